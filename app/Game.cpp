@@ -1,0 +1,25 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/ComponentTypes.h"
+
+Game::Game(const GameOptions& options) : options_(options) {
+    types_.addAll(gameComponentTypes());
+    if (options.extraTypes) types_.addAll(*options.extraTypes);
+    std::vector<std::string> folders = options.sceneFolders;
+    folders.push_back(shippedScenesFolder());
+    engine_ = std::make_unique<Engine>(types_, folders);
+    Run& run = engine_->run();
+    run.seed(options.seed);
+    if (options.echoLog) run.echo = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+}
+
+Game::~Game() = default;
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/busyday";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/busyday";
+    return ".busyday";
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One run of the game with its services: the engine, the scene library, and the platform
+// back ends (store, ads, audio, physics, …) that a window or a headless run needs.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+
+struct GameOptions {
+    std::vector<std::string> sceneFolders;  // searched in order; the shipped folder is added last
+    std::string dataDir;                    // the progress store's folder
+    bool echoLog = false;                   // write the log to stderr as it grows
+    uint32_t seed = 12345;
+    const ComponentRegistry* extraTypes = nullptr;  // test components
+};
+
+class Game {
+public:
+    explicit Game(const GameOptions& options);
+    ~Game();
+
+    Engine& engine() { return *engine_; }
+    Run& run() { return engine_->run(); }
+    const GameOptions& options() const { return options_; }
+    void frame(float dt) { engine_->frame(dt); }
+
+    // The scene a run of the game opens on.
+    static constexpr const char* kFirstScene = "Splash";
+
+private:
+    GameOptions options_;
+    ComponentRegistry types_;
+    std::unique_ptr<Engine> engine_;
+};
+
+// $XDG_DATA_HOME/busyday, else ~/.local/share/busyday.
+std::string defaultDataDir();

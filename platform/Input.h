@@ -1,0 +1,21 @@
+#pragma once
+// Keyboard keys as game code reads them: down and up are true only in the frame of the change.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class Key : uint8_t {
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Escape, Space, Enter, Up, Down, Left, Right, F1,
+    Count
+};
+
+// Playtest and command-line names: "0"…"9", "a"…"z", "escape", "space", "enter", "up", …, "f1".
+std::optional<Key> keyFromName(const std::string& name);
+
+namespace Input {
+bool GetKey(Key k);      // held this frame
+bool GetKeyDown(Key k);  // went down this frame
+bool GetKeyUp(Key k);    // was released this frame
+}  // namespace Input

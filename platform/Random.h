@@ -1,0 +1,7 @@
+#pragma once
+// The run's one seeded generator, so that a seed and a script replay exactly.
+namespace Random {
+int Range(int minInclusive, int maxExclusive);
+float Range(float minInclusive, float maxInclusive);
+float value();  // 0…1
+}  // namespace Random

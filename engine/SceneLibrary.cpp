@@ -338,8 +338,8 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
                 if (!f) throw DataError{"unknown field"};
                 f->read(*p.component, value, resolver);
             } catch (const DataError& e) {
-                out.roots.clear();
                 out.error = file + ": object " + p.object->path() + ": " + type + "." + key + ": " + e.message;
+                out.roots.clear();
                 return out;
             }
         }

@@ -8,6 +8,7 @@ set(CMAKE_DEPENDS_LANGUAGES
 
 # The set of dependency files which are needed:
 set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/app/Cli.cpp" "app/CMakeFiles/busyday_app.dir/Cli.cpp.o" "gcc" "app/CMakeFiles/busyday_app.dir/Cli.cpp.o.d"
   "/work/main/app/ComponentTypes.cpp" "app/CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o" "gcc" "app/CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o.d"
   "/work/main/app/Game.cpp" "app/CMakeFiles/busyday_app.dir/Game.cpp.o" "gcc" "app/CMakeFiles/busyday_app.dir/Game.cpp.o.d"
   "/work/main/app/Playtest.cpp" "app/CMakeFiles/busyday_app.dir/Playtest.cpp.o" "gcc" "app/CMakeFiles/busyday_app.dir/Playtest.cpp.o.d"

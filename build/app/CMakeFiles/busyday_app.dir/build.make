@@ -69,10 +69,24 @@ include app/CMakeFiles/busyday_app.dir/progress.make
 # Include the compile flags for this target's objects.
 include app/CMakeFiles/busyday_app.dir/flags.make
 
+app/CMakeFiles/busyday_app.dir/Cli.cpp.o: app/CMakeFiles/busyday_app.dir/flags.make
+app/CMakeFiles/busyday_app.dir/Cli.cpp.o: /work/main/app/Cli.cpp
+app/CMakeFiles/busyday_app.dir/Cli.cpp.o: app/CMakeFiles/busyday_app.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_1) "Building CXX object app/CMakeFiles/busyday_app.dir/Cli.cpp.o"
+	cd /work/main/build/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT app/CMakeFiles/busyday_app.dir/Cli.cpp.o -MF CMakeFiles/busyday_app.dir/Cli.cpp.o.d -o CMakeFiles/busyday_app.dir/Cli.cpp.o -c /work/main/app/Cli.cpp
+
+app/CMakeFiles/busyday_app.dir/Cli.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/busyday_app.dir/Cli.cpp.i"
+	cd /work/main/build/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/app/Cli.cpp > CMakeFiles/busyday_app.dir/Cli.cpp.i
+
+app/CMakeFiles/busyday_app.dir/Cli.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/busyday_app.dir/Cli.cpp.s"
+	cd /work/main/build/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/app/Cli.cpp -o CMakeFiles/busyday_app.dir/Cli.cpp.s
+
 app/CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o: app/CMakeFiles/busyday_app.dir/flags.make
 app/CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o: /work/main/app/ComponentTypes.cpp
 app/CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o: app/CMakeFiles/busyday_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_1) "Building CXX object app/CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Building CXX object app/CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o"
 	cd /work/main/build/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT app/CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o -MF CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o.d -o CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o -c /work/main/app/ComponentTypes.cpp
 
 app/CMakeFiles/busyday_app.dir/ComponentTypes.cpp.i: cmake_force
@@ -86,7 +100,7 @@ app/CMakeFiles/busyday_app.dir/ComponentTypes.cpp.s: cmake_force
 app/CMakeFiles/busyday_app.dir/Game.cpp.o: app/CMakeFiles/busyday_app.dir/flags.make
 app/CMakeFiles/busyday_app.dir/Game.cpp.o: /work/main/app/Game.cpp
 app/CMakeFiles/busyday_app.dir/Game.cpp.o: app/CMakeFiles/busyday_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Building CXX object app/CMakeFiles/busyday_app.dir/Game.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object app/CMakeFiles/busyday_app.dir/Game.cpp.o"
 	cd /work/main/build/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT app/CMakeFiles/busyday_app.dir/Game.cpp.o -MF CMakeFiles/busyday_app.dir/Game.cpp.o.d -o CMakeFiles/busyday_app.dir/Game.cpp.o -c /work/main/app/Game.cpp
 
 app/CMakeFiles/busyday_app.dir/Game.cpp.i: cmake_force
@@ -100,7 +114,7 @@ app/CMakeFiles/busyday_app.dir/Game.cpp.s: cmake_force
 app/CMakeFiles/busyday_app.dir/Playtest.cpp.o: app/CMakeFiles/busyday_app.dir/flags.make
 app/CMakeFiles/busyday_app.dir/Playtest.cpp.o: /work/main/app/Playtest.cpp
 app/CMakeFiles/busyday_app.dir/Playtest.cpp.o: app/CMakeFiles/busyday_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object app/CMakeFiles/busyday_app.dir/Playtest.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object app/CMakeFiles/busyday_app.dir/Playtest.cpp.o"
 	cd /work/main/build/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT app/CMakeFiles/busyday_app.dir/Playtest.cpp.o -MF CMakeFiles/busyday_app.dir/Playtest.cpp.o.d -o CMakeFiles/busyday_app.dir/Playtest.cpp.o -c /work/main/app/Playtest.cpp
 
 app/CMakeFiles/busyday_app.dir/Playtest.cpp.i: cmake_force
@@ -114,7 +128,7 @@ app/CMakeFiles/busyday_app.dir/Playtest.cpp.s: cmake_force
 app/CMakeFiles/busyday_app.dir/PlaytestCommands.cpp.o: app/CMakeFiles/busyday_app.dir/flags.make
 app/CMakeFiles/busyday_app.dir/PlaytestCommands.cpp.o: /work/main/app/PlaytestCommands.cpp
 app/CMakeFiles/busyday_app.dir/PlaytestCommands.cpp.o: app/CMakeFiles/busyday_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object app/CMakeFiles/busyday_app.dir/PlaytestCommands.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object app/CMakeFiles/busyday_app.dir/PlaytestCommands.cpp.o"
 	cd /work/main/build/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT app/CMakeFiles/busyday_app.dir/PlaytestCommands.cpp.o -MF CMakeFiles/busyday_app.dir/PlaytestCommands.cpp.o.d -o CMakeFiles/busyday_app.dir/PlaytestCommands.cpp.o -c /work/main/app/PlaytestCommands.cpp
 
 app/CMakeFiles/busyday_app.dir/PlaytestCommands.cpp.i: cmake_force
@@ -128,7 +142,7 @@ app/CMakeFiles/busyday_app.dir/PlaytestCommands.cpp.s: cmake_force
 app/CMakeFiles/busyday_app.dir/PlaytestScript.cpp.o: app/CMakeFiles/busyday_app.dir/flags.make
 app/CMakeFiles/busyday_app.dir/PlaytestScript.cpp.o: /work/main/app/PlaytestScript.cpp
 app/CMakeFiles/busyday_app.dir/PlaytestScript.cpp.o: app/CMakeFiles/busyday_app.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object app/CMakeFiles/busyday_app.dir/PlaytestScript.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object app/CMakeFiles/busyday_app.dir/PlaytestScript.cpp.o"
 	cd /work/main/build/app && /usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT app/CMakeFiles/busyday_app.dir/PlaytestScript.cpp.o -MF CMakeFiles/busyday_app.dir/PlaytestScript.cpp.o.d -o CMakeFiles/busyday_app.dir/PlaytestScript.cpp.o -c /work/main/app/PlaytestScript.cpp
 
 app/CMakeFiles/busyday_app.dir/PlaytestScript.cpp.i: cmake_force
@@ -141,6 +155,7 @@ app/CMakeFiles/busyday_app.dir/PlaytestScript.cpp.s: cmake_force
 
 # Object files for target busyday_app
 busyday_app_OBJECTS = \
+"CMakeFiles/busyday_app.dir/Cli.cpp.o" \
 "CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o" \
 "CMakeFiles/busyday_app.dir/Game.cpp.o" \
 "CMakeFiles/busyday_app.dir/Playtest.cpp.o" \
@@ -150,6 +165,7 @@ busyday_app_OBJECTS = \
 # External object files for target busyday_app
 busyday_app_EXTERNAL_OBJECTS =
 
+app/libbusyday_app.a: app/CMakeFiles/busyday_app.dir/Cli.cpp.o
 app/libbusyday_app.a: app/CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o
 app/libbusyday_app.a: app/CMakeFiles/busyday_app.dir/Game.cpp.o
 app/libbusyday_app.a: app/CMakeFiles/busyday_app.dir/Playtest.cpp.o
@@ -157,7 +173,7 @@ app/libbusyday_app.a: app/CMakeFiles/busyday_app.dir/PlaytestCommands.cpp.o
 app/libbusyday_app.a: app/CMakeFiles/busyday_app.dir/PlaytestScript.cpp.o
 app/libbusyday_app.a: app/CMakeFiles/busyday_app.dir/build.make
 app/libbusyday_app.a: app/CMakeFiles/busyday_app.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Linking CXX static library libbusyday_app.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Linking CXX static library libbusyday_app.a"
 	cd /work/main/build/app && $(CMAKE_COMMAND) -P CMakeFiles/busyday_app.dir/cmake_clean_target.cmake
 	cd /work/main/build/app && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/busyday_app.dir/link.txt --verbose=$(VERBOSE)
 

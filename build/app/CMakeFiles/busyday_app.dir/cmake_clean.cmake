@@ -1,4 +1,6 @@
 file(REMOVE_RECURSE
+  "CMakeFiles/busyday_app.dir/Cli.cpp.o"
+  "CMakeFiles/busyday_app.dir/Cli.cpp.o.d"
   "CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o"
   "CMakeFiles/busyday_app.dir/ComponentTypes.cpp.o.d"
   "CMakeFiles/busyday_app.dir/Game.cpp.o"

@@ -1,0 +1,51 @@
+// The command line of busyday: in a window when there is a display, else headless; --play
+// runs playtest scripts.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "app/Cli.h"
+#include "app/Game.h"
+#include "app/Playtest.h"
+
+int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
+    CLI::App cli{"Busy Day"};
+    bool headless = false;
+    uint32_t seed = 12345;
+    std::string scene;
+    long long frames = -1;
+    std::vector<std::string> sceneFolders, playFiles;
+    std::string dataDir;
+    cli.add_flag("--headless", headless, "run without a window, with a fixed frame time");
+    cli.add_option("--seed", seed, "seed of the run's random generator");
+    cli.add_option("--scene", scene, "start in this scene");
+    cli.add_option("--frames", frames, "stop after this many frames");
+    cli.add_option("--scenes", sceneFolders, "scene folder searched before the game's own")->check(CLI::ExistingDirectory);
+    cli.add_option("--play", playFiles, "run playtest scripts")->check(CLI::ExistingFile);
+    cli.add_option("--data-dir", dataDir, "folder of the saved progress");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!playFiles.empty()) {
+        PlaytestOptions p;
+        p.sceneFolders = sceneFolders;
+        p.dataDir = dataDir;
+        p.extraTypes = extraTypes;
+        return runPlaytests(playFiles, p);
+    }
+
+    GameOptions g;
+    g.sceneFolders = sceneFolders;
+    g.dataDir = dataDir.empty() ? defaultDataDir() : dataDir;
+    g.echoLog = true;
+    g.seed = seed;
+    g.extraTypes = extraTypes;
+    Game game(g);
+    std::string err;
+    if (!game.engine().loadScene(scene.empty() ? Game::kFirstScene : scene, &err)) {
+        std::fprintf(stderr, "busyday: %s\n", err.c_str());
+        return 2;
+    }
+    (void)headless;
+    const long long total = frames >= 0 ? frames : 600;
+    for (long long i = 0; i < total; ++i) game.frame(1.0f / 60.0f);
+    return 0;
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/ComponentRegistry.h"
+
+// The command line of busyday; `extraTypes` lets the test runner add its test components.
+int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes);

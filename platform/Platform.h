@@ -1,0 +1,16 @@
+#pragma once
+// Everything a game component uses: objects, components, tables, sequences and the facades.
+#include "platform/Binding.h"
+#include "platform/Component.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Math.h"
+#include "platform/Random.h"
+#include "platform/Reflect.h"
+#include "platform/Ref.h"
+#include "platform/RunStatic.h"
+#include "platform/SceneObject.h"
+#include "platform/Scenes.h"
+#include "platform/Template.h"
+#include "platform/Time.h"
+#include "platform/TimedSequence.h"

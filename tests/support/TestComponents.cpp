@@ -1,0 +1,71 @@
+#include "tests/support/TestComponents.h"
+
+#include "platform/Log.h"
+#include "platform/Scenes.h"
+#include "platform/Time.h"
+
+void Probe::describe(Describe<Probe>& d) {
+    d.field("label", &Probe::label)
+        .field("logUpdates", &Probe::logUpdates)
+        .field("wait", &Probe::wait)
+        .field("count", &Probe::count)
+        .field("mood", &Probe::mood)
+        .field("offset", &Probe::offset)
+        .field("tint", &Probe::tint)
+        .field("other", &Probe::other)
+        .field("peer", &Probe::peer)
+        .field("others", &Probe::others)
+        .field("pairs", &Probe::pairs)
+        .field("spawn", &Probe::spawn);
+    d.op("Say", &Probe::Say)
+        .op("ActivateOther", &Probe::ActivateOther)
+        .op("DeactivateOther", &Probe::DeactivateOther)
+        .op("RemoveOther", &Probe::RemoveOther)
+        .op("RemoveSelf", &Probe::RemoveSelf)
+        .op("StartSteps", &Probe::StartSteps)
+        .op("StopSteps", &Probe::StopSteps)
+        .op("Steps", &Probe::Steps)
+        .op("CallLater", &Probe::CallLater)
+        .op("Repeat", &Probe::Repeat)
+        .op("CallMissing", &Probe::CallMissing)
+        .op("Tick", &Probe::Tick)
+        .op("UseOther", &Probe::UseOther)
+        .op("UsePeer", &Probe::UsePeer)
+        .op("RequestScene", &Probe::RequestScene)
+        .op("SetTimeScale", &Probe::SetTimeScale)
+        .op("LogChildIndex", &Probe::LogChildIndex)
+        .op("TickThenRemove", &Probe::TickThenRemove)
+        .op("Spawn", &Probe::Spawn)
+        .op("Count", &Probe::Count);
+}
+
+void Probe::say(const std::string& what) { Log(label + " " + what); }
+void Probe::Say(std::string text) { Log(label + ": " + text); }
+void Probe::Tick() { say("tick"); }
+void Probe::RequestScene(std::string name) { Scenes::Load(name); }
+void Probe::SetTimeScale(float s) { Time::setTimeScale(s); }
+
+TimedSequence Probe::Steps() {
+    say("step 1");
+    co_await Wait(wait);
+    say("step 2");
+    co_await NextFrame{};
+    say("step 3");
+    co_await EndOfFrame{};
+    say("step 4");
+}
+
+void Probe::LogChildIndex() {
+    SceneObject* o = other.get();
+    Log(label + " child index " + (o ? std::to_string(o->siblingIndex()) : std::string("none")));
+}
+
+void Probe::Spawn() {
+    SceneObject* o = Instantiate(spawn, offset, Quat{}, &gameObject());
+    if (o) Log(label + " spawned " + o->path());
+}
+
+const ComponentRegistry& testComponentTypes() {
+    static const ComponentRegistry types{&typeInfoOf<Probe>()};
+    return types;
+}

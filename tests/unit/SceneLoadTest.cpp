@@ -1,0 +1,115 @@
+// Scene data: fields of every kind, references, templates, and refusal of bad data.
+#include <gtest/gtest.h>
+
+#include "platform/SceneObject.h"
+#include "tests/support/TestGame.h"
+
+TEST(SceneLoad, FieldsOfEveryKindAndReferencesByPath) {
+    TestGame g;
+    g.load(R"({"objects": [
+      {"name": "Holder", "tag": "Holder", "position": [1, 2, 3], "rotation": [0, 90, 0],
+       "shape": {"kind": "box", "size": [2, 1, 1], "color": [1, 0, 0]},
+       "components": [{"type": "Probe", "label": "h", "wait": 2.5, "count": 4, "mood": "busy",
+         "offset": [0, 1, 0], "tint": [0.5, 0.5, 0.5, 0.25], "other": "Holder/Kid", "peer": "Other",
+         "others": ["Holder", "Other"], "pairs": [{"gameObject": "Other", "state": true}]}],
+       "children": [{"name": "Kid", "position": [0, 0, 1]}]},
+      {"name": "Other", "components": [{"type": "Probe", "label": "o", "mood": 2, "other": "."}]}]})");
+    Probe* p = g.component<Probe>("Holder");
+    ASSERT_NE(p, nullptr);
+    EXPECT_FLOAT_EQ(p->wait, 2.5f);
+    EXPECT_EQ(p->count, 4);
+    EXPECT_EQ(p->mood, ProbeMood::busy);
+    EXPECT_EQ(p->tint.a, 0.25f);
+    EXPECT_EQ(p->other.get(), g.find("Holder/Kid"));
+    EXPECT_EQ(p->peer.get(), g.component<Probe>("Other"));
+    ASSERT_EQ(p->others.size(), 2u);
+    ASSERT_EQ(p->pairs.size(), 1u);
+    EXPECT_TRUE(p->pairs[0].state);
+    EXPECT_EQ(g.component<Probe>("Other")->mood, ProbeMood::sleepy);
+    EXPECT_EQ(g.component<Probe>("Other")->other.get(), g.find("Other"));
+    // The child's world position goes through the parent's turn of 90 degrees.
+    Vec3 kid = g.find("Holder/Kid")->position();
+    EXPECT_NEAR(kid.x, 2, 1e-4);
+    EXPECT_NEAR(kid.z, 3, 1e-4);
+    EXPECT_EQ(g.find("Holder")->visual().shape, Visual::Shape::Box);
+}
+
+TEST(SceneLoad, TemplatesWithOverridesAndRuntimeInstances) {
+    TestGame g;
+    g.writeTemplate("Crate", R"({"name": "Crate", "tag": "Crate",
+      "components": [{"type": "Probe", "label": "crate", "count": 1}],
+      "children": [{"name": "Lid", "components": [{"type": "Probe", "label": "lid", "other": "./.."}]}]})");
+    g.load(R"({"objects": [
+      {"template": "Crate", "name": "Big", "components": [{"type": "Probe", "count": 9}],
+       "children": [{"name": "Lid", "active": false}]},
+      {"name": "Maker", "components": [{"type": "Probe", "label": "maker", "spawn": "Crate", "offset": [0, 5, 0]}]}]})");
+    EXPECT_EQ(g.component<Probe>("Big")->count, 9);
+    EXPECT_EQ(g.component<Probe>("Big")->label, "crate");
+    EXPECT_FALSE(g.find("Big/Lid")->activeSelf());
+    EXPECT_EQ(g.component<Probe>("Big/Lid")->other.get(), g.find("Big"));
+    g.takeLog();
+    g.call("Maker", "Spawn");
+    auto log = g.takeLog();
+    EXPECT_EQ(log.back(), "maker spawned Maker/Crate");
+    EXPECT_NEAR(g.find("Maker/Crate")->position().y, 5, 1e-5);
+    EXPECT_EQ(g.component<Probe>("Maker/Crate/Lid")->other.get(), g.find("Maker/Crate"));
+}
+
+TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
+    struct Case {
+        const char* scene;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{\"objects\": [\n  {\"name\": \"A\",,}\n]}", "line 2, column"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lable": "x"}]}]})",
+         "object A: Probe.lable: unknown field"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "A/Nowhere"}]}]})",
+         "object A: Probe.other: no object at A/Nowhere"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "many"}]}]})",
+         "object A: Probe.count: expected an integer, got \"many\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mood": "angry"}]}]})",
+         "expected one of calm, busy, sleepy"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Robot"}]}]})", "A: unknown component type Robot"},
+        {R"({"objects": [{"name": "A", "colour": 3}]})", "A: unknown key \"colour\""},
+        {R"({"objects": [{"template": "Missing", "name": "A"}]})", "no template named Missing"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        TestGame g;
+        g.load(R"({"objects": [{"name": "Keep", "components": [{"type": "Probe", "label": "keep"}]}]})");
+        g.writeScene("Bad", c.scene);
+        std::string err;
+        EXPECT_FALSE(g.tryLoad("Bad", &err));
+        EXPECT_NE(err.find("Bad.json"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        // The scene it was in keeps running; nothing of the bad one is left.
+        EXPECT_EQ(g.run().sceneName, "Test");
+        EXPECT_NE(g.find("Keep"), nullptr);
+        EXPECT_EQ(g.find("A"), nullptr);
+        auto log = g.takeLog();
+        EXPECT_EQ(log.back(), "error: scene not loaded: " + err);
+    }
+}
+
+TEST(SceneLoad, BackgroundLoadReportsProgressThenActivates) {
+    TestGame g;
+    g.writeScene("Next", R"({"objects": [{"name": "N", "components": [{"type": "Probe", "label": "next"}]}]})");
+    g.load(R"({"objects": [{"name": "P", "components": [{"type": "Probe", "label": "p"}]}]})");
+    SceneLoadHandle h;
+    {
+        Run::Scope s(g.run());
+        h = Scenes::LoadInBackground("Next");
+    }
+    float last = -1;
+    int frames = 0;
+    while (!h.isDone() && frames < 100) {
+        EXPECT_GE(h.progress(), last);
+        last = h.progress();
+        g.frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(h.isDone());
+    EXPECT_FLOAT_EQ(h.progress(), 1.0f);
+    EXPECT_EQ(g.run().sceneName, "Next");
+}

@@ -39,7 +39,7 @@ private:
 };
 
 const PlaytestCommands& playtestCommands();
-// Each group of commands registers itself here (see PlaytestCommands.cpp).
+// Each group of commands registers itself in playtestCommands() (Playtest.cpp).
 void addCoreCommands(PlaytestCommands& t);
 
 struct PlaytestOptions {

@@ -11,6 +11,22 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   file(TOUCH_NOCREATE "/work/main/build/CMakeFiles/cmake.verify_globs")
 endif()
 
+# app_sources at app/CMakeLists.txt:2 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/app/*.cpp")
+set(OLD_GLOB
+  "/work/main/app/Cli.cpp"
+  "/work/main/app/ComponentTypes.cpp"
+  "/work/main/app/Game.cpp"
+  "/work/main/app/Playtest.cpp"
+  "/work/main/app/PlaytestCommands.cpp"
+  "/work/main/app/PlaytestScript.cpp"
+  "/work/main/app/main.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/main/build/CMakeFiles/cmake.verify_globs")
+endif()
+
 # sub_sources at CMakeLists.txt:43 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/checkpoints/*.cpp")
 set(OLD_GLOB

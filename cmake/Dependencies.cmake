@@ -8,3 +8,15 @@ find_package(CLI11 CONFIG REQUIRED)
 
 add_library(busyday_thirdparty INTERFACE)
 target_link_libraries(busyday_thirdparty INTERFACE nlohmann_json::nlohmann_json SQLite::SQLite3 Threads::Threads)
+
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+find_package(glm REQUIRED)
+find_library(RECAST_LIB Recast REQUIRED)
+find_library(DETOUR_LIB Detour REQUIRED)
+
+target_link_libraries(busyday_thirdparty INTERFACE PkgConfig::BULLET PkgConfig::SDL2 PkgConfig::SDL2_MIXER
+  PkgConfig::EPOXY PkgConfig::IMGUI glm::glm ${RECAST_LIB} ${DETOUR_LIB})

@@ -41,6 +41,8 @@ set(CMAKE_MAKEFILE_DEPENDS
   "/usr/share/cmake-3.25/Modules/Platform/UnixPaths.cmake"
   "/usr/share/cmake/CLI11/CLI11Config.cmake"
   "/usr/share/cmake/CLI11/CLI11ConfigVersion.cmake"
+  "/usr/share/cmake/glm/glmConfig.cmake"
+  "/usr/share/cmake/glm/glmConfigVersion.cmake"
   "/usr/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake"
   "/usr/share/cmake/nlohmann_json/nlohmann_jsonConfigVersion.cmake"
   "/usr/share/cmake/nlohmann_json/nlohmann_jsonTargets.cmake"

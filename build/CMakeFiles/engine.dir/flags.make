@@ -4,7 +4,7 @@
 # compile CXX with /usr/bin/c++
 CXX_DEFINES = -DBUSYDAY_SCENES_DIR=\"/work/main/scenes\"
 
-CXX_INCLUDES = -I/work/main
+CXX_INCLUDES = -I/work/main -isystem /usr/include/bullet -isystem /usr/include/SDL2 -isystem /usr/include/glib-2.0 -isystem /usr/lib/x86_64-linux-gnu/glib-2.0/include -isystem /usr/include/opus -isystem /usr/include/dbus-1.0 -isystem /usr/lib/x86_64-linux-gnu/dbus-1.0/include -isystem /usr/include/libinstpatch-2 -isystem /usr/include/imgui -isystem /usr/include/stb
 
-CXX_FLAGS = -O2 -g -DNDEBUG -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers -Werror -std=c++20
+CXX_FLAGS = -O2 -g -DNDEBUG -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers -Werror -D_REENTRANT -pthread -D_DEFAULT_SOURCE -D_XOPEN_SOURCE=600 -std=c++20
 

@@ -96,6 +96,17 @@ app/busyday: app/libbusyday_app.a
 app/busyday: libengine.a
 app/busyday: libplatform.a
 app/busyday: /usr/lib/x86_64-linux-gnu/libsqlite3.so
+app/busyday: /usr/lib/x86_64-linux-gnu/libBulletSoftBody.so
+app/busyday: /usr/lib/x86_64-linux-gnu/libBulletDynamics.so
+app/busyday: /usr/lib/x86_64-linux-gnu/libBulletCollision.so
+app/busyday: /usr/lib/x86_64-linux-gnu/libLinearMath.so
+app/busyday: /usr/lib/x86_64-linux-gnu/libSDL2_mixer.so
+app/busyday: /usr/lib/x86_64-linux-gnu/libSDL2.so
+app/busyday: /usr/lib/x86_64-linux-gnu/libepoxy.so
+app/busyday: /usr/lib/x86_64-linux-gnu/libimgui.a
+app/busyday: /usr/lib/x86_64-linux-gnu/libstb.so
+app/busyday: /usr/lib/x86_64-linux-gnu/libRecast.so
+app/busyday: /usr/lib/x86_64-linux-gnu/libDetour.so
 app/busyday: app/CMakeFiles/busyday.dir/link.txt
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Linking CXX executable busyday"
 	cd /work/main/build/app && $(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/busyday.dir/link.txt --verbose=$(VERBOSE)

@@ -45,8 +45,7 @@ void addCoreCommands(PlaytestCommands& t) {
                      p.setFrameTime(static_cast<float>(dt));
                  }, [](const ScriptLine& l) { return numberWords(l, 1, 2); }});
     t.add("load", {1, 1, [](Playtest& p, const ScriptLine& l) {
-                       p.gameRun().requestScene(l.words[1].text);
-                       p.gameRun().endFrame();  // records the request for the next frame
+                       p.gameRun().loadAtNextFrame(l.words[1].text);
                        p.frames(1);
                    }});
     t.add("frames", {1, 1, [](Playtest& p, const ScriptLine& l) {

@@ -81,6 +81,8 @@ public:
 
     // ---- scenes -----------------------------------------------------------------------
     void requestScene(const std::string& name) { frameRequest_ = name; }
+    // Between frames (playtests, start-up): the next frame's step 1 loads this scene.
+    void loadAtNextFrame(const std::string& name) { pendingScene_ = name; frameRequest_.reset(); }
     std::optional<std::string> takePendingScene();  // step 1: what the last frame asked for
     void setFactory(SceneFactory* f) { factory_ = f; }
     SceneFactory* factory() const { return factory_; }

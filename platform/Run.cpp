@@ -473,36 +473,63 @@ void Run::invoke(Component& c, const std::string& opName, double delay, double p
         logError(c.typeName() + "." + opName + ": a repeating call needs a period above 0");
         return;
     }
-    calls_.push_back({time + std::max(0.0, delay), callOrder_++, &c, LifeHandle(c.lifeToken()), op, period, repeating});
+    uint32_t slot;
+    if (!freeCallSlots_.empty()) {
+        slot = freeCallSlots_.back();
+        freeCallSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(callSlots_.size());
+        callSlots_.emplace_back();
+    }
+    callSlots_[slot] = {&c, LifeHandle(c.lifeToken()), op, period, repeating};
+    scheduleCall(time + std::max(0.0, delay), slot);
+}
+
+void Run::scheduleCall(double due, uint32_t slot) {
+    calls_.push_back({due, callOrder_++, slot});
     std::push_heap(calls_.begin(), calls_.end(), std::greater<>{});
+}
+
+void Run::cancelAllCalls() {
+    calls_.clear();
+    callSlots_.clear();
+    freeCallSlots_.clear();
 }
 
 void Run::runDueCalls() {
     // Calls requested during this pass wait for the next pass (a zero-delay call made in
     // step 6 runs at the end of the frame).
     const uint64_t before = callOrder_;
-    std::vector<Call> deferred;
+    deferredCalls_.clear();
+    auto release = [this](uint32_t slot) {
+        callSlots_[slot] = {};
+        freeCallSlots_.push_back(slot);
+    };
     while (!calls_.empty() && calls_.front().due <= time + kTimeEpsilon) {
         std::pop_heap(calls_.begin(), calls_.end(), std::greater<>{});
-        Call call = std::move(calls_.back());
+        CallKey key = calls_.back();
         calls_.pop_back();
-        if (!call.life.alive()) continue;
-        if (call.order >= before) {
-            deferred.push_back(std::move(call));
+        Call& call = callSlots_[key.slot];
+        if (!call.life.alive()) {
+            release(key.slot);
+            continue;
+        }
+        if (key.order >= before) {
+            deferredCalls_.push_back(key);
             continue;
         }
         Component* target = call.target;
         const OpInfo* op = call.op;
         guarded([&] { op->invoke(*target, nullptr, nullptr); });
-        if (call.repeating && call.life.alive()) {
-            call.due += call.period;
-            call.order = callOrder_++;
-            calls_.push_back(std::move(call));
-            std::push_heap(calls_.begin(), calls_.end(), std::greater<>{});
-        }
+        // The call may have requested others: the slot table can have grown.
+        Call& after = callSlots_[key.slot];
+        if (after.repeating && after.life.alive())
+            scheduleCall(key.due + after.period, key.slot);
+        else
+            release(key.slot);
     }
-    for (auto& c : deferred) {
-        calls_.push_back(std::move(c));
+    for (const CallKey& k : deferredCalls_) {
+        calls_.push_back(k);
         std::push_heap(calls_.begin(), calls_.end(), std::greater<>{});
     }
 }

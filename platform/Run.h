@@ -137,7 +137,7 @@ public:
     // ---- delayed calls ----------------------------------------------------------------
     void invoke(Component& c, const std::string& op, double delay, double period, bool repeating);
     void runDueCalls();          // step 6, and again in step 9
-    void cancelAllCalls() { calls_.clear(); }
+    void cancelAllCalls();
 
     // ---- end of frame (step 9) ----------------------------------------------------------
     void endFrame();
@@ -187,16 +187,21 @@ private:
     void freeSlot(uint32_t slot);
     void resumeList(std::vector<Wake>& due);
 
+    // A call waits in its slot; the heap orders small, trivially copied keys.
     struct Call {
+        Component* target = nullptr;
+        LifeHandle life;
+        const OpInfo* op = nullptr;
+        double period = 0;
+        bool repeating = false;
+    };
+    struct CallKey {
         double due;
         uint64_t order;
-        Component* target;
-        LifeHandle life;
-        const OpInfo* op;
-        double period;
-        bool repeating;
-        bool operator>(const Call& o) const { return due != o.due ? due > o.due : order > o.order; }
+        uint32_t slot;
+        bool operator>(const CallKey& o) const { return due != o.due ? due > o.due : order > o.order; }
     };
+    void scheduleCall(double due, uint32_t slot);
 
     void create(Component& c);
     void disableTree(SceneObject& o);
@@ -224,7 +229,10 @@ private:
     std::vector<Wake> endOfFrame_;
     uint64_t waitOrder_ = 0;
 
-    std::vector<Call> calls_;      // min-heap
+    std::vector<Call> callSlots_;
+    std::vector<uint32_t> freeCallSlots_;
+    std::vector<CallKey> calls_;   // min-heap
+    std::vector<CallKey> deferredCalls_;
     uint64_t callOrder_ = 0;
 
     std::vector<std::shared_ptr<void>> statics_;

@@ -11,9 +11,11 @@ Game::Game(const GameOptions& options) : options_(options) {
     std::vector<std::string> folders = options.sceneFolders;
     folders.push_back(shippedScenesFolder());
     engine_ = std::make_unique<Engine>(types_, folders);
+    engine_->addStage(&uiEvents_);
     Run& run = engine_->run();
     run.seed(options.seed);
     if (options.echoLog) run.echo = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    services_ = std::make_unique<PlatformServices>(*engine_, options.dataDir, options.rewardedAvailable);
 }
 
 Game::~Game() = default;

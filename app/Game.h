@@ -8,10 +8,13 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/PlatformServices.h"
+#include "engine/UIEventStage.h"
 
 struct GameOptions {
     std::vector<std::string> sceneFolders;  // searched in order; the shipped folder is added last
-    std::string dataDir;                    // the progress store's folder
+    std::string dataDir;                    // the progress store's folder (empty: in memory)
+    std::vector<int> rewardedAvailable;     // rewarded ad placements offered from the start
     bool echoLog = false;                   // write the log to stderr as it grows
     uint32_t seed = 12345;
     const ComponentRegistry* extraTypes = nullptr;  // test components
@@ -26,6 +29,7 @@ public:
     Run& run() { return engine_->run(); }
     const GameOptions& options() const { return options_; }
     void frame(float dt) { engine_->frame(dt); }
+    PlatformServices& services() { return *services_; }
 
     // The scene a run of the game opens on.
     static constexpr const char* kFirstScene = "Splash";
@@ -33,7 +37,9 @@ public:
 private:
     GameOptions options_;
     ComponentRegistry types_;
+    UIEventStage uiEvents_;  // outlives the engine that calls it
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<PlatformServices> services_;
 };
 
 // $XDG_DATA_HOME/busyday, else ~/.local/share/busyday.

@@ -2,13 +2,18 @@
 // The level-select screen of scene "levelselecion", and the one home of the level progress
 // format: "openlevel" is the highest unlocked level, "key" the selected one (levels count from 1).
 // The class-level operations need no instance: the level flow calls them from the play scene.
+#include <vector>
+
 #include "platform/Platform.h"
+#include "platform/Sprite.h"
 
 class levelmanager : public Component {
     BUSY_COMPONENT(levelmanager)
 public:
-    int level = 1;                 // the selected level as read when the screen starts
-    Ref<SceneObject> container;    // child i is the entry of level i + 1
+    int level = 1;                  // the selected level as read when the screen starts
+    std::vector<Sprite> levelIcons; // icon of the entry at the same position
+    Ref<SceneObject> container;     // child i is the entry of level i + 1
+    Sprite lockImage;
 
     // Selects a level and opens the loading screen; a locked level is ignored.
     static void setLevel(int selectedLevel);
@@ -22,4 +27,8 @@ public:
 
     void start() override;
     void update() override;
+
+private:
+    void highlightEntry();
+    void showEntries();
 };

@@ -1,0 +1,3 @@
+#include "frontend/SettingManager.h"
+
+void SettingManager::describe(Describe<SettingManager>&) {}

@@ -1,0 +1,82 @@
+#include "frontend/levelmanager.h"
+
+#include <string>
+
+#include "platform/Animator.h"
+#include "platform/Device.h"
+#include "platform/Image.h"
+#include "platform/ProgressStore.h"
+
+void levelmanager::describe(Describe<levelmanager>& d) {
+    d.field("level", &levelmanager::level)
+        .field("levelIcons", &levelmanager::levelIcons)
+        .field("container", &levelmanager::container)
+        .field("lockImage", &levelmanager::lockImage)
+        .op("setupLevel", &levelmanager::setupLevel);
+}
+
+void levelmanager::setLevel(int selectedLevel) {
+    if (selectedLevel > ProgressStore::GetInt("openlevel")) return;
+    ProgressStore::SetInt("key", selectedLevel);
+    Scenes::Load("Loading");
+}
+
+void levelmanager::UpdateLevel(int levelNo) {
+    if (ProgressStore::GetInt("openlevel") >= levelNo) return;
+    ProgressStore::SetInt("openlevel", levelNo);
+    Log(std::to_string(levelNo));
+}
+
+int levelmanager::GetLevel() { return ProgressStore::GetInt("key"); }
+
+void levelmanager::setupLevel(int selectedLevel) { setLevel(selectedLevel); }
+
+void levelmanager::start() {
+    // A failed level leaves play frozen; the screen always runs at normal speed.
+    Time::setTimeScale(1);
+    Device::SetOrientation(ScreenOrientation::LandscapeLeft);
+    // Only "openlevel" marks a first run; whatever "key" held is replaced then.
+    if (!ProgressStore::HasKey("openlevel")) {
+        ProgressStore::SetInt("openlevel", 1);
+        ProgressStore::SetInt("key", 1);
+        Log("doesnt have key");
+    }
+    level = ProgressStore::GetInt("key");
+    Log(std::to_string(ProgressStore::GetInt("key")));
+    Log(std::to_string(ProgressStore::GetInt("")));
+    highlightEntry();
+    showEntries();
+}
+
+// The entry at position `level` is the one after the selected level's own entry.
+void levelmanager::highlightEntry() {
+    if (level < 0) return;
+    SceneObject* entry = container->child(static_cast<size_t>(level));
+    if (!entry) return;
+    if (Animator* highlight = entry->GetComponent<Animator>()) highlight->setEnabled(true);
+}
+
+void levelmanager::showEntries() {
+    const int unlocked = ProgressStore::GetInt("openlevel");
+    SceneObject& entries = *container;
+    for (size_t i = 0; i < entries.childCount(); ++i) {
+        SceneObject& entry = *entries.child(i);
+        Image* image = entry.GetComponent<Image>();
+        const bool locked = static_cast<int>(i) >= unlocked;
+        if (!image || (locked && entry.childCount() == 0)) {
+            LogError("levelmanager: level entry " + entry.path() + " needs an Image and a first child");
+            continue;
+        }
+        if (!locked) {
+            if (i < levelIcons.size()) image->sprite = levelIcons[i];
+        } else {
+            image->sprite = lockImage;
+            entry.child(0)->SetActive(false);
+        }
+    }
+}
+
+void levelmanager::update() {
+    // Held over several frames this asks again each frame; the last request of a frame decides.
+    if (Input::GetKey(Key::Escape)) Scenes::Load("Menu");
+}

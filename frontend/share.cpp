@@ -1,0 +1,8 @@
+#include "frontend/share.h"
+
+#include "platform/Device.h"
+#include "platform/Settings.h"
+
+void share::describe(Describe<share>& d) { d.op("shareus", &share::shareus); }
+
+void share::shareus() { Device::Share("Hi Guys Download This Game At", Settings::StorePageLink); }

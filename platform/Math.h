@@ -30,6 +30,19 @@ inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 // turns by t of the angle between them, the length changes linearly.
 Vec3 slerp(Vec3 a, Vec3 b, float t);
 
+// Screen-space values: UI placement in the reference layout, stick axes.
+struct Vec2 {
+    float x = 0, y = 0;
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr bool operator==(const Vec2&) const = default;
+    float length() const { return std::sqrt(x * x + y * y); }
+};
+
 struct Quat {
     float w = 1, x = 0, y = 0, z = 0;
     constexpr Quat() = default;

@@ -96,6 +96,20 @@ struct Codec<Vec3> {
 };
 
 template <>
+struct Codec<Vec2> {
+    static Vec2 read(const Data& d, Resolver&) {
+        if (d.kind != Data::Kind::Array || d.items.size() != 2) reflectdetail::fail("expected [x, y], got " + d.toText());
+        return {static_cast<float>(reflectdetail::number(d.items[0], "a number")),
+                static_cast<float>(reflectdetail::number(d.items[1], "a number"))};
+    }
+    static Data write(Vec2 v) {
+        Data d = Data::array();
+        d.items = {Data::ofNumber(v.x), Data::ofNumber(v.y)};
+        return d;
+    }
+};
+
+template <>
 struct Codec<Color> {
     static Color read(const Data& d, Resolver&);
     static Data write(const Color& c);

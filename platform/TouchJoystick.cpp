@@ -1,0 +1,3 @@
+#include "platform/TouchJoystick.h"
+
+void TouchJoystick::describe(Describe<TouchJoystick>&) {}

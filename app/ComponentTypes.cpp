@@ -1,12 +1,31 @@
 // The one list of every component type a scene can name, platform kits and game alike.
 #include "app/ComponentTypes.h"
 
+#include "actors/CutSceneManager.h"
+#include "actors/DialogueManager.h"
+#include "actors/EventCamera.h"
+#include "actors/LevelStartCutscene.h"
+#include "checkpoints/CheckPointSystem.h"
+#include "checkpoints/GarageDoorController.h"
+#include "checkpoints/MainDoor.h"
+#include "checkpoints/ObjectiveComplete.h"
+#include "checkpoints/RaceDestination.h"
+#include "checkpoints/SimpleCheckpoint.h"
+#include "checkpoints/Transponder.h"
+#include "checkpoints/changeenv.h"
 #include "frontend/LoadingBarScript.h"
 #include "frontend/SettingManager.h"
 #include "frontend/levelmanager.h"
 #include "frontend/lvl.h"
 #include "frontend/menu.h"
 #include "frontend/share.h"
+#include "level/AudioManager.h"
+#include "level/ControlObjectives.h"
+#include "level/ControlsShift.h"
+#include "level/GameManager.h"
+#include "level/HUD_PopupManager.h"
+#include "level/LevelManager.h"
+#include "level/ObjectiveManager.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -46,6 +65,25 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<LoadingBarScript>(),
         &typeInfoOf<share>(),
         &typeInfoOf<SettingManager>(),
+        &typeInfoOf<ObjectiveManager>(),
+        &typeInfoOf<AudioManager>(),
+        &typeInfoOf<LevelManager>(),
+        &typeInfoOf<GameManager>(),
+        &typeInfoOf<HUD_PopupManager>(),
+        &typeInfoOf<ControlsShift>(),
+        &typeInfoOf<ControlObjectives>(),
+        &typeInfoOf<LevelStartCutscene>(),
+        &typeInfoOf<EventCamera>(),
+        &typeInfoOf<CutSceneManager>(),
+        &typeInfoOf<DialogueManager>(),
+        &typeInfoOf<CheckPointSystem>(),
+        &typeInfoOf<SimpleCheckpoint>(),
+        &typeInfoOf<ObjectiveComplete>(),
+        &typeInfoOf<Transponder>(),
+        &typeInfoOf<RaceDestination>(),
+        &typeInfoOf<changeenv>(),
+        &typeInfoOf<GarageDoorController>(),
+        &typeInfoOf<MainDoor>(),
     };
     return types;
 }

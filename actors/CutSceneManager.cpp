@@ -1,0 +1,3 @@
+#include "actors/CutSceneManager.h"
+
+void CutSceneManager::describe(Describe<CutSceneManager>&) {}

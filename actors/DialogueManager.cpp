@@ -1,0 +1,3 @@
+#include "actors/DialogueManager.h"
+
+void DialogueManager::describe(Describe<DialogueManager>&) {}

@@ -1,0 +1,23 @@
+#include "actors/EventCamera.h"
+
+void EventCamera::describe(Describe<EventCamera>& d) {
+    d.field("StartPoint", &EventCamera::StartPoint)
+        .field("Target", &EventCamera::Target)
+        .field("Offset", &EventCamera::Offset)
+        .field("RotateSpeed", &EventCamera::RotateSpeed);
+}
+
+void EventCamera::start() {
+    if (StartPoint) gameObject().setPositionAndRotation(StartPoint->position(), StartPoint->rotation());
+}
+
+void EventCamera::update() {
+    SceneObject& self = gameObject();
+    const Vec3 centre = Target->position() + Offset;
+    const Quat turn = Quat::angleAxis(RotateSpeed * Time::timeScale(), Vec3::up());
+    self.setPosition(centre + turn * (self.position() - centre));
+    self.setRotation(turn * self.rotation());
+    // Sitting on the centre there is no direction to look along; keep the turned pose.
+    const Vec3 look = centre - self.position();
+    if (look.length() > 1e-6f) self.setRotation(Quat::lookRotation(look, Vec3::up()));
+}

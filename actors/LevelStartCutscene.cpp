@@ -1,0 +1,61 @@
+#include "actors/LevelStartCutscene.h"
+
+#include <algorithm>
+
+#include "platform/Animator.h"
+
+void LevelStartCutscene::describe(Describe<LevelStartCutscene>& d) {
+    d.field("cutSceneType", &LevelStartCutscene::cutSceneType)
+        .field("Target", &LevelStartCutscene::Target)
+        .field("Speed", &LevelStartCutscene::Speed)
+        .field("StopDistance", &LevelStartCutscene::StopDistance)
+        .field("UsePlayerTarget", &LevelStartCutscene::UsePlayerTarget)
+        .field("UseLookAt", &LevelStartCutscene::UseLookAt)
+        .field("IsSkipAble", &LevelStartCutscene::IsSkipAble)
+        .field("offset", &LevelStartCutscene::offset);
+}
+
+void LevelStartCutscene::start() {
+    if (UsePlayerTarget)
+        if (SceneObject* player = FindWithTag("Player")) Target = player;
+    if (cutSceneType == CutSceneType::Animated)
+        if (auto* animator = GetComponent<Animator>()) animator->setEnabled(true);
+}
+
+void LevelStartCutscene::update() {
+    const float dt = Time::deltaTime();
+    const float f = std::clamp(Speed * 0.1f * dt, 0.0f, 1.0f);
+    SceneObject& self = gameObject();
+    switch (cutSceneType) {
+    case CutSceneType::lerpFwd:
+        approach(Target->position(), f, false);
+        break;
+    case CutSceneType::slerp:
+        approach(Target->position(), f, true);
+        break;
+    case CutSceneType::lerpBwd: {
+        SceneObject* lead = self.child(0);
+        if (!lead) throw MissingReference("LevelStartCutscene on " + self.path() + ": lerpBwd needs a first child to travel toward");
+        Vec3 p = self.position();
+        self.setPosition(p + (lead->position() - p) * f);
+        break;
+    }
+    case CutSceneType::rotateAround: {
+        Vec3 pivot = Target->position();
+        Quat turn = Quat::angleAxis(Speed * 10 * dt, Vec3::up());
+        self.setPosition(pivot + turn * (self.position() - pivot));
+        self.setRotation(turn * self.rotation());
+        break;
+    }
+    case CutSceneType::none:
+    case CutSceneType::Animated:
+        break;
+    }
+}
+
+void LevelStartCutscene::approach(Vec3 goal, float f, bool spherical) {
+    SceneObject& self = gameObject();
+    Vec3 p = self.position();
+    if (distance(p, goal) <= StopDistance) return;
+    self.setPosition(spherical ? slerp(p, goal, f) : p + (goal - p) * f);
+}

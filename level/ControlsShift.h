@@ -1,0 +1,16 @@
+#pragma once
+// Shows or hides the get-in button.
+#include "platform/Button.h"
+#include "platform/Platform.h"
+#include "platform/UILayer.h"
+
+class ControlsShift : public Component {
+    BUSY_COMPONENT(ControlsShift)
+public:
+    Ref<Button> SitIn;
+    Ref<UILayer> PersonControl;
+    Ref<UILayer> VehicleControl;
+
+    void ShowButton() { SitIn->gameObject().SetActive(true); }
+    void HideButton() { SitIn->gameObject().SetActive(false); }
+};

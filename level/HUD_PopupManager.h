@@ -1,0 +1,76 @@
+#pragma once
+// The play scene's on-screen interface: HUD layer, the two control layers, the popup layer and
+// its popups, objective dropdown, timer, description and message lines, start and skip buttons,
+// and the screen fader. This is the one definition of what each show and hide operation touches.
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Dropdown.h"
+#include "platform/Platform.h"
+#include "platform/SquaredFader.h"
+#include "platform/Text.h"
+#include "platform/UILayer.h"
+
+class AudioManager;
+class MovementStick;
+class TouchJoystick;
+
+class HUD_PopupManager : public Component {
+    BUSY_COMPONENT(HUD_PopupManager)
+public:
+    // The HUD of the running play scene, for checkpoints and mini-game menus.
+    static inline RunStatic<Ref<HUD_PopupManager>> InstanceHUD;
+
+    Ref<UILayer> HUD;
+    Ref<UILayer> VehicleCanvas;
+    // Child 0 carries the touch joystick; child 1 of child 3 carries the movement stick.
+    Ref<UILayer> PlayerControls;
+    Ref<SceneObject> Minimap;  // carries the minimap kit
+    Ref<Text> ScoreText;
+    Ref<Text> TimeText;        // its parent is the timer panel
+    Ref<Button> PauseButton;
+    Ref<Button> SitInCar;
+    Ref<Button> GetOutOfCar;
+    Ref<Button> ActionButton;
+    Ref<UILayer> PopCanvas;
+    Ref<SceneObject> PausePopup;
+    Ref<SceneObject> LevelUpPopup;
+    Ref<SceneObject> LevelFailPopup;
+    Ref<SceneObject> RateUsPopup;
+    Ref<Button> StartOKButton;
+    Ref<Text> LevelDescptionT;
+    Template faderTemplate;    // used when the scene holds no fader
+    Ref<SquaredFader> fader;   // found or made at start
+    Ref<Dropdown> ObjectiveList;
+    Ref<Button> CutSceneSkip;
+    Ref<SceneObject> PopUpBath;
+    Ref<SceneObject> PopUpKitchenForDinner;
+    Ref<SceneObject> PopUpKitchenForMilk;
+    Ref<SceneObject> PopUpShoping;
+    Ref<SceneObject> PopUpQuiz;
+
+    void start() override;
+
+    void onHideHUD();
+    void onShowHUD();
+    void onhideControl();
+    void onshowcontrol();
+    // Replaces the dropdown's options with `l` and selects `Val`.
+    void setObjectiveList(const std::vector<std::string>& l, int Val);
+    // Shows the message line and hides it `time` scaled seconds later; a later message does not
+    // cancel an earlier hide.
+    void ShowMessage(const std::string& Message, float time);
+    // Sets the message text only.
+    void ShowMessage(const std::string& Message);
+    void HideMessage();
+
+private:
+    bool playerRides();
+    MovementStick& movementStick();
+    TouchJoystick& touchJoystick();
+
+    Ref<Text> SpecialMessage;
+    Ref<AudioManager> AM;
+    std::vector<std::string> ml;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The house door: any collider entering its volume opens it ("MainDoor" := value); each leave
+// closes it 3 seconds later. The door's animation controller turns the parameter into motion.
+#include "platform/Animator.h"
+#include "platform/Platform.h"
+
+class MainDoor : public Component {
+    BUSY_COMPONENT(MainDoor)
+public:
+    MainDoor();
+
+    Ref<Animator> MainDoorAnim;  // found at start-up on this object or its nearest ancestor
+    int value = 0;
+
+    void start() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+    TimedSequence Close();
+};

@@ -1,0 +1,47 @@
+#include "checkpoints/Transponder.h"
+
+#include "checkpoints/CheckpointChain.h"
+#include "checkpoints/LevelLookup.h"
+#include "level/HUD_PopupManager.h"
+#include "level/LevelManager.h"
+#include "platform/Collider.h"
+#include "platform/SquaredFader.h"
+
+void Transponder::describe(Describe<Transponder>& d) {
+    d.field("TargetLocation", &Transponder::TargetLocation)
+        .field("OldEnv", &Transponder::OldEnv)
+        .field("NewEnv", &Transponder::NewEnv)
+        .op("ActivateNext", &Transponder::ActivateNext);
+}
+
+Transponder::Transponder() { LM.bindName(this, "LM"); }
+
+void Transponder::start() { LM = LevelManagerTaggedGameManager(); }
+
+void Transponder::onTriggerEnter(Collider& other) {
+    if (other.gameObject().tag() == "Player") StartSequence(Transpond(other));
+}
+
+void Transponder::ActivateNext() { AdvanceChain(gameObject()); }
+
+TimedSequence Transponder::Transpond(Collider& other) {
+    // The player may leave the scene during the fade: hold it by a checked reference.
+    Ref<SceneObject> traveller = &other.gameObject();
+    // The level can start after this link: look the manager up again if it was not there yet.
+    if (!LM) LM = LevelManagerTaggedGameManager();
+    LM->hudPopupManager->fader->FadeIn(1);
+    co_await Wait(0.5);
+    traveller->setPosition(TargetLocation->position());
+    traveller->setRotation(TargetLocation->rotation());
+    swapEnvironments();
+    co_await Wait(0.5);
+    ActivateNext();
+    LM->hudPopupManager->fader->FadeOut(1);
+}
+
+void Transponder::swapEnvironments() {
+    bool oldOn = OldEnv->activeSelf(), newOn = NewEnv->activeSelf();
+    if (oldOn == newOn) return;  // both on or both off: left as they are
+    NewEnv->SetActive(!newOn);
+    OldEnv->SetActive(!oldOn);
+}

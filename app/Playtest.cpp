@@ -29,6 +29,7 @@ const PlaytestCommands& playtestCommands() {
     static const PlaytestCommands table = [] {
         PlaytestCommands t;
         addCoreCommands(t);
+        addUICommands(t);
         return t;
     }();
     return table;

@@ -41,6 +41,7 @@ private:
 const PlaytestCommands& playtestCommands();
 // Each group of commands registers itself in playtestCommands() (Playtest.cpp).
 void addCoreCommands(PlaytestCommands& t);
+void addUICommands(PlaytestCommands& t);
 
 struct PlaytestOptions {
     std::vector<std::string> sceneFolders;

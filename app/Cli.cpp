@@ -5,6 +5,7 @@
 
 #include "app/Cli.h"
 #include "app/Game.h"
+#include "app/HeadlessRun.h"
 #include "app/Playtest.h"
 
 int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
@@ -18,7 +19,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_flag("--headless", headless, "run without a window, with a fixed frame time");
     cli.add_option("--seed", seed, "seed of the run's random generator");
     cli.add_option("--scene", scene, "start in this scene");
-    cli.add_option("--frames", frames, "stop after this many frames");
+    cli.add_option("--frames", frames, "stop after this many frames (headless default: a second of the main menu)");
     cli.add_option("--scenes", sceneFolders, "scene folder searched before the game's own")->check(CLI::ExistingDirectory);
     cli.add_option("--play", playFiles, "run playtest scripts")->check(CLI::ExistingFile);
     cli.add_option("--data-dir", dataDir, "folder of the saved progress");
@@ -38,14 +39,6 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     g.echoLog = true;
     g.seed = seed;
     g.extraTypes = extraTypes;
-    Game game(g);
-    std::string err;
-    if (!game.engine().loadScene(scene.empty() ? Game::kFirstScene : scene, &err)) {
-        std::fprintf(stderr, "busyday: %s\n", err.c_str());
-        return 2;
-    }
     (void)headless;
-    const long long total = frames >= 0 ? frames : 600;
-    for (long long i = 0; i < total; ++i) game.frame(1.0f / 60.0f);
-    return 0;
+    return runHeadless(g, scene.empty() ? Game::kFirstScene : scene, frames);
 }

@@ -19,4 +19,6 @@ public:
     void start() override;
     void update() override { ObjectiveList->Show(); }
     void closeObjectivePopUp() { gameObject().SetActive(false); }
+    // The HUD's objectives button: shows this popup with the popup layer around it.
+    void openObjectivePopUp();
 };

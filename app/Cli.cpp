@@ -16,6 +16,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     long long frames = -1;
     std::vector<std::string> sceneFolders, playFiles;
     std::string dataDir;
+    std::vector<int> adsAvailable;
     cli.add_flag("--headless", headless, "run without a window, with a fixed frame time");
     cli.add_option("--seed", seed, "seed of the run's random generator");
     cli.add_option("--scene", scene, "start in this scene");
@@ -23,12 +24,16 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_option("--scenes", sceneFolders, "scene folder searched before the game's own")->check(CLI::ExistingDirectory);
     cli.add_option("--play", playFiles, "run playtest scripts")->check(CLI::ExistingFile);
     cli.add_option("--data-dir", dataDir, "folder of the saved progress");
+    cli.add_option("--ads-available", adsAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
+        ->delimiter(',')
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
     if (!playFiles.empty()) {
         PlaytestOptions p;
         p.sceneFolders = sceneFolders;
         p.dataDir = dataDir;
+        p.rewardedAvailable = adsAvailable;
         p.extraTypes = extraTypes;
         return runPlaytests(playFiles, p);
     }
@@ -38,6 +43,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     g.dataDir = dataDir.empty() ? defaultDataDir() : dataDir;
     g.echoLog = true;
     g.seed = seed;
+    g.rewardedAvailable = adsAvailable;
     g.extraTypes = extraTypes;
     (void)headless;
     return runHeadless(g, scene.empty() ? Game::kFirstScene : scene, frames);

@@ -30,6 +30,7 @@ const PlaytestCommands& playtestCommands() {
         PlaytestCommands t;
         addCoreCommands(t);
         addUICommands(t);
+        addServicesCommands(t);
         return t;
     }();
     return table;
@@ -57,6 +58,7 @@ void Playtest::startRun() {
     GameOptions g;
     g.sceneFolders = options_.sceneFolders;
     g.dataDir = dataDir_;
+    g.rewardedAvailable = options_.rewardedAvailable;
     g.echoLog = options_.echoLog;
     g.extraTypes = options_.extraTypes;
     game_ = std::make_unique<Game>(g);

@@ -42,10 +42,12 @@ const PlaytestCommands& playtestCommands();
 // Each group of commands registers itself in playtestCommands() (Playtest.cpp).
 void addCoreCommands(PlaytestCommands& t);
 void addUICommands(PlaytestCommands& t);
+void addServicesCommands(PlaytestCommands& t);
 
 struct PlaytestOptions {
     std::vector<std::string> sceneFolders;
     std::string dataDir;  // empty: a fresh temporary folder per run
+    std::vector<int> rewardedAvailable;  // --ads-available
     bool echoLog = false;
     const ComponentRegistry* extraTypes = nullptr;
 };

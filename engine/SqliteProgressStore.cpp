@@ -70,7 +70,24 @@ bool moveAside(const fs::path& file, fs::path& kept, std::string& why) {
 }
 }  // namespace
 
-SqliteProgressStore::SqliteProgressStore(const std::string& folder, ErrorSink onError) : onError_(std::move(onError)) {
+SqliteProgressStore::SqliteProgressStore(std::string folder, ErrorSink onError)
+    : onError_(std::move(onError)), folder_(std::move(folder)) {}
+
+bool SqliteProgressStore::ready() {
+    if (!opened_) {
+        opened_ = true;
+        openFolder();
+    }
+    return db_ != nullptr;
+}
+
+const std::string& SqliteProgressStore::path() {
+    ready();
+    return path_;
+}
+
+void SqliteProgressStore::openFolder() {
+    const std::string& folder = folder_;
     if (folder.empty()) {
         openInMemory();
         return;
@@ -147,8 +164,16 @@ SqliteProgressStore::Opened SqliteProgressStore::open(const std::string& file, s
     if (!queryInt(db_, "SELECT count(*) FROM sqlite_master", objects, code)) return fail(code, sqliteError());
     if (!queryInt(db_, "PRAGMA application_id", appId, code)) return fail(code, sqliteError());
     if (!queryInt(db_, "PRAGMA user_version", version, code)) return fail(code, sqliteError());
+    // WAL: one fsync of the log per commit; FULL: that fsync happens before a write returns.
+    auto setJournal = [&] {
+        if (sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+        why = sqliteError();
+        close();
+        return false;
+    };
     if (objects == 0 && appId == 0 && version == 0) {
         // A new file (or one made empty before its first commit): give it the schema.
+        if (!setJournal()) return Opened::Unusable;
         if (!createSchema(why)) {
             close();
             return Opened::Unusable;
@@ -170,13 +195,7 @@ SqliteProgressStore::Opened SqliteProgressStore::open(const std::string& file, s
         if (verdict != "ok") return fail(SQLITE_CORRUPT, "damaged: " + verdict);
     }
     if (!prepareStatements(why)) return fail(SQLITE_NOTADB, "wrong tables: " + why);
-
-    // WAL: one fsync of the log per commit; FULL: that fsync happens before the write returns.
-    if (sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        why = sqliteError();
-        close();
-        return Opened::Unusable;
-    }
+    if (!setJournal()) return Opened::Unusable;
     path_ = file;
     return Opened::Ok;
 }
@@ -213,7 +232,7 @@ void SqliteProgressStore::openInMemory() {
 }
 
 int SqliteProgressStore::lookup(const std::string& key, int& value) {
-    if (!get_) {
+    if (!ready() || !get_) {
         onError_("progress store: cannot read " + quoted(key) + ": no store");
         return -1;
     }
@@ -244,7 +263,7 @@ int SqliteProgressStore::getInt(const std::string& key) {
 }
 
 bool SqliteProgressStore::setInt(const std::string& key, int value) {
-    if (!set_) {
+    if (!ready() || !set_) {
         onError_("progress store: cannot save " + quoted(key) + " = " + std::to_string(value) + ": no store");
         return false;
     }
@@ -259,7 +278,7 @@ bool SqliteProgressStore::setInt(const std::string& key, int value) {
 }
 
 bool SqliteProgressStore::clear() {
-    if (!clear_) {
+    if (!ready() || !clear_) {
         onError_("progress store: cannot clear: no store");
         return false;
     }

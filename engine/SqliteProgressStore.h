@@ -17,9 +17,10 @@ public:
     using ErrorSink = std::function<void(const std::string&)>;
     static constexpr const char* kFileName = "progress.db";
 
-    // Opens or creates FOLDER/progress.db (the folder too). An empty folder, or one that cannot
-    // be used, keeps progress in memory for this run only.
-    SqliteProgressStore(const std::string& folder, ErrorSink onError);
+    // Opens or creates FOLDER/progress.db (the folder too) at the first use, so a run that
+    // never touches its progress costs no disk work. An empty folder, or one that cannot be
+    // used, keeps progress in memory for this run only.
+    SqliteProgressStore(std::string folder, ErrorSink onError);
     ~SqliteProgressStore() override;
     SqliteProgressStore(const SqliteProgressStore&) = delete;
     SqliteProgressStore& operator=(const SqliteProgressStore&) = delete;
@@ -29,10 +30,12 @@ public:
     bool setInt(const std::string& key, int value) override;
     bool clear() override;
 
-    const std::string& path() const { return path_; }  // empty when kept in memory
+    const std::string& path();  // the file in use; empty when kept in memory
 
 private:
     enum class Opened { Ok, NotAStore, Unusable };
+    void openFolder();
+    bool ready();  // opens at the first use
     Opened open(const std::string& file, std::string& why);
     bool createSchema(std::string& why);
     bool prepareStatements(std::string& why);
@@ -43,6 +46,8 @@ private:
     int lookup(const std::string& key, int& value);
 
     ErrorSink onError_;
+    std::string folder_;
+    bool opened_ = false;
     std::string path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;

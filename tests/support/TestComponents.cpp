@@ -1,5 +1,7 @@
 #include "tests/support/TestComponents.h"
 
+#include "tests/support/ServicesProbe.h"
+
 #include "platform/Log.h"
 #include "platform/Scenes.h"
 #include "platform/Time.h"
@@ -66,6 +68,6 @@ void Probe::Spawn() {
 }
 
 const ComponentRegistry& testComponentTypes() {
-    static const ComponentRegistry types{&typeInfoOf<Probe>()};
+    static const ComponentRegistry types{&typeInfoOf<Probe>(), &typeInfoOf<ServicesProbe>()};
     return types;
 }

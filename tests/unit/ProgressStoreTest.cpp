@@ -1,0 +1,220 @@
+// The progress store: values by key, persistence across runs and crashes, and bad files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/SqliteProgressStore.h"
+#include "platform/ProgressStore.h"
+#include "tests/support/TestGame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string tmpl = (fs::temp_directory_path() / "busyday-store-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+struct Errors {
+    std::vector<std::string> lines;
+    SqliteProgressStore::ErrorSink sink() {
+        return [this](const std::string& l) { lines.push_back(l); };
+    }
+};
+
+std::string integrityOf(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string verdict = "cannot open";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        else
+            verdict = sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return verdict;
+}
+
+std::string contentsOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+TEST(ProgressStore, ValuesByKeyPersistAcrossRuns) {
+    TempDir dir;
+    // Keys that would change a query if they were pasted into SQL, and the empty key.
+    const std::map<std::string, int> values = {
+        {"openlevel", 4}, {"key", 2}, {"", -7}, {"it's", 1}, {"x'); DROP TABLE progress; --", 5},
+        {"max", INT_MAX}, {"min", INT_MIN}, {"zero", 0}, {std::string("nul\0byte", 8), 9}};
+    {
+        Errors errors;
+        SqliteProgressStore store(dir.path.string(), errors.sink());
+        EXPECT_FALSE(store.hasKey("openlevel"));
+        EXPECT_EQ(store.getInt("openlevel"), 0);
+        for (auto& [k, v] : values) EXPECT_TRUE(store.setInt(k, v)) << k;
+        EXPECT_TRUE(store.setInt("key", 3));  // overwrite
+        EXPECT_TRUE(errors.lines.empty());
+    }
+    Errors errors;
+    SqliteProgressStore store(dir.path.string(), errors.sink());
+    for (auto& [k, v] : values) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(store.hasKey(k));
+        EXPECT_EQ(store.getInt(k), k == "key" ? 3 : v);
+    }
+    EXPECT_FALSE(store.hasKey(std::string("nul")));
+    EXPECT_TRUE(store.clear());
+    EXPECT_FALSE(store.hasKey("zero"));
+    EXPECT_EQ(store.getInt("openlevel"), 0);
+    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_EQ(integrityOf(dir.path / SqliteProgressStore::kFileName), "ok");
+}
+
+TEST(ProgressStore, GameKeepsItInTheDataFolderItCreates) {
+    TestGame g;
+    fs::path data = g.folder() / "data" / "nested" / "busyday";
+    GameOptions o;
+    o.dataDir = data.string();
+    {
+        Game game(o);
+        Run::Scope scope(game.run());
+        EXPECT_FALSE(ProgressStore::HasKey("openlevel"));
+        ProgressStore::SetInt("openlevel", 3);
+        EXPECT_EQ(ProgressStore::GetInt("openlevel"), 3);
+        EXPECT_TRUE(fs::exists(data / SqliteProgressStore::kFileName));
+    }
+    Game again(o);
+    Run::Scope scope(again.run());
+    EXPECT_EQ(ProgressStore::GetInt("openlevel"), 3);
+    EXPECT_TRUE(again.run().logLines().empty());
+}
+
+// A child writes as fast as it can and reports each write that returned; the parent kills it
+// mid-way. Every reported write must be there, in a file that passes the integrity check.
+TEST(ProgressStore, EveryAcknowledgedWriteSurvivesAKilledProcess) {
+    TempDir dir;
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        SqliteProgressStore store(dir.path.string(), [](const std::string&) { _exit(3); });
+        for (int i = 0; i < 1000000; ++i) {
+            if (!store.setInt("k" + std::to_string(i % 500), i)) _exit(4);
+            if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(5);
+        }
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    int last = -1, got = 0;
+    while (last < 200 && read(pipeFds[0], &got, sizeof got) == sizeof got) last = got;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own with " << WEXITSTATUS(status);
+    while (read(pipeFds[0], &got, sizeof got) == sizeof got) last = got;  // acknowledged before the kill
+    close(pipeFds[0]);
+    ASSERT_GE(last, 200);
+
+    EXPECT_EQ(integrityOf(dir.path / SqliteProgressStore::kFileName), "ok");
+    Errors errors;
+    SqliteProgressStore store(dir.path.string(), errors.sink());
+    EXPECT_TRUE(errors.lines.empty());
+    // Each of the last 500 acknowledged writes is the latest value of its key, or was
+    // overwritten by the one write that may have committed without being reported.
+    for (int i = std::max(0, last - 499); i <= last; ++i) {
+        int v = store.getInt("k" + std::to_string(i % 500));
+        EXPECT_TRUE(v == i || v == i + 500) << "k" << i % 500 << " = " << v << ", acknowledged " << i;
+    }
+}
+
+TEST(ProgressStore, BadFileIsKeptAsideWithOneErrorAndAFreshStoreStarts) {
+    auto otherProgramsDb = [](const fs::path& file) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES ('mine')", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    auto garbage = [](const fs::path& file) {
+        std::ofstream(file, std::ios::binary) << std::string(5000, '\x5a') << "not a database";
+    };
+    auto truncatedStore = [](const fs::path& file) {
+        { SqliteProgressStore s(file.parent_path().string(), [](const std::string&) {}); s.setInt("openlevel", 2); }
+        fs::resize_file(file, 1000);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"garbage bytes", garbage, "file is not a database"},
+        {"another program's database", otherProgramsDb, "a database of another program"},
+        {"a cut-off store", truncatedStore, "malformed"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::path file = dir.path / SqliteProgressStore::kFileName;
+        c.make(file);
+        fs::remove(file.string() + "-wal");
+        fs::remove(file.string() + "-shm");
+        std::string before = contentsOf(file);
+        {
+            Errors errors;
+            SqliteProgressStore store(dir.path.string(), errors.sink());
+            EXPECT_TRUE(errors.lines.empty());  // nothing is read before the first use
+            EXPECT_FALSE(store.hasKey("openlevel"));
+            ASSERT_EQ(errors.lines.size(), 1u);
+            EXPECT_NE(errors.lines[0].find("is not a valid store"), std::string::npos) << errors.lines[0];
+            EXPECT_NE(errors.lines[0].find(c.reason), std::string::npos) << errors.lines[0];
+            EXPECT_NE(errors.lines[0].find("progress.broken-1.db"), std::string::npos) << errors.lines[0];
+            EXPECT_EQ(contentsOf(dir.path / "progress.broken-1.db"), before);
+            EXPECT_TRUE(store.setInt("openlevel", 1));
+            EXPECT_TRUE(errors.lines.size() == 1u);
+        }
+        Errors errors;
+        SqliteProgressStore store(dir.path.string(), errors.sink());
+        EXPECT_TRUE(errors.lines.empty());
+        EXPECT_EQ(store.getInt("openlevel"), 1);
+    }
+}
+
+TEST(ProgressStore, AnEmptyFileIsANewStoreAndAnUnusableFolderKeepsProgressInMemory) {
+    TempDir dir;
+    std::ofstream(dir.path / SqliteProgressStore::kFileName).close();
+    {
+        Errors errors;
+        SqliteProgressStore store(dir.path.string(), errors.sink());
+        EXPECT_TRUE(errors.lines.empty());
+        EXPECT_TRUE(store.setInt("key", 1));
+        EXPECT_FALSE(store.path().empty());
+    }
+    // A file where the folder should be: one error, and the run still plays.
+    std::ofstream(dir.path / "blocked").close();
+    Errors errors;
+    SqliteProgressStore store((dir.path / "blocked" / "busyday").string(), errors.sink());
+    EXPECT_TRUE(store.path().empty());
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("progress is kept for this run only"), std::string::npos) << errors.lines[0];
+    EXPECT_TRUE(store.setInt("key", 5));
+    EXPECT_EQ(store.getInt("key"), 5);
+}

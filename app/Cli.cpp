@@ -16,6 +16,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     long long frames = -1;
     std::vector<std::string> sceneFolders, playFiles;
     std::string dataDir;
+    bool logToStderr = false;
     std::vector<int> adsAvailable;
     cli.add_flag("--headless", headless, "run without a window, with a fixed frame time");
     cli.add_option("--seed", seed, "seed of the run's random generator");
@@ -24,6 +25,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_option("--scenes", sceneFolders, "scene folder searched before the game's own")->check(CLI::ExistingDirectory);
     cli.add_option("--play", playFiles, "run playtest scripts")->check(CLI::ExistingFile);
     cli.add_option("--data-dir", dataDir, "folder of the saved progress");
+    cli.add_flag("--log", logToStderr, "with --play: write each run's log to stderr as it grows");
     cli.add_option("--ads-available", adsAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber);
@@ -33,6 +35,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         PlaytestOptions p;
         p.sceneFolders = sceneFolders;
         p.dataDir = dataDir;
+        p.echoLog = logToStderr;
         p.rewardedAvailable = adsAvailable;
         p.extraTypes = extraTypes;
         return runPlaytests(playFiles, p);

@@ -28,13 +28,18 @@
 #include "level/ObjectiveManager.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "platform/BoxCollider.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/CapsuleCollider.h"
 #include "platform/Dropdown.h"
 #include "platform/Image.h"
 #include "platform/LegacyAnimation.h"
 #include "platform/MinimapKit.h"
 #include "platform/MovementStick.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Rigidbody.h"
+#include "platform/SphereCollider.h"
 #include "platform/SplashScreen.h"
 #include "platform/SquaredFader.h"
 #include "platform/Text.h"
@@ -59,6 +64,11 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<MovementStick>(),
         &typeInfoOf<Camera>(),
         &typeInfoOf<MinimapKit>(),
+        &typeInfoOf<BoxCollider>(),
+        &typeInfoOf<SphereCollider>(),
+        &typeInfoOf<CapsuleCollider>(),
+        &typeInfoOf<Rigidbody>(),
+        &typeInfoOf<ParticleEffect>(),
         &typeInfoOf<levelmanager>(),
         &typeInfoOf<lvl>(),
         &typeInfoOf<menu>(),

@@ -12,7 +12,10 @@ Game::Game(const GameOptions& options) : options_(options) {
     folders.push_back(shippedScenesFolder());
     engine_ = std::make_unique<Engine>(types_, folders);
     engine_->addStage(&uiEvents_);
+    physics_ = std::make_shared<PhysicsWorld>();
+    engine_->addStage(physics_.get());
     Run& run = engine_->run();
+    run.provide<PhysicsScene>(physics_);
     run.seed(options.seed);
     if (options.echoLog) run.echo = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     services_ = std::make_unique<PlatformServices>(*engine_, options.dataDir, options.rewardedAvailable);

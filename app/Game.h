@@ -8,6 +8,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/PlatformServices.h"
 #include "engine/UIEventStage.h"
 
@@ -30,6 +31,7 @@ public:
     const GameOptions& options() const { return options_; }
     void frame(float dt) { engine_->frame(dt); }
     PlatformServices& services() { return *services_; }
+    PhysicsWorld& physics() { return *physics_; }
 
     // The scene a run of the game opens on.
     static constexpr const char* kFirstScene = "Splash";
@@ -38,6 +40,7 @@ private:
     GameOptions options_;
     ComponentRegistry types_;
     UIEventStage uiEvents_;  // outlives the engine that calls it
+    std::shared_ptr<PhysicsWorld> physics_;  // also served by the run to its colliders
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PlatformServices> services_;
 };

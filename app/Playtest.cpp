@@ -29,6 +29,7 @@ const PlaytestCommands& playtestCommands() {
     static const PlaytestCommands table = [] {
         PlaytestCommands t;
         addCoreCommands(t);
+        addLogCommands(t);
         addUICommands(t);
         addServicesCommands(t);
         return t;

@@ -41,6 +41,7 @@ private:
 const PlaytestCommands& playtestCommands();
 // Each group of commands registers itself in playtestCommands() (Playtest.cpp).
 void addCoreCommands(PlaytestCommands& t);
+void addLogCommands(PlaytestCommands& t);
 void addUICommands(PlaytestCommands& t);
 void addServicesCommands(PlaytestCommands& t);
 

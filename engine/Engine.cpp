@@ -62,13 +62,15 @@ SceneObject* Engine::instantiate(const Template& t, SceneObject* parent, Vec3 po
     }
     std::unique_ptr<SceneObject> root = std::move(b.roots.front());
     SceneObject* raw = root.get();
-    root->setLocalPosition(position);
-    root->setLocalRotation(rotation);
+    // The world pose is in place before the object enters the scene: its creation sees it.
     if (parent) {
+        Quat toLocal = parent->rotation().inverse();
+        root->setLocalPosition(toLocal * (position - parent->position()));
+        root->setLocalRotation(toLocal * rotation);
         parent->addChild(std::move(root));
-        raw->setPosition(position);
-        raw->setRotation(rotation);
     } else {
+        root->setLocalPosition(position);
+        root->setLocalRotation(rotation);
         run_.addRoot(std::move(root));
     }
     return raw;

@@ -178,15 +178,16 @@ SceneBuild SceneLibrary::build(const ParsedScene& scene, Run& run) {
             return b;
         }
     }
-    return buildNodes(nodes, scene.file, run, &local);
+    // A scene's references name its own objects: the scene it replaces is about to go.
+    return buildNodes(nodes, scene.file, run, &local, false);
 }
 
 SceneBuild SceneLibrary::instantiate(const Template& t, Run& run) {
-    return buildNodes({t.body()}, "template " + t.name(), run, nullptr);
+    return buildNodes({t.body()}, "template " + t.name(), run, nullptr, true);
 }
 
 SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const std::string& file, Run& run,
-                                    const std::map<std::string, Template>* local) {
+                                    const std::map<std::string, Template>* local, bool alsoInRun) {
     SceneBuild out;
     std::vector<PendingFields> pending;
     std::deque<Data> expanded;  // keeps merged template bodies in place until fields are read
@@ -287,8 +288,10 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
     struct BuildResolver : Resolver {
         const std::vector<std::unique_ptr<SceneObject>>& roots;
         Run& run;
+        bool alsoInRun;
         std::function<Template(const std::string&)> templ;
-        BuildResolver(const std::vector<std::unique_ptr<SceneObject>>& r, Run& rn) : roots(r), run(rn) {}
+        BuildResolver(const std::vector<std::unique_ptr<SceneObject>>& r, Run& rn, bool inRun)
+            : roots(r), run(rn), alsoInRun(inRun) {}
         SceneObject* object(const std::string& path) override {
             if (path == "." || path.rfind("./", 0) == 0) {
                 SceneResolver rel(run);
@@ -312,7 +315,8 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
                 if (slash == std::string::npos) return at;
                 start = slash + 1;
             }
-            if (SceneObject* o = run.findPath(path)) return o;
+            if (alsoInRun)
+                if (SceneObject* o = run.findPath(path)) return o;
             throw DataError{"no object at " + path};
         }
         Template templateNamed(const std::string& name) override {
@@ -320,7 +324,7 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
             if (!t) throw DataError{"no template named " + name};
             return t;
         }
-    } resolver(out.roots, run);
+    } resolver(out.roots, run, alsoInRun);
     resolver.templ = templateOf;
 
     for (auto& p : pending) {

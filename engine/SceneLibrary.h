@@ -43,8 +43,9 @@ public:
 private:
     struct PendingFields;
     std::string loadTemplates();
+    // References resolve inside the new objects, then (for a template instance) in the run.
     SceneBuild buildNodes(const std::vector<const Data*>& nodes, const std::string& file, Run& run,
-                          const std::map<std::string, Template>* local);
+                          const std::map<std::string, Template>* local, bool alsoInRun);
 
     const ComponentRegistry& types_;
     std::vector<std::string> folders_;

@@ -292,6 +292,12 @@ enum Hook : unsigned {
     kHookUpdate = 1u << 0,
     kHookFixedUpdate = 1u << 1,
     kHookLateUpdate = 1u << 2,
+    // Contact callbacks: physics tells only the components that have them.
+    kHookTriggerEnter = 1u << 3,
+    kHookTriggerStay = 1u << 4,
+    kHookTriggerExit = 1u << 5,
+    kHookCollisionEnter = 1u << 6,
+    kHookCollisionExit = 1u << 7,
 };
 
 struct TypeInfo {
@@ -375,6 +381,12 @@ const TypeInfo& typeInfoOf() {
         if (!std::is_same_v<decltype(&C::update), void (Component::*)()>) t.hooks |= kHookUpdate;
         if (!std::is_same_v<decltype(&C::fixedUpdate), void (Component::*)()>) t.hooks |= kHookFixedUpdate;
         if (!std::is_same_v<decltype(&C::lateUpdate), void (Component::*)()>) t.hooks |= kHookLateUpdate;
+        using ContactHook = void (Component::*)(Collider&);
+        if (!std::is_same_v<decltype(&C::onTriggerEnter), ContactHook>) t.hooks |= kHookTriggerEnter;
+        if (!std::is_same_v<decltype(&C::onTriggerStay), ContactHook>) t.hooks |= kHookTriggerStay;
+        if (!std::is_same_v<decltype(&C::onTriggerExit), ContactHook>) t.hooks |= kHookTriggerExit;
+        if (!std::is_same_v<decltype(&C::onCollisionEnter), ContactHook>) t.hooks |= kHookCollisionEnter;
+        if (!std::is_same_v<decltype(&C::onCollisionExit), ContactHook>) t.hooks |= kHookCollisionExit;
         Describe<C> d(t);
         C::describe(d);
         return t;

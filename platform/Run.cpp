@@ -104,9 +104,12 @@ void Run::markInScene(SceneObject& o) {
 }
 
 void Run::clearScene() {
-    for (auto& r : roots_) disableTree(*r);
-    for (auto& r : roots_) destroyObject(*r);
-    roots_.clear();
+    // What the old scene's own callbacks create while it goes is removed in the next round.
+    while (!roots_.empty()) {
+        std::vector<std::unique_ptr<SceneObject>> doomed = std::move(roots_);
+        roots_.clear();
+        removeTrees(doomed);
+    }
     removals_.clear();
     firstRuns_.clear();
 }
@@ -152,10 +155,10 @@ void Run::HookList::insert(Component* c) {
                                [](Component* a, Component* b) { return a->orderKey() < b->orderKey(); });
     items.insert(it, c);
 }
-void Run::HookList::erase(Component* c) {
-    auto it = std::find(items.begin(), items.end(), c);
-    if (it != items.end()) items.erase(it);
-    std::erase(incoming, c);
+void Run::HookList::eraseAll(const std::vector<Component*>& sortedGone) {
+    auto gone = [&](Component* c) { return std::binary_search(sortedGone.begin(), sortedGone.end(), c); };
+    std::erase_if(items, gone);
+    std::erase_if(incoming, gone);
 }
 void Run::HookList::merge() {
     auto pending = std::move(incoming);
@@ -286,19 +289,30 @@ void Run::disableTree(SceneObject& o) {
     if (o.activeInHierarchy_) deactivate(o);
 }
 
-void Run::destroyObject(SceneObject& o) {
-    for (auto& ch : o.children_) destroyObject(*ch);
-    for (auto& c : o.components_) {
+void Run::removeTrees(std::vector<std::unique_ptr<SceneObject>>& doomed) {
+    for (auto& o : doomed) disableTree(*o);
+    std::vector<Component*> gone;
+    for (auto& o : doomed) destroyObject(*o, gone);
+    // One pass over each list for the whole batch: a scene of thousands goes in linear time.
+    std::sort(gone.begin(), gone.end());
+    updates_.eraseAll(gone);
+    fixedUpdates_.eraseAll(gone);
+    lateUpdates_.eraseAll(gone);
+    std::erase_if(firstRuns_, [&](Component* c) { return std::binary_search(gone.begin(), gone.end(), c); });
+}
+
+void Run::destroyObject(SceneObject& o, std::vector<Component*>& gone) {
+    // Scene order: the object's components, then its children. Index loops: a removal
+    // callback may still attach components or children here.
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
         if (c->sequences_) stopSequencesOf(*c);
         if (c->created_) {
-            Component* raw = c.get();
-            guarded([&] { raw->onRemove(); });
-            updates_.erase(raw);
-            fixedUpdates_.erase(raw);
-            lateUpdates_.erase(raw);
-            std::erase(firstRuns_, raw);
+            guarded([&] { c->onRemove(); });
+            gone.push_back(c);
         }
     }
+    for (size_t i = 0; i < o.children_.size(); ++i) destroyObject(*o.children_[i], gone);
     if (o.inScene_) --objectCount_;
     o.inScene_ = false;
 }
@@ -309,15 +323,17 @@ void Run::processRemovals() {
     removals_.clear();
     std::vector<std::unique_ptr<SceneObject>> doomed;
     for (auto& [life, object] : pending) {
-        if (!life.alive()) continue;  // already gone with an ancestor
+        if (!life.alive()) continue;
+        if (object->parent_ && object->parent_->removalPending_) continue;  // goes with its ancestor
         auto& siblings = object->parent_ ? object->parent_->children_ : roots_;
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == object; });
         if (it == siblings.end()) continue;
         doomed.push_back(std::move(*it));
         siblings.erase(it);
     }
-    for (auto& o : doomed) disableTree(*o);
-    for (auto& o : doomed) destroyObject(*o);
+    // Callbacks in scene order, whatever order the removals were asked in.
+    std::sort(doomed.begin(), doomed.end(), [](auto& a, auto& b) { return a->order_ < b->order_; });
+    removeTrees(doomed);
 }
 
 // ---- timed sequences ----------------------------------------------------------------------

@@ -163,7 +163,7 @@ private:
         std::vector<Component*> incoming; // created while the list was being walked
         bool walking = false;
         void insert(Component* c);
-        void erase(Component* c);
+        void eraseAll(const std::vector<Component*>& sortedGone);
         void merge();
     };
     template <class F>
@@ -205,7 +205,8 @@ private:
 
     void create(Component& c);
     void disableTree(SceneObject& o);
-    void destroyObject(SceneObject& o);
+    void removeTrees(std::vector<std::unique_ptr<SceneObject>>& doomed);
+    void destroyObject(SceneObject& o, std::vector<Component*>& gone);
 
     std::vector<std::string> log_;
     std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{};

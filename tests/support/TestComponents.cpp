@@ -1,6 +1,7 @@
 #include "tests/support/TestComponents.h"
 
 #include "tests/support/ServicesProbe.h"
+#include "tests/support/TriggerProbe.h"
 
 #include "platform/Log.h"
 #include "platform/Scenes.h"
@@ -18,9 +19,13 @@ void Probe::describe(Describe<Probe>& d) {
         .field("peer", &Probe::peer)
         .field("others", &Probe::others)
         .field("pairs", &Probe::pairs)
-        .field("spawn", &Probe::spawn);
+        .field("spawn", &Probe::spawn)
+        .field("spawnOnRemove", &Probe::spawnOnRemove)
+        .field("logPosition", &Probe::logPosition)
+        .field("watchKey", &Probe::watchKey);
     d.op("Say", &Probe::Say)
         .op("ActivateOther", &Probe::ActivateOther)
+        .op("ActivateOtherAndSay", &Probe::ActivateOtherAndSay)
         .op("DeactivateOther", &Probe::DeactivateOther)
         .op("RemoveOther", &Probe::RemoveOther)
         .op("RemoveSelf", &Probe::RemoveSelf)
@@ -28,12 +33,15 @@ void Probe::describe(Describe<Probe>& d) {
         .op("StopSteps", &Probe::StopSteps)
         .op("Steps", &Probe::Steps)
         .op("CallLater", &Probe::CallLater)
+        .op("InvokeLater", &Probe::InvokeLater)
         .op("Repeat", &Probe::Repeat)
         .op("CallMissing", &Probe::CallMissing)
         .op("Tick", &Probe::Tick)
         .op("UseOther", &Probe::UseOther)
         .op("UsePeer", &Probe::UsePeer)
         .op("RequestScene", &Probe::RequestScene)
+        .op("LoadInBackground", &Probe::LoadInBackground)
+        .op("Roll", &Probe::Roll)
         .op("SetTimeScale", &Probe::SetTimeScale)
         .op("LogChildIndex", &Probe::LogChildIndex)
         .op("TickThenRemove", &Probe::TickThenRemove)
@@ -42,6 +50,31 @@ void Probe::describe(Describe<Probe>& d) {
 }
 
 void Probe::say(const std::string& what) { Log(label + " " + what); }
+
+void Probe::onCreate() { say(logPosition ? "created at " + toText(gameObject().position()) : "created"); }
+
+void Probe::update() {
+    if (logUpdates) say("update");
+    if (watchKey.empty()) return;
+    if (auto k = keyFromName(watchKey)) {
+        if (Input::GetKeyDown(*k)) say("key down " + watchKey);
+        if (Input::GetKeyUp(*k)) say("key up " + watchKey);
+    }
+}
+
+void Probe::onRemove() {
+    say("removed");
+    if (spawnOnRemove) Instantiate(spawn, offset, Quat{});
+}
+
+void Probe::ActivateOtherAndSay() {
+    say("activates " + other->name());
+    other->SetActive(true);
+    say("activated " + other->name());
+}
+
+void Probe::LoadInBackground(std::string name) { Scenes::LoadInBackground(name); }
+void Probe::Roll() { say("rolled " + std::to_string(Random::Range(0, 1000000))); }
 void Probe::Say(std::string text) { Log(label + ": " + text); }
 void Probe::Tick() { say("tick"); }
 void Probe::RequestScene(std::string name) { Scenes::Load(name); }
@@ -68,6 +101,6 @@ void Probe::Spawn() {
 }
 
 const ComponentRegistry& testComponentTypes() {
-    static const ComponentRegistry types{&typeInfoOf<Probe>(), &typeInfoOf<ServicesProbe>()};
+    static const ComponentRegistry types{&typeInfoOf<Probe>(), &typeInfoOf<ServicesProbe>(), &typeInfoOf<TriggerProbe>()};
     return types;
 }

@@ -33,18 +33,22 @@ public:
     std::vector<Ref<SceneObject>> others;
     std::vector<ProbePair> pairs;
     Template spawn;
+    bool spawnOnRemove = false;  // instantiates `spawn` at the root from onRemove
+    bool logPosition = false;    // creation logs the world position
+    std::string watchKey;        // logs this key going down and up
     SequenceHandle running;
 
-    void onCreate() override { say("created"); }
+    void onCreate() override;
     void onEnable() override { say("enabled"); }
     void onDisable() override { say("disabled"); }
     void start() override { say("start"); }
-    void update() override { if (logUpdates) say("update"); }
+    void update() override;
     void lateUpdate() override { if (logUpdates) say("late"); }
-    void onRemove() override { say("removed"); }
+    void onRemove() override;
 
     void Say(std::string text);
     void ActivateOther() { other->SetActive(true); }
+    void ActivateOtherAndSay();
     void DeactivateOther() { other->SetActive(false); }
     void RemoveOther() { Remove(other.get()); }
     void RemoveSelf() { Remove(&gameObject()); }
@@ -52,12 +56,15 @@ public:
     void StopSteps() { StopSequence(running); }
     TimedSequence Steps();
     void CallLater() { Invoke("Tick", wait); }
+    void InvokeLater(std::string operation) { Invoke(operation, wait); }
     void Repeat() { InvokeRepeating("Tick", wait, wait); }
     void CallMissing() { Invoke("NoSuchOperation", 0); }
     void Tick();
     void UseOther() { Log(label + " sees " + other->name()); }
     void UsePeer() { Log(label + " peer " + peer->label); }
     void RequestScene(std::string name);
+    void LoadInBackground(std::string name);
+    void Roll();
     void SetTimeScale(float s);
     void LogChildIndex();
     void TickThenRemove() { Invoke("Tick", 0); Remove(&gameObject()); }

@@ -1,0 +1,98 @@
+// The playtest runner as level designers meet it: the test_busyday binary on scripts in a
+// temporary folder, judged by its exit status and exactly what it prints.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/ChildProcess.h"
+
+namespace fs = std::filesystem;
+
+class PlaytestRunner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "busyday-runner-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string script(const std::string& name, const std::string& text) {
+        std::string path = (dir_ / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+    ChildResult play(const std::vector<std::string>& files) {
+        std::vector<std::string> args{BUSYDAY_TEST_RUNNER, "--headless", "--scenes", BUSYDAY_TEST_SCENES, "--play"};
+        args.insert(args.end(), files.begin(), files.end());
+        return runChild(args, dir_);
+    }
+    fs::path dir_;
+};
+
+TEST_F(PlaytestRunner, ExitStatusAndEveryLineItPrints) {
+    struct Case {
+        const char* what;
+        const char* script;
+        int status;
+        const char* output;  // "{file}" stands for the script's path
+    };
+    const Case cases[] = {
+        {"all checks pass", "load CoreGood\nexpect scene CoreGood\n# a comment\n\nexpect active Keeper true\n", 0,
+         "2 passed, 0 failed\n"},
+        {"failed checks name their line", "load CoreGood\nexpect scene CoreGood\nexpect scene Menu\n"
+         "expect field Keeper:Probe.label \"someone\"\n", 1,
+         "{file}:3: expected scene \"Menu\", got \"CoreGood\"\n"
+         "{file}:4: expected Keeper:Probe.label = \"someone\", got \"keeper\"\n1 passed, 2 failed\n"},
+        {"a path the game does not have fails the check", "load CoreGood\nexpect field Nowhere:Probe.label x\n"
+         "expect field @Robot.size 1\nexpect scene CoreGood\n", 1,
+         "{file}:2: expected a valid target, got no object at Nowhere\n"
+         "{file}:3: expected a valid target, got @Robot: 0 active components of that type\n1 passed, 2 failed\n"},
+        {"an unclosed quote", "load CoreGood\nexpect log \"never closed\n", 2, "{file}:2: unclosed quote\n0 passed, 0 failed\n"},
+        {"an unknown command, checked before anything runs", "load CoreGood\nexpect scene CoreGood\njump high\n", 2,
+         "{file}:3: unknown command \"jump\"\n0 passed, 0 failed\n"},
+        {"an unknown check", "expect colour red\n", 2, "{file}:1: unknown command \"expect colour\"\n0 passed, 0 failed\n"},
+        {"too few words", "load CoreGood\nframes\n", 2, "{file}:2: wrong number of words for \"frames\"\n0 passed, 0 failed\n"},
+        {"a word of the wrong kind", "load CoreGood\nframes many\n", 2,
+         "{file}:2: expected a number, got \"many\"\n0 passed, 0 failed\n"},
+        {"a call that does not fit its operation", "load CoreGood\nexpect scene CoreGood\ncall Keeper:Probe.Say\n", 2,
+         "{file}:3: Probe.Say needs an argument\n1 passed, 0 failed\n"},
+    };
+    int n = 0;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = script("case" + std::to_string(++n) + ".play", c.script);
+        ChildResult r = play({path});
+        std::string want = c.output;
+        for (size_t at; (at = want.find("{file}")) != std::string::npos;) want.replace(at, 6, path);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        EXPECT_EQ(r.out, want);
+    }
+}
+
+TEST_F(PlaytestRunner, SeveralFilesAreFreshRunsCountedTogether) {
+    // The second file would see Keeper's earlier label change if runs shared a game.
+    std::string a = script("a.play", "load CoreGood\nset Keeper:Probe.label changed\nexpect field Keeper:Probe.label changed\n");
+    std::string b = script("b.play", "load CoreGood\nexpect field Keeper:Probe.label keeper\nexpect scene Menu\n");
+    ChildResult r = play({a, b});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, b + ":3: expected scene \"Menu\", got \"CoreGood\"\n2 passed, 1 failed\n");
+
+    std::string bad = script("bad.play", "frames -\"\n");
+    r = play({b, bad, a});
+    EXPECT_EQ(r.status, 2);  // a malformed script outranks a failed check
+    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1), "2 passed, 1 failed\n");
+}
+
+TEST_F(PlaytestRunner, ABadSceneAtStartExitsWithStatusTwoAndTheMessage) {
+    ChildResult r = runChild({BUSYDAY_TEST_RUNNER, "--headless", "--scenes", BUSYDAY_TEST_SCENES, "--scene", "CoreMalformed",
+                              "--data-dir", dir_.string()},
+                             dir_);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("busyday: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("CoreMalformed.json: line 3, column"), std::string::npos) << r.err;
+}

@@ -15,6 +15,9 @@ public:
     // The knob's axes, each in -1…1.
     Vec2 knobAxes() const { return knob_; }
     void recentre() { knob_ = {}; }
+    // A stick that stops being active and enabled lets go, like a lifted finger. The renderer
+    // ends every drag it began, also on a stick hidden meanwhile.
+    void onDisable() override { endDrag(); }
 
 protected:
     // Whether drags move the knob now: the stick is shown (enabled, on a shown object).

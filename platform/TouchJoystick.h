@@ -8,5 +8,4 @@ class TouchJoystick : public Stick {
     BUSY_COMPONENT(TouchJoystick)
 public:
     Vec2 axes() const { return isActiveAndEnabled() ? knobAxes() : Vec2{}; }
-    void onDisable() override { endDrag(); }
 };

@@ -114,3 +114,13 @@ TEST_F(StickFixture, ADisabledJoystickReadsZeroAndIgnoresDrags) {
     joy->setEnabled(true);
     expectAxes(joy->axes(), {0, 0}, "drags while disabled did not count");
 }
+
+TEST_F(StickFixture, AStickWhoseObjectIsDeactivatedMidDragLetsGo) {
+    Run::Scope s(g.run());
+    move->beginDrag({960, 540});
+    move->dragTo({960, 440});
+    move->gameObject().SetActive(false);
+    move->gameObject().SetActive(true);
+    EXPECT_FALSE(move->dragging());
+    expectAxes(move->axes(), {0, 0}, "released");
+}

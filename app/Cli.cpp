@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/HeadlessRun.h"
 #include "app/Playtest.h"
+#include "app/WindowRun.h"
 
 int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     CLI::App cli{"Busy Day"};
@@ -29,6 +30,16 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_option("--ads-available", adsAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber);
+    WindowOptions w;
+    bool noVsync = false, mute = false;
+    cli.add_flag("--fullscreen", w.fullscreen, "window: fill the screen");
+    cli.add_option("--width", w.width, "window: width in pixels")->check(CLI::Range(160, 16384));
+    cli.add_option("--height", w.height, "window: height in pixels")->check(CLI::Range(120, 16384));
+    cli.add_flag("--no-vsync", noVsync, "window: draw as fast as it can");
+    cli.add_flag("--mute", mute, "window: no sound");
+    cli.add_option("--script", w.script, "window: play this window script of clicks and keys")->check(CLI::ExistingFile);
+    cli.add_option("--screenshot-dir", w.screenshotDir, "window: folder for the script's screenshots")->check(CLI::ExistingDirectory);
+    cli.add_option("--frame-report", w.frameReport, "window: write start-up time, frame times and memory to this file");
     CLI11_PARSE(cli, argc, argv);
 
     if (!playFiles.empty()) {
@@ -48,6 +59,14 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     g.seed = seed;
     g.rewardedAvailable = adsAvailable;
     g.extraTypes = extraTypes;
-    (void)headless;
+    if (!headless) {
+        w.vsync = !noVsync;
+        w.sound = !mute;
+        w.frames = frames;
+        std::string why;
+        int status = runWindowed(g, scene.empty() ? Game::kFirstScene : scene, w, why);
+        if (status != kNoWindow) return status;
+        std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
+    }
     return runHeadless(g, scene.empty() ? Game::kFirstScene : scene, frames);
 }

@@ -1,0 +1,166 @@
+#include "app/WindowRun.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "app/WindowScript.h"
+#include "engine/GlWindow.h"
+#include "engine/MixerAudio.h"
+#include "engine/Screenshot.h"
+#include "engine/WindowView.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr float kFirstFrame = 1.0f / 60.0f;
+
+// Resident and peak resident memory of this process, in kB (Linux).
+std::pair<long, long> residentKb() {
+    std::ifstream in("/proc/self/status");
+    long rss = 0, peak = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) rss = std::atol(line.c_str() + 6);
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::atol(line.c_str() + 6);
+    }
+    return {rss, peak};
+}
+
+long long monotonicNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+class Loop : public WindowScript::Host {
+public:
+    Loop(Game& game, GlWindow& window, WindowView& view, const WindowOptions& o)
+        : game_(game), window_(window), view_(view), options_(o), opened_(Clock::now()) {}
+
+    Run& run() override { return game_.run(); }
+    double realTime() const override { return std::chrono::duration<double>(Clock::now() - opened_).count(); }
+    Vec2 windowPoint(Vec2 layout) override { return view_.windowPoint(layout); }
+    void screenshot(const std::string& name) override { shots_.push_back(name); }
+    void measure(bool on) override { measuring_ = on; }
+
+    int run(std::optional<WindowScript>& script);
+
+private:
+    void saveShots();
+    void writeReport(long long firstMenuNs);
+
+    Game& game_;
+    GlWindow& window_;
+    WindowView& view_;
+    const WindowOptions& options_;
+    Clock::time_point opened_;
+    std::vector<std::string> shots_;
+    bool measuring_ = false;
+    std::vector<float> measured_;
+    bool shotFailed_ = false;
+};
+
+void Loop::saveShots() {
+    if (shots_.empty()) return;
+    Pixels p = readFramebuffer(window_.width(), window_.height());
+    for (const std::string& name : shots_) {
+        std::string why;
+        std::string path = (options_.screenshotDir.empty() ? std::string(".") : options_.screenshotDir) + "/" + name + ".png";
+        if (!writePng(p, path, why)) {
+            std::fprintf(stderr, "busyday: screenshot %s: %s\n", name.c_str(), why.c_str());
+            shotFailed_ = true;
+        }
+    }
+    shots_.clear();
+}
+
+void Loop::writeReport(long long firstMenuNs) {
+    if (options_.frameReport.empty()) return;
+    std::ofstream out(options_.frameReport);
+    auto [rss, peak] = residentKb();
+    out << "first_menu_frame_ns " << firstMenuNs << "\n";
+    out << "rss_kb " << rss << "\npeak_rss_kb " << peak << "\n";
+    out << "frame_ms";
+    for (float s : measured_) out << " " << s * 1000.0f;
+    out << "\n";
+}
+
+int Loop::run(std::optional<WindowScript>& script) {
+    long long firstMenuNs = 0;
+    float dt = kFirstFrame;
+    auto last = Clock::now();
+    int status = 0;
+    for (long long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        bool open = true;
+        if (script) {
+            WindowScript::Status s = script->step(*this);
+            if (s == WindowScript::Status::Failed) {
+                std::fprintf(stderr, "%s\n", script->failure().c_str());
+                status = 1;
+                break;
+            }
+            if (s == WindowScript::Status::Done) break;
+        }
+        for (SDL_Event e; SDL_PollEvent(&e);) open = view_.handle(e) && open;
+        if (!open) break;
+        view_.beginFrame(dt, realTime());
+        game_.frame(dt);
+        saveShots();
+        window_.swap();
+        if (!firstMenuNs && game_.run().sceneName == "Menu") firstMenuNs = monotonicNs();
+        auto now = Clock::now();
+        dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (measuring_) measured_.push_back(dt);
+        if (game_.services().device->quitRequested()) break;
+    }
+    writeReport(firstMenuNs);
+    return status ? status : shotFailed_ ? 1 : 0;
+}
+}  // namespace
+
+int runWindowed(const GameOptions& g, const std::string& firstScene, const WindowOptions& o, std::string& why) {
+    std::optional<WindowScript> script;
+    if (!o.script.empty()) {
+        std::string error;
+        script = WindowScript::read(o.script, error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    GlWindow::Options wo;
+    wo.width = o.width;
+    wo.height = o.height;
+    wo.fullscreen = o.fullscreen;
+    wo.vsync = o.vsync;
+    std::unique_ptr<GlWindow> window = GlWindow::open(wo, why);
+    if (!window) return kNoWindow;
+
+    Game game(g);
+    if (o.sound) {
+        std::string noSound;
+        if (auto mixer = MixerAudio::open(noSound))
+            game.services().audio->setOutput(mixer);
+        else
+            std::fprintf(stderr, "busyday: no sound (%s)\n", noSound.c_str());
+    }
+    int status = 0;
+    {
+        WindowView view(*window, game.run(), *game.services().ads, *game.services().device);
+        game.engine().addStage(&view);
+        std::string err;
+        if (!game.engine().loadScene(firstScene, &err)) {
+            std::fprintf(stderr, "busyday: %s\n", err.c_str());
+            return 2;
+        }
+        Loop loop(game, *window, view, o);
+        status = loop.run(script);
+    }
+    // The view has gone before the game: the engine calls no stage while it shuts down.
+    return status;
+}

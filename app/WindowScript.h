@@ -1,0 +1,73 @@
+#pragma once
+// A script of a person's actions for the window, so tests and benchmarks can drive the real
+// game on screen: clicks go in as mouse events, keys as key events, through the same path a
+// person's take. One command a line, `#` starts a comment:
+//   frames N                 let N frames run
+//   wait SECONDS             let that much real time run
+//   await scene NAME [S]     run until the scene is NAME (fails after S seconds, default 20)
+//   expect scene NAME        the current scene, now
+//   click TARGET             a left click at the centre of the object's rectangle; the click
+//                            fails when something else is on top there. TARGET: a root path
+//                            (Canvas/PlayButton), */Name (the one active object of that name),
+//                            @Type or @Type.field (the one active component of that type, or
+//                            the object its field refers to), then /Name, /#i, /.. steps
+//   click X Y                a click at a point of the 1920 x 1080 reference layout
+//   key NAME                 a key pressed this frame and released the next (playtest names)
+//   screenshot NAME          save this frame as DIR/NAME.png (--screenshot-dir)
+//   measure start|stop       record the frame times between the two for the frame report
+//   quit                     end the run
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+class Run;
+class SceneObject;
+
+struct WindowScriptLine {
+    int number = 0;
+    std::vector<std::string> words;
+};
+
+class WindowScript {
+public:
+    // The script, or nothing with the reason ("FILE:LINE: …") in `error`.
+    static std::optional<WindowScript> read(const std::string& file, std::string& error);
+
+    // What the running window offers the script.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        virtual Run& run() = 0;
+        virtual double realTime() const = 0;       // seconds since the window opened
+        virtual Vec2 windowPoint(Vec2 layout) = 0;  // window coordinates of a layout point
+        virtual void screenshot(const std::string& name) = 0;
+        virtual void measure(bool on) = 0;
+    };
+
+    enum class Status { Running, Done, Failed };
+    // Called once before each frame: runs commands until one waits.
+    Status step(Host& host);
+    const std::string& failure() const { return failure_; }
+
+    // The scene object a click target names in the running game, or null with the reason.
+    static SceneObject* resolve(Run& run, const std::string& target, std::string& why);
+
+private:
+    Status fail(const WindowScriptLine& l, const std::string& why);
+    bool startCommand(Host& host, const WindowScriptLine& l);  // false: failed
+
+    std::string file_;
+    std::vector<WindowScriptLine> lines_;
+    size_t next_ = 0;
+    // The command in progress.
+    enum class Wait { None, Frames, Until, Scene, Release };
+    Wait wait_ = Wait::None;
+    long long framesLeft_ = 0;
+    double until_ = 0;
+    std::string scene_;
+    Vec2 releaseAt_;
+    std::string releaseKey_;
+    std::string failure_;
+};

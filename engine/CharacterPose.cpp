@@ -1,0 +1,159 @@
+#include "engine/CharacterPose.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/Animator.h"
+#include "platform/UIRect.h"
+
+namespace {
+constexpr float kWalkSpeed = 0.3f;     // metres a second that count as walking
+constexpr int kActionLayer = 5;
+constexpr int kPartDepth = 3;
+constexpr float kTau = 2 * std::numbers::pi_v<float>;
+
+std::string lower(const std::string& s) {
+    std::string r = s;
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+bool named(const std::string& state, std::initializer_list<const char*> words) {
+    std::string s = lower(state);
+    for (const char* w : words)
+        if (s.find(w) != std::string::npos) return true;
+    return false;
+}
+
+float number(const Animator& a, const char* name) {
+    const AnimatorParameter* p = a.parameter(name);
+    return p ? static_cast<float>(p->value) : 0.0f;
+}
+
+const Animator* characterAnimator(const SceneObject& o) {
+    const Animator* a = o.GetComponent<Animator>();
+    return a && a->enabled() && !o.GetComponent<UIRect>() ? a : nullptr;
+}
+
+// Turning a part by `rot` about a point of its own (`pivot`) instead of its origin.
+PoseOffset aboutPivot(const SceneObject& o, Quat rot, Vec3 pivot) {
+    Quat local = o.localRotation();
+    return {local * pivot - local * (rot * pivot), rot};
+}
+}  // namespace
+
+CharacterPose::Activity CharacterPose::activityOf(const Animator& a, float speed) {
+    const std::string base = a.crossFadeTarget(0).empty() ? a.currentState(0) : a.crossFadeTarget(0);
+    if (number(a, "dan") > 0 || named(base, {"danc"})) return Activity::Dancing;
+    if (a.layerCount() > kActionLayer && !a.layers[kActionLayer].states.empty()) {
+        const std::string action = a.crossFadeTarget(kActionLayer).empty() ? a.currentState(kActionLayer)
+                                                                           : a.crossFadeTarget(kActionLayer);
+        if (!action.empty() && action != a.layers[kActionLayer].states.front()) return Activity::Acting;
+    }
+    if (named(base, {"sit", "driv", "ride"})) return Activity::Sitting;
+    if (speed > kWalkSpeed || named(base, {"walk", "run", "move"}) || std::fabs(number(a, "x")) > 0.1f ||
+        std::fabs(number(a, "y")) > 0.1f)
+        return Activity::Walking;
+    return Activity::Idle;
+}
+
+void CharacterPose::beginFrame(double time, long long frame) {
+    time_ = time;
+    frame_ = frame;
+    // Forget characters not drawn lately (gone with their scene, or hidden).
+    std::erase_if(tracks_, [frame](const auto& kv) { return kv.second.seen < frame - 2; });
+    std::erase_if(characters_, [frame](const auto& kv) { return kv.second.frame < frame - 2; });
+}
+
+CharacterPose::Character& CharacterPose::characterOf(const SceneObject& o, const Animator& a) {
+    Character& c = characters_[&o];
+    if (c.frame == frame_) return c;
+    Track& t = tracks_[&o];
+    Vec3 now = o.position();
+    Vec3 flat = now - t.last;
+    flat.y = 0;
+    const double dt = time_ - t.time;
+    if (t.seen == 0) {
+        t.speed = 0;
+    } else if (dt > 1e-6) {
+        // Smoothed, so a character that stops for one frame does not stop walking.
+        t.speed = t.speed * 0.7f + 0.3f * static_cast<float>(flat.length() / dt);
+    }
+    t.last = now;
+    t.time = time_;
+    t.seen = frame_;
+    c.activity = activityOf(a, t.speed);
+    c.frame = frame_;
+    return c;
+}
+
+const Animator* CharacterPose::characterAbove(const SceneObject& o, const SceneObject*& owner) const {
+    const SceneObject* at = o.parent();
+    for (int depth = 0; at && depth < kPartDepth; ++depth, at = at->parent())
+        if (const Animator* a = characterAnimator(*at)) {
+            owner = at;
+            return a;
+        }
+    return nullptr;
+}
+
+bool CharacterPose::pose(const SceneObject& o, PoseOffset& out) {
+    const float t = static_cast<float>(time_);
+    if (const Animator* a = characterAnimator(o)) {
+        switch (characterOf(o, *a).activity) {
+            case Activity::Walking:
+                out.translate = {0, 0.06f * std::fabs(std::sin(t * kTau * 0.9f)), 0};
+                return true;
+            case Activity::Dancing:
+                out.translate = {0, 0.1f * std::fabs(std::sin(t * kTau * 1.1f)), 0};
+                out.rotate = Quat::euler({0, 25 * std::sin(t * kTau * 0.55f), 8 * std::sin(t * kTau * 1.1f)});
+                return true;
+            case Activity::Acting:
+                out.rotate = Quat::euler({12, 0, 0});
+                return true;
+            case Activity::Sitting:
+                out.translate = {0, -0.25f, 0};
+                return true;
+            case Activity::Idle:
+                out.translate = {0, 0.01f * std::sin(t * kTau * 0.3f), 0};
+                return true;
+        }
+        return false;
+    }
+    const std::string& name = o.name();
+    if (name.size() < 3) return false;
+    const std::string n = lower(name);
+    const bool arm = n.find("arm") != std::string::npos, leg = n.find("leg") != std::string::npos;
+    const bool head = n.find("head") != std::string::npos;
+    if (!arm && !leg && !head) return false;
+    const SceneObject* owner = nullptr;
+    const Animator* a = characterAbove(o, owner);
+    if (!a) return false;
+    const Activity act = characterOf(*owner, *a).activity;
+    float side = n.find("left") != std::string::npos ? -1.0f : n.find("right") != std::string::npos ? 1.0f
+                                                             : (o.siblingIndex() % 2 ? 1.0f : -1.0f);
+    const Vec3 top{0, o.visual().shape == Visual::Shape::None ? 0.0f : o.visual().size.y * 0.5f, 0};
+    const float swing = std::sin(t * kTau * 0.9f);
+    Vec3 euler{};
+    if (head) {
+        if (act == Activity::Dancing) euler = {10 * std::sin(t * kTau * 1.1f), 0, 0};
+        else if (act == Activity::Acting) euler = {15, 0, 0};
+        else return false;
+        out.rotate = Quat::euler(euler);
+        return true;
+    }
+    switch (act) {
+        case Activity::Walking: euler = {35 * swing * side * (arm ? 1.0f : -1.0f), 0, 0}; break;
+        case Activity::Dancing:
+            euler = arm ? Vec3{0, 0, side * (140 + 20 * std::sin(t * kTau * 1.1f))} : Vec3{10 * swing * side, 0, 0};
+            break;
+        case Activity::Acting: euler = arm ? Vec3{-70 + 10 * std::sin(t * kTau * 1.5f), 0, 0} : Vec3{}; break;
+        case Activity::Sitting: euler = leg ? Vec3{-85, 0, 0} : Vec3{-20, 0, 0}; break;
+        case Activity::Idle: return false;
+    }
+    out = aboutPivot(o, Quat::euler(euler), top);
+    return true;
+}

@@ -32,6 +32,7 @@ const PlaytestCommands& playtestCommands() {
         addLogCommands(t);
         addUICommands(t);
         addServicesCommands(t);
+        addPhysicsCommands(t);
         return t;
     }();
     return table;

@@ -44,6 +44,7 @@ void addCoreCommands(PlaytestCommands& t);
 void addLogCommands(PlaytestCommands& t);
 void addUICommands(PlaytestCommands& t);
 void addServicesCommands(PlaytestCommands& t);
+void addPhysicsCommands(PlaytestCommands& t);
 
 struct PlaytestOptions {
     std::vector<std::string> sceneFolders;

@@ -237,7 +237,7 @@ int SqliteProgressStore::lookup(const std::string& key, int& value) {
         return -1;
     }
     sqlite3_reset(get_);
-    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);  // the key outlives the step
     int rc = sqlite3_step(get_);
     int found = 0;
     if (rc == SQLITE_ROW) {
@@ -268,7 +268,7 @@ bool SqliteProgressStore::setInt(const std::string& key, int value) {
         return false;
     }
     sqlite3_reset(set_);
-    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);  // the key outlives the step
     sqlite3_bind_int(set_, 2, value);
     int rc = sqlite3_step(set_);  // autocommit: this statement is the whole transaction
     if (rc != SQLITE_DONE) onError_("progress store: cannot save " + quoted(key) + " = " + std::to_string(value) + ": " + sqliteError());

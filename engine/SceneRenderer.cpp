@@ -14,9 +14,9 @@ namespace {
 constexpr int kShadowSize = 1024;
 constexpr float kShadowRadius = 28;  // metres of ground around the view's focus that cast shadows
 const glm::vec3 kSunTravel = glm::normalize(glm::vec3(-0.45f, -1.0f, 0.35f));
-const glm::vec3 kSunColor(0.95f, 0.9f, 0.8f);
-const glm::vec3 kSkyAmbient(0.42f, 0.47f, 0.55f);
-const glm::vec3 kGroundAmbient(0.28f, 0.25f, 0.22f);
+const glm::vec3 kSunColor(0.74f, 0.70f, 0.62f);
+const glm::vec3 kSkyAmbient(0.36f, 0.40f, 0.47f);
+const glm::vec3 kGroundAmbient(0.22f, 0.20f, 0.18f);
 const glm::vec3 kHorizon(0.80f, 0.87f, 0.94f);
 const glm::vec3 kZenith(0.36f, 0.60f, 0.90f);
 constexpr float kFogDensity = 0.0035f;

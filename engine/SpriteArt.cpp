@@ -58,10 +58,10 @@ void ellipse(const Canvas& c, ImVec2 ctr, float rx, float ry, ImU32 colour) {
     c.dl->AddConvexPolyFilled(pts, n, colour);
 }
 
-void centredText(const Canvas& c, const char* text, float size, ImU32 colour, ImVec2 shadow = {0, 0}) {
+void centredText(const Canvas& c, const char* text, float size, ImU32 colour, ImVec2 shadow = {0, 0}, float fy = 0.5f) {
     if (!c.font) return;
     ImVec2 extent = c.font->CalcTextSizeA(size, 1e9f, 0, text);
-    ImVec2 at{c.centre().x - extent.x * 0.5f, c.centre().y - extent.y * 0.5f};
+    ImVec2 at{c.centre().x - extent.x * 0.5f, c.min.y + c.h() * fy - extent.y * 0.5f};
     if (shadow.x != 0 || shadow.y != 0)
         c.dl->AddText(c.font, size, {at.x + shadow.x, at.y + shadow.y}, c.col(0, 0, 0, 0.35f), text);
     c.dl->AddText(c.font, size, at, colour, text);
@@ -267,7 +267,9 @@ bool draw(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, ImVec
         tile(c, 1.0f, 0.62f, 0.22f);
         char digits[16];
         std::snprintf(digits, sizeof digits, "%d", level);
-        centredText(c, digits, c.h() * 0.5f, ImGui::ColorConvertFloat4ToU32({1, 1, 1, tint.w}), {c.side() * 0.02f, c.side() * 0.03f});
+        // Above the middle: entries often carry a caption along their bottom.
+        centredText(c, digits, c.h() * 0.46f, ImGui::ColorConvertFloat4ToU32({1, 1, 1, tint.w}), {c.side() * 0.02f, c.side() * 0.03f},
+                    0.42f);
         return true;
     }
     auto it = catalogue().find(name);

@@ -1,0 +1,65 @@
+// Window scripts: malformed lines are refused before the window opens, naming the line; click
+// targets resolve the way playtest paths do.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/WindowScript.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+std::string scriptError(const std::string& text) {
+    std::string path = testing::TempDir() + "window_script_test.script";
+    std::ofstream(path) << text;
+    std::string error;
+    auto s = WindowScript::read(path, error);
+    return s ? "" : error.substr(error.find(':') + 1);
+}
+}  // namespace
+
+TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
+    EXPECT_EQ(scriptError("# a walk\nframes 2\nclick Canvas/Play\nclick 10 20\nkey escape\nawait scene Menu 3\n"
+                          "expect scene Menu\nscreenshot menu\nmeasure start\nquit\n"),
+              "");
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"frames\n", "1: frames needs one number"},
+        {"frames 2\nwait soon\n", "2: wait needs one number"},
+        {"click\n", "1: expected click TARGET or click X Y"},
+        {"click 10 y\n", "1: expected click TARGET or click X Y"},
+        {"key f13\n", "1: expected key NAME (0…9, a…z, escape, space, enter, up, …)"},
+        {"screenshot ../up\n", "1: expected screenshot NAME (a plain file name)"},
+        {"await Menu\n", "1: expected await scene NAME [SECONDS]"},
+        {"jump\n", "1: unknown command \"jump\""},
+    };
+    for (auto& c : cases) EXPECT_EQ(scriptError(c.text), c.error) << c.text;
+}
+
+TEST(WindowScript, TargetsResolveByPathNameComponentAndField) {
+    TestGame g;
+    g.load(R"({"objects": [
+      {"name": "Canvas", "children": [{"name": "Play", "children": [{"name": "Label"}]}, {"name": "Quit"}]},
+      {"name": "Holder", "components": [{"type": "Probe", "other": "Canvas/Quit"}]}]})");
+    struct Case {
+        const char* target;
+        const char* path;  // "" when it names nothing
+    } cases[] = {
+        {"Canvas/Play", "Canvas/Play"},
+        {"*/Label", "Canvas/Play/Label"},
+        {"*/Label/..", "Canvas/Play"},
+        {"Canvas/#1", "Canvas/Quit"},
+        {"@Probe", "Holder"},
+        {"@Probe.other", "Canvas/Quit"},
+        {"Canvas/Nowhere", ""},
+        {"@Dropdown", ""},
+        {"*/Missing", ""},
+    };
+    for (auto& c : cases) {
+        std::string why;
+        SceneObject* o = WindowScript::resolve(g.run(), c.target, why);
+        EXPECT_EQ(o ? o->path() : "", c.path) << c.target;
+        EXPECT_EQ(why.empty(), o != nullptr) << c.target << ": " << why;
+    }
+}

@@ -1,0 +1,59 @@
+// Level flow benchmarks on the real play scene: one headless frame of a level in play (the
+// countdown running, the HUD up), and one objective report that advances the list.
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+#include "app/Game.h"
+#include "level/GameManager.h"
+#include "level/HUD_PopupManager.h"
+#include "level/LevelManager.h"
+#include "platform/ProgressStore.h"
+
+namespace {
+// The play scene with level 1 started: past the opening, the start button pressed.
+struct PlayingLevel {
+    Game game{GameOptions{}};
+    LevelManager* level = nullptr;
+    PlayingLevel() {
+        {
+            Run::Scope s(game.run());
+            ProgressStore::SetInt("openlevel", 1);
+            ProgressStore::SetInt("key", 1);
+        }
+        std::string error;
+        if (!game.engine().loadScene("1", &error)) throw std::runtime_error(error);
+        for (int i = 0; i < 400; ++i) game.frame(1.0f / 60);
+        Run::Scope s(game.run());
+        level = LevelManager::instanceLM.get().get();
+        level->gameManager->StartOK();
+    }
+};
+
+void BM_PlayFrame(benchmark::State& state) {
+    PlayingLevel p;
+    for (auto _ : state) {
+        p.game.frame(1.0f / 60);
+        // Keep the countdown far from its end so every frame is a frame of play.
+        p.level->ObjectiveTimer = 100;
+    }
+    state.counters["objects"] = static_cast<double>(p.game.run().objectCount());
+}
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ObjectiveReport(benchmark::State& state) {
+    PlayingLevel p;
+    Run::Scope s(p.game.run());
+    for (auto _ : state) {
+        // The current objective is reported, then the list is rewound to it.
+        p.level->TaskCompleted("WakeKids");
+        p.level->ObjectiveCompleted = 0;
+        p.level->CurrentObjectiveCount = 0;
+        p.level->GetObjective();
+        p.level->hudPopupManager->ObjectiveList->setSelectedIndex(0);
+    }
+}
+BENCHMARK(BM_ObjectiveReport)->Unit(benchmark::kNanosecond);
+}  // namespace
+
+BENCHMARK_MAIN();

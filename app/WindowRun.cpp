@@ -46,6 +46,7 @@ public:
     Vec2 windowPoint(Vec2 layout) override { return view_.windowPoint(layout); }
     void screenshot(const std::string& name) override { shots_.push_back(name); }
     void measure(bool on) override { measuring_ = on; }
+    bool adShowing() const override { return game_.services().ads->showing().has_value(); }
 
     int run(std::optional<WindowScript>& script);
 

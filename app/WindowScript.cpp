@@ -7,12 +7,14 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/AdScreen.h"
 #include "engine/UiPointer.h"
 #include "engine/UiScene.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "platform/Run.h"
 #include "platform/SceneObject.h"
+#include "platform/UILayer.h"
 #include "platform/UIRect.h"
 
 namespace {
@@ -73,7 +75,7 @@ std::string checkLine(const WindowScriptLine& l) {
     auto count = [&](size_t lo, size_t hi) { return w.size() - 1 >= lo && w.size() - 1 <= hi; };
     if (c == "frames" || c == "wait") return count(1, 1) && isNumber(w[1], v) && v >= 0 ? "" : c + " needs one number";
     if (c == "await") {
-        if (!count(2, 3) || w[1] != "scene") return "expected await scene NAME [SECONDS]";
+        if (!count(2, 3) || (w[1] != "scene" && w[1] != "shown")) return "expected await scene NAME [SECONDS] or await shown TARGET [SECONDS]";
         return w.size() == 3 || isNumber(w[3], v) ? "" : "expected seconds, got \"" + w[3] + "\"";
     }
     if (c == "expect") return count(2, 2) && w[1] == "scene" ? "" : "expected expect scene NAME";
@@ -87,6 +89,7 @@ std::string checkLine(const WindowScriptLine& l) {
                                       ? ""
                                       : "expected screenshot NAME (a plain file name)";
     if (c == "measure") return count(1, 1) && (w[1] == "start" || w[1] == "stop") ? "" : "expected measure start|stop";
+    if (c == "close") return count(1, 1) && w[1] == "ad" ? "" : "expected close ad";
     if (c == "quit") return count(0, 0) ? "" : "quit takes no words";
     return "unknown command \"" + c + "\"";
 }
@@ -205,6 +208,17 @@ WindowScript::Status WindowScript::step(Host& host) {
                         return Status::Running;
                     }
                     break;
+                case Wait::Shown: {
+                    Run::Scope scope(host.run());
+                    std::string why;
+                    SceneObject* o = resolve(host.run(), scene_, why);
+                    const Button* b = o ? o->GetComponent<Button>() : nullptr;
+                    if (!o || !(b ? b->canPress() : isShown(*o))) {
+                        if (host.realTime() >= until_) return fail(l, "expected " + scene_ + " shown, got " + (o ? "hidden" : why));
+                        return Status::Running;
+                    }
+                    break;
+                }
                 case Wait::Release:
                     if (releaseKey_.empty())
                         pushMouse(SDL_MOUSEBUTTONUP, releaseAt_);
@@ -235,7 +249,7 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         wait_ = Wait::Until;
         until_ = host.realTime() + std::atof(w[1].c_str());
     } else if (c == "await") {
-        wait_ = Wait::Scene;
+        wait_ = w[1] == "scene" ? Wait::Scene : Wait::Shown;
         scene_ = w[2];
         until_ = host.realTime() + (w.size() > 3 ? std::atof(w[3].c_str()) : kDefaultAwait);
     } else if (c == "expect") {
@@ -274,6 +288,15 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         releaseAt_ = host.windowPoint(at);
         releaseKey_.clear();
         pushMouse(SDL_MOUSEMOTION, releaseAt_);
+        pushMouse(SDL_MOUSEBUTTONDOWN, releaseAt_);
+        wait_ = Wait::Release;
+    } else if (c == "close") {
+        if (!host.adShowing()) {
+            fail(l, "expected an advertisement on screen, got none");
+            return false;
+        }
+        releaseAt_ = host.windowPoint(AdScreen::kCloseButton.centre());
+        releaseKey_.clear();
         pushMouse(SDL_MOUSEBUTTONDOWN, releaseAt_);
         wait_ = Wait::Release;
     } else if (c == "key") {

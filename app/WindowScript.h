@@ -5,6 +5,7 @@
 //   frames N                 let N frames run
 //   wait SECONDS             let that much real time run
 //   await scene NAME [S]     run until the scene is NAME (fails after S seconds, default 20)
+//   await shown TARGET [S]   run until the object is shown (a button: until it can be pressed)
 //   expect scene NAME        the current scene, now
 //   click TARGET             a left click at the centre of the object's rectangle; the click
 //                            fails when something else is on top there. TARGET: a root path
@@ -12,6 +13,7 @@
 //                            @Type or @Type.field (the one active component of that type, or
 //                            the object its field refers to), then /Name, /#i, /.. steps
 //   click X Y                a click at a point of the 1920 x 1080 reference layout
+//   close ad                 a click on the close button of the advertisement on screen
 //   key NAME                 a key pressed this frame and released the next (playtest names)
 //   screenshot NAME          save this frame as DIR/NAME.png (--screenshot-dir)
 //   measure start|stop       record the frame times between the two for the frame report
@@ -44,6 +46,7 @@ public:
         virtual Vec2 windowPoint(Vec2 layout) = 0;  // window coordinates of a layout point
         virtual void screenshot(const std::string& name) = 0;
         virtual void measure(bool on) = 0;
+        virtual bool adShowing() const = 0;
     };
 
     enum class Status { Running, Done, Failed };
@@ -62,11 +65,11 @@ private:
     std::vector<WindowScriptLine> lines_;
     size_t next_ = 0;
     // The command in progress.
-    enum class Wait { None, Frames, Until, Scene, Release };
+    enum class Wait { None, Frames, Until, Scene, Shown, Release };
     Wait wait_ = Wait::None;
     long long framesLeft_ = 0;
     double until_ = 0;
-    std::string scene_;
+    std::string scene_;   // or the target of await shown
     Vec2 releaseAt_;
     std::string releaseKey_;
     std::string failure_;

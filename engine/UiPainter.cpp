@@ -91,13 +91,15 @@ void UiPainter::paintText(ImDrawList* dl, ImFont* font, const char* text, float 
     }
     const float lineHeight = size;
     float y = (min.y + max.y) * 0.5f - lineHeight * static_cast<float>(lines.size()) * 0.5f;
-    // A soft shadow keeps light text readable over a bright scene.
-    const ImU32 shadow = IM_COL32(0, 0, 0, ((colour >> IM_COL32_A_SHIFT) & 0xFF) / 4);
+    // A soft shadow keeps light text readable over a bright scene; dark text needs none.
+    const ImVec4 c = ImGui::ColorConvertU32ToFloat4(colour);
+    const bool light = 0.3f * c.x + 0.59f * c.y + 0.11f * c.z > 0.5f;
+    const ImU32 shadow = light ? IM_COL32(0, 0, 0, static_cast<int>(c.w * 64)) : 0;
     const float drop = std::max(1.0f, size * 0.04f);
     for (auto& [a, b] : lines) {
         float w = font->CalcTextSizeA(size, 1e9f, 0, a, b).x;
         ImVec2 at{(min.x + max.x) * 0.5f - w * 0.5f, y};
-        dl->AddText(font, size, {at.x + drop, at.y + drop}, shadow, a, b);
+        if (shadow) dl->AddText(font, size, {at.x + drop, at.y + drop}, shadow, a, b);
         dl->AddText(font, size, at, colour, a, b);
         y += lineHeight;
     }

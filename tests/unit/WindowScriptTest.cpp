@@ -19,7 +19,7 @@ std::string scriptError(const std::string& text) {
 
 TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
     EXPECT_EQ(scriptError("# a walk\nframes 2\nclick Canvas/Play\nclick 10 20\nkey escape\nawait scene Menu 3\n"
-                          "expect scene Menu\nscreenshot menu\nmeasure start\nquit\n"),
+                          "await shown */Start\nclose ad\nexpect scene Menu\nscreenshot menu\nmeasure start\nquit\n"),
               "");
     struct Case {
         const char* text;
@@ -31,7 +31,8 @@ TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"click 10 y\n", "1: expected click TARGET or click X Y"},
         {"key f13\n", "1: expected key NAME (0…9, a…z, escape, space, enter, up, …)"},
         {"screenshot ../up\n", "1: expected screenshot NAME (a plain file name)"},
-        {"await Menu\n", "1: expected await scene NAME [SECONDS]"},
+        {"await Menu\n", "1: expected await scene NAME [SECONDS] or await shown TARGET [SECONDS]"},
+        {"close door\n", "1: expected close ad"},
         {"jump\n", "1: unknown command \"jump\""},
     };
     for (auto& c : cases) EXPECT_EQ(scriptError(c.text), c.error) << c.text;

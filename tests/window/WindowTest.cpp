@@ -1,0 +1,139 @@
+// The game in a window, under Xvfb with Mesa's software OpenGL: a window script clicks from the
+// main menu into level 1, and the screenshots it saves of the menu, the level select, the
+// loading screen and the level with its HUD must show something (not a blank screen), the
+// click on the play button must have changed what is shown. Exits 77 (skipped) without Xvfb.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "tests/window/XvfbDisplay.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kSkipped = 77;
+int failures = 0;
+
+void check(bool ok, const std::string& what) {
+    if (ok) return;
+    std::printf("window test: %s\n", what.c_str());
+    ++failures;
+}
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+};
+
+Image load(const fs::path& p) {
+    Image im;
+    int n = 0;
+    unsigned char* data = stbi_load(p.c_str(), &im.w, &im.h, &n, 3);
+    if (!data) return {};
+    im.rgb.assign(data, data + static_cast<size_t>(im.w) * static_cast<size_t>(im.h) * 3);
+    stbi_image_free(data);
+    return im;
+}
+
+// A blank frame is one colour or nearly: count colours and the spread of brightness.
+void checkNotBlank(const std::string& name, const Image& im) {
+    check(im.w == 1280 && im.h == 720, name + ": expected a 1280 x 720 picture, got " + std::to_string(im.w) + " x " + std::to_string(im.h));
+    if (im.rgb.empty()) return;
+    std::set<int> colours;
+    double sum = 0, sum2 = 0;
+    const size_t pixels = im.rgb.size() / 3;
+    for (size_t i = 0; i < pixels; ++i) {
+        int r = im.rgb[i * 3], g = im.rgb[i * 3 + 1], b = im.rgb[i * 3 + 2];
+        colours.insert((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+        double l = 0.3 * r + 0.59 * g + 0.11 * b;
+        sum += l;
+        sum2 += l * l;
+    }
+    const double mean = sum / static_cast<double>(pixels);
+    const double spread = std::sqrt(std::max(0.0, sum2 / static_cast<double>(pixels) - mean * mean));
+    check(colours.size() >= 40, name + ": expected a drawn screen, got " + std::to_string(colours.size()) + " colours");
+    check(spread > 8, name + ": expected a drawn screen, got a brightness spread of " + std::to_string(spread));
+}
+
+double meanDifference(const Image& a, const Image& b) {
+    if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return 0;
+    double d = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i) d += std::abs(static_cast<int>(a.rgb[i]) - static_cast<int>(b.rgb[i]));
+    return d / static_cast<double>(a.rgb.size());
+}
+
+int run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, int timeoutSeconds) {
+    std::vector<std::string> env = extraEnv;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    for (;;) {
+        int status = 0;
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+}  // namespace
+
+int main() {
+    XvfbDisplay display;
+    std::string why;
+    if (!display.start(1280, 720, why)) {
+        std::printf("window test skipped: %s\n", why.c_str());
+        return kSkipped;
+    }
+    fs::path dir = fs::temp_directory_path() / ("busyday-window-" + std::to_string(getpid()));
+    fs::create_directories(dir / "data");
+    const int status = run({BUSYDAY_EXE, "--mute", "--data-dir", (dir / "data").string(), "--script", WINDOW_SCRIPT, "--screenshot-dir",
+                            dir.string()},
+                           {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, 90);
+    check(status == 0, "expected the script to walk into level 1 (exit 0), got exit " + std::to_string(status));
+    Image shots[4];
+    const char* names[4] = {"menu", "levelselect", "loading", "level"};
+    for (int i = 0; i < 4; ++i) {
+        shots[i] = load(dir / (std::string(names[i]) + ".png"));
+        check(!shots[i].rgb.empty(), std::string("expected the screenshot ") + names[i] + ".png");
+        checkNotBlank(names[i], shots[i]);
+    }
+    check(meanDifference(shots[0], shots[1]) > 10, "expected the play button's click to change the screen");
+    check(meanDifference(shots[2], shots[3]) > 10, "expected the level to look unlike the loading screen");
+    if (failures == 0) fs::remove_all(dir);
+    else std::printf("window test: screenshots kept in %s\n", dir.c_str());
+    std::printf("window test: %s\n", failures ? "failed" : "passed");
+    return failures ? 1 : 0;
+}

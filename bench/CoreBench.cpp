@@ -154,6 +154,23 @@ void BM_SwitchScene(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchScene)->Arg(kObjects)->Unit(benchmark::kMillisecond);
 
+// Unloading a scene whose 10,000 components each have a waiting sequence.
+void BM_UnloadWithSequences(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto g = std::make_unique<LoadedGrid>(n);
+        Run::Scope scope(g->run());
+        for (BenchTicker* t : g->tickers) t->StartSequence(t->EveryFrame());
+        state.ResumeTiming();
+        g->run().clearScene();
+        state.PauseTiming();
+        g.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UnloadWithSequences)->Arg(kObjects)->Unit(benchmark::kMillisecond);
+
 // The console output, then each goal with the figure measured for it.
 class GoalReporter : public benchmark::ConsoleReporter {
 public:

@@ -67,6 +67,6 @@ private:
     bool created_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not
     bool started_ = false;
-    uint32_t sequences_ = 0;     // live sequences owned, so deactivation can skip the scan
+    std::vector<uint32_t> sequenceSlots_;  // the run's slots of the live sequences it owns
     LifeOwner life_;
 };

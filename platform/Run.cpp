@@ -200,7 +200,7 @@ void Run::deactivate(SceneObject& o) {
     o.activeInHierarchy_ = false;
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
-        if (c.sequences_) stopSequencesOf(c);
+        if (!c.sequenceSlots_.empty()) stopSequencesOf(c);
         if (c.enableCalled_) {
             c.enableCalled_ = false;
             guarded([&] { c.onDisable(); });
@@ -279,7 +279,7 @@ void Run::requestRemoval(SceneObject& o) {
         stack.pop_back();
         x->removalPending_ = true;
         for (auto& c : x->components_)
-            if (c->sequences_) stopSequencesOf(*c);
+            if (!c->sequenceSlots_.empty()) stopSequencesOf(*c);
         for (auto& ch : x->children_) stack.push_back(ch.get());
     }
     if (o.inScene_) removals_.emplace_back(LifeHandle(o.lifeToken()), &o);
@@ -306,7 +306,7 @@ void Run::destroyObject(SceneObject& o, std::vector<Component*>& gone) {
     // callback may still attach components or children here.
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
-        if (c->sequences_) stopSequencesOf(*c);
+        if (!c->sequenceSlots_.empty()) stopSequencesOf(*c);
         if (c->created_) {
             guarded([&] { c->onRemove(); });
             gone.push_back(c);
@@ -359,7 +359,7 @@ SequenceHandle Run::startSequence(Component& owner, TimedSequence seq) {
     ++s.gen;
     s.state = SeqSlot::State::Running;
     h.promise().slot = slot;
-    ++owner.sequences_;
+    owner.sequenceSlots_.push_back(slot);
     SequenceHandle handle(slot, s.gen);
     resume(slot);
     return handle;
@@ -384,7 +384,7 @@ void Run::resume(uint32_t slot) {
 void Run::freeSlot(uint32_t slot) {
     SeqSlot& s = seqSlots_[slot];
     if (s.state == SeqSlot::State::Free) return;
-    if (s.owner) --s.owner->sequences_;
+    if (s.owner) std::erase(s.owner->sequenceSlots_, slot);
     TimedSequence::Handle h = s.h;
     s.h = {};
     s.owner = nullptr;
@@ -411,8 +411,9 @@ bool Run::sequenceRunning(const SequenceHandle& handle) const {
 }
 
 void Run::stopSequencesOf(Component& c) {
-    for (uint32_t i = 0; i < seqSlots_.size() && c.sequences_; ++i)
-        if (seqSlots_[i].owner == &c) stopSequence(SequenceHandle(i, seqSlots_[i].gen));
+    // A copy: stopping frees slots, and a coroutine's locals may stop others as they go.
+    const std::vector<uint32_t> slots = c.sequenceSlots_;
+    for (uint32_t slot : slots) stopSequence(SequenceHandle(slot, seqSlots_[slot].gen));
 }
 
 void Run::suspendTimed(TimedSequence::Handle h, double seconds) {
@@ -450,21 +451,26 @@ void Run::resumeList(std::vector<Wake>& due) {
 }
 
 void Run::resumeDueSequences() {
-    std::vector<Wake> due;
-    while (!timed_.empty()) {
-        const Wake& top = timed_.front();
-        if (top.at > time + kTimeEpsilon || top.notBeforeFrame > frame) break;
+    std::vector<Wake>& due = dueWakes_;  // kept between frames for its capacity
+    due.clear();
+    std::vector<Wake> thisFrame;
+    while (!timed_.empty() && timed_.front().at <= time + kTimeEpsilon) {
         std::pop_heap(timed_.begin(), timed_.end(), std::greater<>{});
-        due.push_back(timed_.back());
+        // A wait begun in this frame ends in a later one, without holding up the others due now.
+        (timed_.back().notBeforeFrame > frame ? thisFrame : due).push_back(timed_.back());
         timed_.pop_back();
     }
-    if (!nextFrame_.empty()) {
-        std::vector<Wake> keep;
-        for (auto& w : nextFrame_) (w.notBeforeFrame <= frame ? due : keep).push_back(w);
-        nextFrame_ = std::move(keep);
+    for (const Wake& w : thisFrame) {
+        timed_.push_back(w);
+        std::push_heap(timed_.begin(), timed_.end(), std::greater<>{});
     }
+    auto ready = [this](const Wake& w) { return w.notBeforeFrame <= frame; };
+    for (const Wake& w : nextFrame_)
+        if (ready(w)) due.push_back(w);
+    std::erase_if(nextFrame_, ready);
     if (due.empty()) return;
-    std::sort(due.begin(), due.end(), [](const Wake& a, const Wake& b) { return a.order < b.order; });
+    auto byWaitOrder = [](const Wake& a, const Wake& b) { return a.order < b.order; };
+    if (!std::is_sorted(due.begin(), due.end(), byWaitOrder)) std::sort(due.begin(), due.end(), byWaitOrder);
     resumeList(due);
 }
 

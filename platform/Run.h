@@ -228,6 +228,7 @@ private:
     std::vector<Wake> timed_;      // min-heap
     std::vector<Wake> nextFrame_;  // resumed in the next frame's step 7
     std::vector<Wake> endOfFrame_;
+    std::vector<Wake> dueWakes_;
     uint64_t waitOrder_ = 0;
 
     std::vector<Call> callSlots_;

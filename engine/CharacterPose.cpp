@@ -13,6 +13,7 @@ namespace {
 constexpr float kWalkSpeed = 0.3f;     // metres a second that count as walking
 constexpr int kActionLayer = 5;
 constexpr int kPartDepth = 3;
+constexpr float kDoorSeconds = 0.8f;  // a door's swing from shut to open
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
 std::string lower(const std::string& s) {
@@ -66,6 +67,7 @@ void CharacterPose::beginFrame(double time, long long frame) {
     // Forget characters not drawn lately (gone with their scene, or hidden).
     std::erase_if(tracks_, [frame](const auto& kv) { return kv.second.seen < frame - 2; });
     std::erase_if(characters_, [frame](const auto& kv) { return kv.second.frame < frame - 2; });
+    std::erase_if(doors_, [frame](const auto& kv) { return kv.second.seen < frame - 2; });
 }
 
 CharacterPose::Character& CharacterPose::characterOf(const SceneObject& o, const Animator& a) {
@@ -100,9 +102,29 @@ const Animator* CharacterPose::characterAbove(const SceneObject& o, const SceneO
     return nullptr;
 }
 
+bool CharacterPose::doorPose(const SceneObject& o, const Animator& a, PoseOffset& out) {
+    const AnimatorParameter* swing = a.parameter("MainDoor");
+    const AnimatorParameter* roll = a.parameter("door");
+    if (!swing && !roll) return false;
+    const bool opened = swing ? swing->value > 0 : roll->value == 1;
+    Door& d = doors_[&o];
+    const float step = d.seen ? static_cast<float>(time_ - d.time) / kDoorSeconds : 1.0f;
+    d.open = std::clamp(d.open + (opened ? step : -step), 0.0f, 1.0f);
+    d.time = time_;
+    d.seen = frame_;
+    const Vec3 size = o.visual().shape == Visual::Shape::None ? Vec3{1, 2, 0.1f} : o.visual().size;
+    if (swing) {
+        out = aboutPivot(o, Quat::euler({0, -95 * d.open, 0}), {-size.x * 0.5f, 0, 0});
+    } else {
+        out.translate = o.localRotation() * Vec3{0, size.y * 0.92f * d.open, 0};
+    }
+    return true;
+}
+
 bool CharacterPose::pose(const SceneObject& o, PoseOffset& out) {
     const float t = static_cast<float>(time_);
     if (const Animator* a = characterAnimator(o)) {
+        if (doorPose(o, *a, out)) return true;
         switch (characterOf(o, *a).activity) {
             case Activity::Walking:
                 out.translate = {0, 0.06f * std::fabs(std::sin(t * kTau * 0.9f)), 0};

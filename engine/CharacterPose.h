@@ -9,8 +9,10 @@
 //   dancing   a state named like dance, or "dan" above 0: a sway, a bounce, arms up
 //   acting    the action layer (5) away from its rest state (its first): a lean, arms forward
 //   sitting   a state named like sit, drive or ride: legs forward
-// Parts turn about the top of their shape (shoulder, hip). Only the drawing moves; the scene's
-// transforms stay as the game left them.
+// Parts turn about the top of their shape (shoulder, hip). Doors are props, not characters: a
+// controller with the integer "MainDoor" swings its door open about the door's left edge while
+// the value is above 0, one with "door" rolls its door up while it is 1; both take a moment to
+// move. Only the drawing moves; the scene's transforms stay as the game left them.
 #include <unordered_map>
 
 #include "engine/DrawList.h"
@@ -38,11 +40,18 @@ private:
         Activity activity = Activity::Idle;
         long long frame = -1;
     };
+    struct Door {
+        float open = 0;  // 0 shut … 1 open
+        double time = 0;
+        long long seen = 0;
+    };
     Character& characterOf(const SceneObject& o, const Animator& a);
+    bool doorPose(const SceneObject& o, const Animator& a, PoseOffset& out);
     const Animator* characterAbove(const SceneObject& o, const SceneObject*& owner) const;
 
     double time_ = 0;
     long long frame_ = 0;
     std::unordered_map<const SceneObject*, Track> tracks_;
     std::unordered_map<const SceneObject*, Character> characters_;
+    std::unordered_map<const SceneObject*, Door> doors_;
 };

@@ -99,3 +99,27 @@ TEST(CharacterPose, AWalkingCharacterSwingsItsArmsAboutTheShoulder) {
     const Vec3 local = arm->localPosition();
     expectNear(local + off.translate + (arm->localRotation() * off.rotate) * shoulder, local + arm->localRotation() * shoulder);
 }
+
+TEST(CharacterPose, ADoorSwingsOpenAboutItsHingeWhileItsParameterIsSetAndShutsAfter) {
+    TestGame g;
+    g.load(R"({"objects": [{"name": "FrontDoor", "shape": {"kind": "box", "size": [1.4, 2.4, 0.1]},
+      "components": [{"type": "Animator", "parameters": [{"name": "MainDoor", "type": "int"}]}]}]})");
+    Run::Scope s(g.run());
+    CharacterPose pose;
+    SceneObject* door = g.find("FrontDoor");
+    auto opening = [&](double time, long long frame) {
+        PoseOffset off;
+        pose.beginFrame(time, frame);
+        EXPECT_TRUE(pose.pose(*door, off));
+        return off;
+    };
+    EXPECT_NEAR(opening(0, 1).rotate.w, 1.0f, 1e-5f) << "shut";
+    g.component<Animator>("FrontDoor")->SetInteger("MainDoor", 1);
+    opening(0.4, 2);  // half way
+    PoseOffset open = opening(1.0, 3);
+    expectNear(open.rotate * Vec3{1, 0, 0}, Quat::euler({0, -95, 0}) * Vec3{1, 0, 0});
+    const Vec3 hinge{-0.7f, 0, 0};
+    expectNear(open.translate + open.rotate * hinge, hinge);
+    g.component<Animator>("FrontDoor")->SetInteger("MainDoor", 0);
+    EXPECT_NEAR(opening(2.0, 4).rotate.w, 1.0f, 1e-5f) << "shut again";
+}

@@ -158,10 +158,9 @@ void CheckPointSystem::PerformAction() {
 void CheckPointSystem::ActivateNextCheckPoint() {
     if (!HasNextLink(gameObject())) return;
     if (RotationToCheckpoint) {
-        triggeringObject().setRotation(gameObject().rotation());
+        snapRotation();
         logRotated();
     }
-    awaitingPress_ = false;
     AdvanceChain(gameObject());
 }
 

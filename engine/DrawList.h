@@ -1,5 +1,6 @@
 #pragma once
-// What one frame draws of the scene: every shown object with a shape, at its world placement.
+// What one frame draws of the scene: every shown object with a shape, at its world placement,
+// and the particles of the bursts that play.
 // Collecting walks the scene once, carrying world placements down the tree (no per-object
 // parent-chain walks), and lets a pose hook move parts for the draw only: the scene's own
 // transforms, which game code and physics use, are never touched.
@@ -32,5 +33,5 @@ struct DrawList {
     size_t objectsVisited = 0;  // shown objects walked, with or without a shape
 };
 
-// Replaces `out` with the draw list of the run's scene.
+// Replaces `out` with the draw list of the run's scene (the run current: bursts read its clock).
 void collectDrawList(const Run& run, DrawList& out, const PoseHook& pose = {});

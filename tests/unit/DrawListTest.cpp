@@ -123,3 +123,23 @@ TEST(CharacterPose, ADoorSwingsOpenAboutItsHingeWhileItsParameterIsSetAndShutsAf
     g.component<Animator>("FrontDoor")->SetInteger("MainDoor", 0);
     EXPECT_NEAR(opening(2.0, 4).rotate.w, 1.0f, 1e-5f) << "shut again";
 }
+
+TEST(DrawList, ABurstDrawsItsParticlesFlyingOutAndFadingUntilItEnds) {
+    TestGame g;
+    g.load(R"({"objects": [{"name": "Sparkle", "position": [0, 1, 0],
+      "components": [{"type": "ParticleEffect", "duration": 1, "count": 10, "speed": 2, "size": 0.1, "color": [1, 1, 0, 1]}]}]})");
+    Run::Scope s(g.run());
+    DrawList list;
+    g.frames(30, 1.0f / 60.0f);  // half way through
+    collectDrawList(g.run(), list);
+    ASSERT_EQ(list.items.size(), 10u);
+    for (const DrawItem& p : list.items) {
+        EXPECT_EQ(p.shape, Visual::Shape::Sphere);
+        EXPECT_NEAR(p.color.a, 0.5f, 0.02f);
+        EXPECT_GT(distance(p.position, {0, 1, 0}), 0.5f) << "flown out";
+        EXPECT_LT(p.size.x, 0.1f);
+    }
+    g.frames(31, 1.0f / 60.0f);
+    collectDrawList(g.run(), list);
+    EXPECT_TRUE(list.items.empty()) << "the burst is over";
+}

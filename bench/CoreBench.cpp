@@ -176,8 +176,13 @@ class GoalReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) runs_[r.benchmark_name()] = r;
+        // With --benchmark_repetitions the median stands for the benchmark.
+        for (auto& r : runs) {
+            if (r.error_occurred) continue;
+            std::string name = r.run_name.str();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") medians_.insert(name);
+            if (r.run_type == Run::RT_Iteration ? !medians_.count(name) : r.aggregate_name == "median") runs_[name] = r;
+        }
     }
 
     void printGoals() const {
@@ -213,6 +218,7 @@ public:
 
 private:
     std::map<std::string, Run> runs_;
+    std::set<std::string> medians_;
 };
 }  // namespace
 

@@ -191,7 +191,6 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
     SceneBuild out;
     std::vector<PendingFields> pending;
     std::deque<Data> expanded;  // keeps merged template bodies in place until fields are read
-    std::string where;
 
     auto templateOf = [&](const std::string& name) -> Template {
         if (local) {
@@ -227,7 +226,6 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
         auto obj = std::make_unique<SceneObject>(nameD->text);
         SceneResolver none(run);
         for (auto& [key, value] : node->members) {
-            where = path + ": " + key;
             if (key == "name" || key == "template") continue;
             if (key == "tag") {
                 if (value.kind != Data::Kind::String) throw DataError{path + ": \"tag\" must be a text"};

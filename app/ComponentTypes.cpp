@@ -32,6 +32,7 @@
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/CapsuleCollider.h"
+#include "platform/CharacterMover.h"
 #include "platform/Dropdown.h"
 #include "platform/Image.h"
 #include "platform/LegacyAnimation.h"
@@ -67,6 +68,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<BoxCollider>(),
         &typeInfoOf<SphereCollider>(),
         &typeInfoOf<CapsuleCollider>(),
+        &typeInfoOf<CharacterMover>(),
         &typeInfoOf<Rigidbody>(),
         &typeInfoOf<ParticleEffect>(),
         &typeInfoOf<levelmanager>(),

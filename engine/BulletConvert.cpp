@@ -1,6 +1,10 @@
 #include "engine/BulletConvert.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <algorithm>
+
+#include "platform/Data.h"
 
 namespace {
 constexpr float kBoxMargin = 0.04f;  // Bullet's own default, kept small for small boxes
@@ -13,9 +17,9 @@ std::string shapeProblem(const ColliderShape& s) {
         return {};
     case ColliderShape::Kind::Sphere:
     case ColliderShape::Kind::Capsule:
-        if (!(s.radius > 0)) return "radius must be above 0, got " + std::to_string(s.radius);
+        if (!(s.radius > 0)) return "radius must be above 0, got " + Data::ofNumber(s.radius).toText();
         if (s.kind == ColliderShape::Kind::Capsule && !(s.height >= 0))
-            return "height must not be negative, got " + std::to_string(s.height);
+            return "height must not be negative, got " + Data::ofNumber(s.height).toText();
         return {};
     }
     return "unknown shape";
@@ -35,4 +39,13 @@ std::unique_ptr<btConvexShape> makeBulletShape(const ColliderShape& s) {
         return std::make_unique<btCapsuleShape>(s.radius, std::max(0.0f, s.height - 2 * s.radius));
     }
     return nullptr;
+}
+
+bool shapesOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
+    btVector3 guess = tb.getOrigin() - ta.getOrigin();
+    if (guess.fuzzyZero()) guess = {1, 0, 0};
+    btGjkEpaSolver2::sResults r;
+    // The distance of the shapes' cores; their margins (a sphere's radius, a box's rounding) lie around it.
+    if (btGjkEpaSolver2::Distance(&a, ta, &b, tb, guess, r)) return r.distance < a.getMargin() + b.getMargin();
+    return r.status == btGjkEpaSolver2::sResults::Penetrating;
 }

@@ -13,6 +13,8 @@ unsigned hookFor(ContactKind kind, ContactEvent event) {
     return event == ContactEvent::Enter ? kHookCollisionEnter : event == ContactEvent::Exit ? kHookCollisionExit : 0u;
 }
 
+bool going(const ContactPair& p) { return p.a->gameObject().removalPending() || p.b->gameObject().removalPending(); }
+
 bool mayReceive(const Component& c) {
     const SceneObject& o = c.gameObject();
     return c.started() && c.enabled() && o.activeInHierarchy() && !o.removalPending();
@@ -31,12 +33,15 @@ ContactPair makeContactPair(Collider& x, Collider& y, ContactKind kind) {
 }
 
 void PhysicsContacts::report(std::vector<ContactPair>& now) {
+    // A collider whose object is being removed meets nothing more, and its contacts end unheard.
+    std::erase_if(now, going);
+    std::erase_if(current_, going);
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end(), [](auto& x, auto& y) { return x.sameAs(y); }), now.end());
 
     calls_.clear();
     for (auto& e : pendingExits_)
-        if (e.a.alive() && e.b.alive()) add(ContactEvent::Exit, e.pair, 0);
+        if (e.a.alive() && e.b.alive() && !going(e.pair)) add(ContactEvent::Exit, e.pair, 0);
     pendingExits_.clear();
 
     size_t i = 0, j = 0;

@@ -1,0 +1,181 @@
+// Physics benchmarks: a fixed step with 1,000 trigger volumes and 100 moving colliders, and ray
+// casts through that field. Each figure is printed beside its goal at the end of the run.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/PhysicsWorld.h"
+#include "platform/BoxCollider.h"
+#include "platform/Physics.h"
+#include "platform/Platform.h"
+#include "platform/Rigidbody.h"
+#include "platform/SphereCollider.h"
+
+namespace {
+constexpr float kStep = 0.02f;
+constexpr int kGrid = 32;          // 32 x 32 volumes, 4 apart: 1,024
+constexpr float kSpacing = 4;
+constexpr int kMovers = 100;
+constexpr float kMoverSpeed = 0.25f;  // per step: a mover crosses a volume in about 8 steps
+
+// Counts what a checkpoint would hear.
+class BenchListener : public Component {
+    BUSY_COMPONENT(BenchListener)
+public:
+    long long heard = 0;
+    void onTriggerEnter(Collider&) override { ++heard; }
+    void onTriggerStay(Collider&) override { ++heard; }
+    void onTriggerExit(Collider&) override { ++heard; }
+};
+void BenchListener::describe(Describe<BenchListener>&) {}
+
+const ComponentRegistry& benchTypes() {
+    static const ComponentRegistry types{&typeInfoOf<BoxCollider>(), &typeInfoOf<SphereCollider>(),
+                                         &typeInfoOf<Rigidbody>(), &typeInfoOf<BenchListener>()};
+    return types;
+}
+
+// A field of trigger volumes on the ground, each with a listener, and movers walking through it.
+struct Field {
+    Engine engine{benchTypes(), {}};
+    std::shared_ptr<PhysicsWorld> world = std::make_shared<PhysicsWorld>();
+    std::vector<SceneObject*> movers;
+    std::vector<BenchListener*> listeners;
+    long long step = 0;
+
+    Field() {
+        engine.addStage(world.get());
+        Run& run = engine.run();
+        run.provide<PhysicsScene>(world);
+        Run::Scope scope(run);
+        auto ground = std::make_unique<SceneObject>("Ground");
+        ground->setLocalPosition({kGrid * kSpacing / 2, -0.5f, kGrid * kSpacing / 2});
+        ground->AddComponent<BoxCollider>()->size = {kGrid * kSpacing + 10, 1, kGrid * kSpacing + 10};
+        run.addRoot(std::move(ground));
+        for (int i = 0; i < kGrid * kGrid; ++i) {
+            auto v = std::make_unique<SceneObject>("Volume" + std::to_string(i));
+            v->setLocalPosition({(i % kGrid) * kSpacing, 1, (i / kGrid) * kSpacing});
+            auto* box = v->AddComponent<BoxCollider>();
+            box->isTrigger = true;
+            box->size = {2, 2, 2};
+            listeners.push_back(v->AddComponent<BenchListener>());
+            run.addRoot(std::move(v));
+        }
+        for (int i = 0; i < kMovers; ++i) {
+            auto m = std::make_unique<SceneObject>("Mover" + std::to_string(i));
+            m->AddComponent<Rigidbody>()->bodyType = BodyType::Kinematic;
+            m->AddComponent<SphereCollider>()->radius = 0.4f;
+            movers.push_back(m.get());
+            run.addRoot(std::move(m));
+        }
+        place();
+        engine.frame(kStep);  // first runs: everything joins
+    }
+
+    // Each mover walks its own row of volumes, back to the start at the far end.
+    void place() {
+        float length = kGrid * kSpacing;
+        for (int i = 0; i < kMovers; ++i) {
+            float x = std::fmod(i * 7.3f + step * kMoverSpeed, length);
+            movers[static_cast<size_t>(i)]->setPosition({x, 1, (i % kGrid) * kSpacing});
+        }
+    }
+
+    long long heard() const {
+        long long n = 0;
+        for (auto* l : listeners) n += l->heard;
+        return n;
+    }
+    Run& run() { return engine.run(); }
+};
+
+void BM_StepMoving(benchmark::State& state) {
+    Field f;
+    Run::Scope scope(f.run());
+    for (auto _ : state) {
+        ++f.step;
+        f.place();
+        f.world->physicsStep(kStep);
+    }
+    if (f.heard() == 0) state.SkipWithError("no volume heard a mover");
+    state.counters["contacts"] = static_cast<double>(f.world->contacts().count());
+    state.counters["calls_per_step"] = benchmark::Counter(static_cast<double>(f.heard()) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_StepMoving)->Unit(benchmark::kMicrosecond);
+
+// The same field standing still: what checking 1,124 colliders for moves costs.
+void BM_StepResting(benchmark::State& state) {
+    Field f;
+    Run::Scope scope(f.run());
+    for (auto _ : state) f.world->physicsStep(kStep);
+}
+BENCHMARK(BM_StepResting)->Unit(benchmark::kMicrosecond);
+
+// Rays across the field: the solid-only ray passes through every volume to the ground.
+void rayBench(benchmark::State& state, bool triggers) {
+    Field f;
+    Run::Scope scope(f.run());
+    f.world->physicsStep(kStep);
+    RaycastHit hit;
+    int i = 0;
+    for (auto _ : state) {
+        Vec3 from{static_cast<float>(i++ % 100), 3, 2};
+        if (!Physics::Raycast(from, {0.3f, -0.1f, 1}, 60, hit, triggers)) state.SkipWithError("the ray hit nothing");
+    }
+}
+void BM_RaycastSolids(benchmark::State& state) { rayBench(state, false); }
+void BM_RaycastWithTriggers(benchmark::State& state) { rayBench(state, true); }
+BENCHMARK(BM_RaycastSolids);
+BENCHMARK(BM_RaycastWithTriggers);
+
+// The console output, then each goal with the figure measured for it.
+class GoalReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (auto& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) runs_[r.benchmark_name()] = r;
+    }
+    void printGoals() const {
+        struct Goal {
+            const char* bench;
+            const char* what;
+            double limitMicroseconds;  // 0: no goal, the figure only
+        };
+        const Goal goals[] = {
+            {"BM_StepMoving", "physics step, 1,024 volumes, 100 moving", 100},
+            {"BM_StepResting", "physics step, the same standing still", 0},
+            {"BM_RaycastSolids", "ray cast through the volumes to the ground", 0},
+            {"BM_RaycastWithTriggers", "ray cast stopping at the first volume", 0},
+        };
+        std::printf("\n%-44s %12s %12s\n", "goal", "measured", "limit");
+        for (auto& g : goals) {
+            auto it = runs_.find(g.bench);
+            if (it == runs_.end()) continue;
+            const Run& r = it->second;
+            double us = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e6;
+            if (g.limitMicroseconds > 0)
+                std::printf("%-44s %9.3f us %9.3f us  %s\n", g.what, us, g.limitMicroseconds, us < g.limitMicroseconds ? "met" : "MISSED");
+            else
+                std::printf("%-44s %9.3f us %12s\n", g.what, us, "-");
+        }
+    }
+
+private:
+    std::map<std::string, Run> runs_;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printGoals();
+    benchmark::Shutdown();
+    return 0;
+}

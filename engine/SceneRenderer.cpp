@@ -20,6 +20,7 @@ const glm::vec3 kGroundAmbient(0.22f, 0.20f, 0.18f);
 const glm::vec3 kHorizon(0.80f, 0.87f, 0.94f);
 const glm::vec3 kZenith(0.36f, 0.60f, 0.90f);
 constexpr float kFogDensity = 0.0035f;
+const glm::vec3 kMapGround(0.45f, 0.62f, 0.42f);  // under the minimap's view of the level
 
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -160,6 +161,14 @@ glm::vec3 viewFocus(const ViewCamera& c) {
         if (t > 0 && t < 40) return eye + fwd * t;
     }
     return eye + fwd * 14.0f;
+}
+
+glm::mat4 projection(const ViewCamera& c, float aspect) {
+    if (c.orthographicSize > 0) {
+        const float h = c.orthographicSize, w = h * aspect;
+        return glm::ortho(-w, w, -h, h, c.nearClip, c.farClip);
+    }
+    return glm::perspective(glm::radians(c.fieldOfView), aspect, c.nearClip, c.farClip);
 }
 
 glm::mat4 lightViewProj(const ViewCamera& c) {
@@ -346,17 +355,16 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     uploadInstances();
 
     const glm::mat4 light = lightViewProj(camera);
+    std::memcpy(light_, glm::value_ptr(light), sizeof light_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    drawShadowMap(glm::value_ptr(light));
+    drawShadowMap(light_);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const glm::mat4 proj = glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip);
-    const glm::mat4 viewProj = proj * viewMatrix(camera);
+    const glm::mat4 viewProj = projection(camera, static_cast<float>(width) / static_cast<float>(height)) * viewMatrix(camera);
 
     // Sky first, behind everything (drawn at the far plane, no depth write).
     glDepthMask(GL_FALSE);
@@ -372,16 +380,34 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 
+    litPass(glm::value_ptr(viewProj), camera.position, kFogDensity);
+}
+
+void SceneRenderer::renderInset(const ViewCamera& camera, int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glViewport(x, y, width, height);
+    glClearColor(kMapGround.x, kMapGround.y, kMapGround.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_DEPTH_TEST);
+    const glm::mat4 viewProj = projection(camera, static_cast<float>(width) / static_cast<float>(height)) * viewMatrix(camera);
+    litPass(glm::value_ptr(viewProj), camera.position, 0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, float fogDensity) {
     lit_->use();
-    glUniformMatrix4fv(lit_->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(light));
+    glUniformMatrix4fv(lit_->uniform("uViewProj"), 1, GL_FALSE, viewProj);
+    glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, light_);
     glUniform3fv(lit_->uniform("uSunTravel"), 1, glm::value_ptr(kSunTravel));
     glUniform3fv(lit_->uniform("uSunColor"), 1, glm::value_ptr(kSunColor));
     glUniform3fv(lit_->uniform("uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
     glUniform3fv(lit_->uniform("uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
     glUniform3fv(lit_->uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
-    glUniform1f(lit_->uniform("uFogDensity"), kFogDensity);
-    glUniform3f(lit_->uniform("uCamera"), camera.position.x, camera.position.y, camera.position.z);
+    glUniform1f(lit_->uniform("uFogDensity"), fogDensity);
+    glUniform3f(lit_->uniform("uCamera"), eye.x, eye.y, eye.z);
     glUniform1f(lit_->uniform("uShadowTexel"), 1.0f / kShadowSize);
     glUniform1i(lit_->uniform("uShadowMap"), 0);
     glActiveTexture(GL_TEXTURE0);

@@ -16,6 +16,7 @@ struct ViewCamera {
     Quat rotation = Quat::euler({25, 0, 0});
     float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.1f, farClip = 500;
+    float orthographicSize = 0;  // half the view's height in metres; 0 for a perspective view
 };
 
 class SceneRenderer {
@@ -27,6 +28,9 @@ public:
 
     // Draws into the bound framebuffer's viewport 0,0,width,height.
     void render(const DrawList& list, const ViewCamera& camera, int width, int height);
+    // Draws the last rendered list again through another camera into a part of the framebuffer
+    // (pixels from the bottom left): the minimap's view. No sky; the ground shows under it.
+    void renderInset(const ViewCamera& camera, int x, int y, int width, int height);
 
     struct Stats {
         size_t instances = 0;
@@ -55,12 +59,14 @@ private:
     void uploadInstances();
     void drawBatches(const std::vector<Batch>& batches);
     void drawShadowMap(const float lightViewProj[16]);
+    void litPass(const float viewProj[16], Vec3 eye, float fogDensity);
 
     std::array<Mesh, kShapes> meshes_{};
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0, skyVao_ = 0;
     std::unique_ptr<GlProgram> lit_, depth_, sky_;
+    float light_[16] = {};
     std::vector<Instance> instances_;
     std::vector<Batch> opaque_, transparent_;
     Stats stats_;

@@ -46,6 +46,18 @@ void paintStick(ImDrawList* dl, const UiWidget& w, const Placed& p) {
                     tint, nullptr);
 }
 
+// The minimap's frame and the player's arrow, turned by the player's heading against the map's.
+void paintMapFrame(ImDrawList* dl, const MinimapKit& map, const Placed& p) {
+    const float side = std::min(p.max.x - p.min.x, p.max.y - p.min.y);
+    dl->AddRect(p.min, p.max, IM_COL32(255, 255, 255, 230), 0, 0, std::max(2.0f, side * 0.025f));
+    const SceneObject* player = map.playerTransform.get();
+    const float heading = player ? player->eulerAngles().y - mapHeading(map) : 0;
+    const float a = heading * std::numbers::pi_v<float> / 180.0f, r = side * 0.07f;
+    const ImVec2 c{(p.min.x + p.max.x) * 0.5f, (p.min.y + p.max.y) * 0.5f};
+    auto turn = [&](float x, float y) { return ImVec2{c.x + x * std::cos(a) - y * std::sin(a), c.y + x * std::sin(a) + y * std::cos(a)}; };
+    dl->AddTriangleFilled(turn(0, -r * 1.3f), turn(r, r), turn(-r, r), IM_COL32(230, 50, 70, 255));
+}
+
 void paintDropdownList(ImDrawList* dl, ImFont* font, const UiWidget& w, const LayoutFit& fit, double time) {
     const Dropdown& d = *w.dropdown;
     std::vector<LayoutRect> rows = dropdownRows(d, w.rect);
@@ -109,7 +121,9 @@ void UiPainter::paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const 
     for (const UiWidget& w : frame.widgets) {
         Placed p = place(w.rect, w, fit, look.time);
         const bool knobImage = w.stick && w.image && w.image->sprite.name == kKnobSprite;
-        if (w.image && !knobImage) {
+        if (w.minimap && w.minimap->playerTransform) {
+            paintMapFrame(dl, *w.minimap, p);  // the view itself is drawn beneath by the window
+        } else if (w.image && !knobImage) {
             ImVec4 tint = toImGui(w.image->color);
             if (w.button) tint = buttonTint(tint, w.button->interactable, look.hovered == w.button, look.pressed == w.button);
             const float fill = w.image->fillAmount();

@@ -38,7 +38,8 @@ void visit(SceneObject& o, int layerOrder, const SceneObject* pulseAt, Walk& w) 
     u.button = enabledComponent<Button>(o);
     u.dropdown = enabledComponent<Dropdown>(o);
     u.stick = enabledComponent<Stick>(o);
-    if (u.image || u.text || u.button || u.dropdown || u.stick) {
+    u.minimap = enabledComponent<MinimapKit>(o);
+    if (u.image || u.text || u.button || u.dropdown || u.stick || u.minimap) {
         u.rect = UIRect::rectOf(&o);
         if (pulseAt) {
             u.pulsing = true;
@@ -77,4 +78,10 @@ std::vector<LayoutRect> dropdownRows(const Dropdown& d, const LayoutRect& at) {
     for (size_t i = 0; i < d.options().size(); ++i)
         rows.push_back({{at.min.x, at.max().y + height * static_cast<float>(i)}, {at.size.x, height}});
     return rows;
+}
+
+float mapHeading(const MinimapKit& map) {
+    if (const Camera* c = map.playerCamera.get()) return c->gameObject().eulerAngles().y;
+    if (const SceneObject* p = map.playerTransform.get()) return p->eulerAngles().y;
+    return 0;
 }

@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Dropdown.h"
 #include "platform/Image.h"
+#include "platform/MinimapKit.h"
 #include "platform/SquaredFader.h"
 #include "platform/Stick.h"
 #include "platform/Text.h"
@@ -26,6 +27,7 @@ struct UiWidget {
     Button* button = nullptr;
     Dropdown* dropdown = nullptr;
     Stick* stick = nullptr;
+    MinimapKit* minimap = nullptr;  // the window draws the map's view into the rectangle
     // A highlighted entry (an enabled animation controller on it or an ancestor, as the level
     // select uses) pulses about the centre of that ancestor.
     bool pulsing = false;
@@ -52,3 +54,7 @@ struct LayoutFit {
 // The rows of an expanded dropdown's list, under the dropdown: one per option, as tall as the
 // list template's item (or the dropdown itself when it has none).
 std::vector<LayoutRect> dropdownRows(const Dropdown& d, const LayoutRect& dropdownRect);
+
+// The heading (degrees of yaw) at the top of the minimap: the player camera's, else the
+// player's, else north (+z).
+float mapHeading(const MinimapKit& map);

@@ -4,6 +4,11 @@
 #include "platform/Run.h"
 #include "platform/SceneObject.h"
 
+namespace {
+constexpr float kMapHeight = 40;    // metres above the player
+constexpr float kMapHalfSize = 10;  // metres from the map's centre to its top edge
+}  // namespace
+
 std::optional<Key> keyOf(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (k - SDLK_0));
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
@@ -111,6 +116,30 @@ ViewCamera WindowView::activeCamera() const {
     return v;
 }
 
+void WindowView::drawMinimaps() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    if (w <= 0 || h <= 0) return;
+    const LayoutFit fit = LayoutFit::of(static_cast<float>(w), static_cast<float>(h));
+    const float sx = static_cast<float>(window_.width()) / static_cast<float>(w);
+    const float sy = static_cast<float>(window_.height()) / static_cast<float>(h);
+    for (const UiWidget& u : ui_.widgets) {
+        if (!u.minimap) continue;
+        const SceneObject* player = u.minimap->playerTransform.get();
+        if (!player) continue;
+        ViewCamera map;
+        map.position = player->position() + Vec3{0, kMapHeight, 0};
+        map.rotation = Quat::euler({90, mapHeading(*u.minimap), 0});
+        map.orthographicSize = kMapHalfSize;
+        map.nearClip = 1;
+        map.farClip = kMapHeight * 2;
+        const Vec2 a = fit.toWindow(u.rect.min), b = fit.toWindow(u.rect.max());
+        const int x0 = static_cast<int>(a.x * sx), x1 = static_cast<int>(b.x * sx);
+        const int y0 = static_cast<int>(a.y * sy), y1 = static_cast<int>(b.y * sy);
+        renderer_.renderInset(map, x0, window_.height() - y1, x1 - x0, y1 - y0);
+    }
+}
+
 void WindowView::draw() {
     window_.setPortrait(device_.orientation() == ScreenOrientation::Portrait);
     ad_.tick(now_);
@@ -118,11 +147,12 @@ void WindowView::draw() {
     poser_.beginFrame(run_.time, run_.frame);
     collectDrawList(run_, drawList_, [this](const SceneObject& o, PoseOffset& off) { return poser_.pose(o, off); });
     renderer_.render(drawList_, activeCamera(), window_.width(), window_.height());
+    collectUi(run_, ui_);
+    drawMinimaps();
 
     imgui_.beginFrame();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
-    collectUi(run_, ui_);
     UiLook look;
     look.hovered = pointer_.hovered(ui_);
     look.pressed = pointer_.pressedLook(ui_);

@@ -2,7 +2,8 @@
 // What the window shows and how it is played: a frame stage that draws the scene through the
 // active camera (step 8), then the UI, the advertisement placeholder and the debug overlay;
 // and the SDL events between frames: keys to the run's keyboard, the mouse to the UI pointer
-// (buttons, sticks, dropdowns), F1 to the overlay, F11 to fullscreen.
+// (buttons, sticks, dropdowns), F1 to the overlay, F11 to fullscreen. A shown minimap kit with a
+// player transform gets a live view from above the player in its rectangle.
 #include <SDL.h>
 
 #include <memory>
@@ -42,6 +43,7 @@ private:
     void pointerEvent(const SDL_Event& e);
     void keyEvent(const SDL_Event& e);
     ViewCamera activeCamera() const;
+    void drawMinimaps();  // each shown minimap's view from above its player, in its rectangle
 
     GlWindow& window_;
     Run& run_;

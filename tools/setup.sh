@@ -9,7 +9,7 @@ PACKAGES=(
   libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev
   libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth mesa-utils libgl1-mesa-dri
+  xvfb xauth mesa-utils libgl1-mesa-dri libstb-dev fonts-dejavu-core
 )
 
 missing=()

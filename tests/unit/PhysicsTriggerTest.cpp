@@ -163,6 +163,12 @@ TEST(PhysicsTrigger, RemovalEndsContactsWithoutCallbacks) {
     g.frames(3, kStep);
     EXPECT_EQ(g.takeLog(), Lines{});
     EXPECT_EQ(g.find("Walker"), nullptr);
+    EXPECT_EQ(g.game().physics().bulletObjects(), 1u);  // the door's volume alone
+    // A new scene starts from an empty world.
+    g.load(R"({"objects": [{"name": "Empty"}]})", "Other");
+    EXPECT_EQ(g.game().physics().bulletObjects(), 0u);
+    g.frames(2, kStep);
+    EXPECT_EQ(g.takeLog(), Lines{});
 }
 
 TEST(PhysicsTrigger, ACallbackThatSwitchesOffOrRemovesTheOtherSideStopsItsCalls) {

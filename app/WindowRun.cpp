@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/WindowScript.h"
@@ -52,6 +53,7 @@ public:
 
 private:
     void saveShots();
+    void pace(Clock::time_point frameStart);
     void writeReport(long long firstMenuNs);
 
     Game& game_;
@@ -64,6 +66,16 @@ private:
     std::vector<float> measured_;
     bool shotFailed_ = false;
 };
+
+void Loop::pace(Clock::time_point frameStart) {
+    if (!options_.vsync) return;
+    // Where the driver does not wait for the display, wait here rather than spin.
+    SDL_DisplayMode mode{};
+    const int index = SDL_GetWindowDisplayIndex(window_.sdl());
+    const int hz = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    const auto due = frameStart + std::chrono::microseconds(1000000 / hz);
+    if (Clock::now() < due) std::this_thread::sleep_until(due);
+}
 
 void Loop::saveShots() {
     if (shots_.empty()) return;
@@ -96,6 +108,7 @@ int Loop::run(std::optional<WindowScript>& script) {
     auto last = Clock::now();
     int status = 0;
     for (long long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        const auto frameStart = Clock::now();
         bool open = true;
         if (script) {
             WindowScript::Status s = script->step(*this);
@@ -112,6 +125,7 @@ int Loop::run(std::optional<WindowScript>& script) {
         game_.frame(dt);
         saveShots();
         window_.swap();
+        pace(frameStart);
         if (!firstMenuNs && game_.run().sceneName == "Menu") firstMenuNs = monotonicNs();
         auto now = Clock::now();
         dt = std::chrono::duration<float>(now - last).count();

@@ -86,8 +86,15 @@ double meanDifference(const Image& a, const Image& b) {
 
 int run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv, int timeoutSeconds) {
     std::vector<std::string> env = extraEnv;
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string var(*e);
+        if (var.rfind("DISPLAY=", 0) == 0 || var.rfind("ASAN_OPTIONS=", 0) == 0) continue;
+        env.push_back(var);
+    }
+    // In a sanitizer build the window's system libraries (the GL driver, D-Bus under SDL) keep
+    // memory to the end, which the leak check would blame on the game: it is off for this run.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0");
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

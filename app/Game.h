@@ -29,7 +29,7 @@ public:
     Engine& engine() { return *engine_; }
     Run& run() { return engine_->run(); }
     const GameOptions& options() const { return options_; }
-    void frame(float dt) { engine_->frame(dt); }
+    void frame(double dt) { engine_->frame(dt); }
     PlatformServices& services() { return *services_; }
     PhysicsWorld& physics() { return *physics_; }
 

@@ -69,8 +69,8 @@ public:
     Run& gameRun() { return game_->run(); }
     const ScriptLine& line() const { return *line_; }
     void frames(int n);
-    float frameTime() const { return dt_; }
-    void setFrameTime(float dt) { dt_ = dt; }
+    double frameTime() const { return dt_; }
+    void setFrameTime(double dt) { dt_ = dt; }
     void check(bool ok, const std::string& expected, const std::string& got);
     size_t& logCursor() { return logCursor_; }
     size_t& soundCursor() { return soundCursor_; }
@@ -107,7 +107,7 @@ private:
     bool ownDataDir_ = false;
     std::unique_ptr<Game> game_;
     const ScriptLine* line_ = nullptr;
-    float dt_ = 0.0166667f;
+    double dt_ = 0.0166667;
     int passed_ = 0, failed_ = 0;
     std::vector<std::string> failures_;
     size_t logCursor_ = 0, soundCursor_ = 0, adsCursor_ = 0;

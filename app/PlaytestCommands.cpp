@@ -42,7 +42,7 @@ void addCoreCommands(PlaytestCommands& t) {
     t.add("dt", {1, 1, [](Playtest& p, const ScriptLine& l) {
                      double dt = number(l.words[1], "seconds");
                      if (dt <= 0) throw ScriptError{"dt must be above 0"};
-                     p.setFrameTime(static_cast<float>(dt));
+                     p.setFrameTime(dt);
                  }, [](const ScriptLine& l) { return numberWords(l, 1, 2); }});
     t.add("load", {1, 1, [](Playtest& p, const ScriptLine& l) {
                        p.gameRun().loadAtNextFrame(l.words[1].text);

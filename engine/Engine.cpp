@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <future>
 
 #include "platform/Log.h"
@@ -107,7 +108,7 @@ void Engine::advanceBackgroundLoads() {
     }
 }
 
-void Engine::frame(float realDeltaSeconds) {
+void Engine::frame(double realDeltaSeconds) {
     Run::Scope scope(run_);
     // 1. A scene requested last frame replaces the current one; then background loads advance.
     if (auto next = run_.takePendingScene()) activate(library_.parse(*next), nullptr);
@@ -117,8 +118,10 @@ void Engine::frame(float realDeltaSeconds) {
     run_.readInput();
     for (auto& s : stages_) s->input();
     // 3. Fixed physics steps that the scaled time owes.
-    while (run_.physicsOwed >= Time::kFixedDeltaTime - 1e-9) {
-        run_.physicsOwed -= Time::kFixedDeltaTime;
+    // A frame time that rounds 0.02 s owes one step, not none: steps are due to within 1 us.
+    constexpr double kStep = 0.02;
+    while (run_.physicsOwed >= kStep - 1e-6) {
+        run_.physicsOwed = std::max(0.0, run_.physicsOwed - kStep);
         run_.inPhysicsStep = true;
         run_.runFixedUpdates();
         for (auto& s : stages_) s->physicsStep(Time::kFixedDeltaTime);

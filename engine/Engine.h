@@ -35,7 +35,7 @@ public:
     // Loads a scene at once (start-up and tests). Returns false with the message when refused;
     // the current scene then stays.
     bool loadScene(const std::string& name, std::string* error = nullptr);
-    void frame(float realDeltaSeconds);
+    void frame(double realDeltaSeconds);
 
     // SceneFactory
     SceneObject* instantiate(const Template& t, SceneObject* parent, Vec3 position, Quat rotation) override;

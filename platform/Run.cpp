@@ -9,8 +9,10 @@
 
 namespace {
 thread_local Run* g_current = nullptr;
-constexpr double kTimeEpsilon = 1e-9;  // frame sums of 1/60 must reach whole seconds
-constexpr float kMaxFrameTime = 1.0f / 3.0f;
+// Frame times arrive rounded (floats, 0.0166667): a wait ends on the frame that reaches it to
+// within a microsecond, so sums of such frames reach whole seconds on time.
+constexpr double kTimeEpsilon = 1e-6;
+constexpr double kMaxFrameTime = 1.0 / 3.0;
 }  // namespace
 
 Run::Run() = default;
@@ -39,13 +41,15 @@ void Run::log(std::string line) {
 void Run::logError(const std::string& what) { log("error: " + what); }
 
 // ---- time -----------------------------------------------------------------------------
-void Run::beginFrame(float real) {
+void Run::beginFrame(double real) {
     ++frame;
-    unscaledDeltaTime = std::clamp(real, 0.0f, kMaxFrameTime);
-    deltaTime = unscaledDeltaTime * timeScale;
-    time += deltaTime;
-    unscaledTime += unscaledDeltaTime;
-    physicsOwed += deltaTime;
+    const double unscaled = std::clamp(real, 0.0, kMaxFrameTime);
+    const double scaled = unscaled * timeScale;
+    unscaledDeltaTime = static_cast<float>(unscaled);
+    deltaTime = static_cast<float>(scaled);
+    time += scaled;
+    unscaledTime += unscaled;
+    physicsOwed += scaled;
 }
 
 // ---- keyboard ---------------------------------------------------------------------------

@@ -60,7 +60,9 @@ public:
     std::function<void(const std::string&)> echo;  // a run writes its log to stderr too
 
     // ---- time -------------------------------------------------------------------------
-    void beginFrame(float realDeltaSeconds);  // caps at 1/3 s, applies the time scale
+    // Caps at 1/3 s and applies the time scale. Clocks add in double precision, so frame times
+    // such as 0.02 s reach whole seconds on the frame they should.
+    void beginFrame(double realDeltaSeconds);
     double time = 0, unscaledTime = 0;
     float deltaTime = 0, unscaledDeltaTime = 0;
     float timeScale = 1;

@@ -1,6 +1,8 @@
 // Timed sequences and delayed calls: where in the frame they run and how they stop.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "tests/support/TestGame.h"
@@ -137,4 +139,21 @@ TEST(Scenes, TheLastRequestOfAFrameWins) {
     EXPECT_EQ(g.run().sceneName, "Third");
     EXPECT_EQ(g.takeLog(), (Lines{"p disabled", "q disabled", "p removed", "q removed", "third created",
                                   "third enabled", "third start"}));
+}
+
+TEST(Sequences, RoundedFrameTimesReachWholeSecondsOnTime) {
+    // 0.02 as a float is a little under 0.02: fifty such frames are still one second.
+    for (double dt : {double(0.02f), 0.02, 0.0166667}) {
+        SCOPED_TRACE(dt);
+        TestGame g;
+        g.load(kOne);
+        g.frames(1, static_cast<float>(dt));
+        g.call("P", "StartSteps");
+        g.takeLog();
+        const int frames = static_cast<int>(std::lround(1.0 / dt));
+        for (int i = 0; i < frames - 1; ++i) g.game().frame(dt);
+        EXPECT_TRUE(g.takeLog().empty());
+        g.game().frame(dt);
+        EXPECT_EQ(g.takeLog(), (Lines{"p step 2"}));
+    }
 }

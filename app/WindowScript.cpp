@@ -85,6 +85,7 @@ std::string checkLine(const WindowScriptLine& l) {
         return count(2, 2) && isNumber(w[1], v) && isNumber(w[2], y) ? "" : "expected click TARGET or click X Y";
     }
     if (c == "key") return count(1, 1) && keyFromName(w[1]) ? "" : "expected key NAME (0…9, a…z, escape, space, enter, up, …)";
+    if (c == "hold") return count(2, 2) && keyFromName(w[1]) && isNumber(w[2], v) && v >= 0 ? "" : "expected hold NAME SECONDS";
     if (c == "screenshot") return count(1, 1) && w[1].find('/') == std::string::npos && w[1].find("..") == std::string::npos
                                       ? ""
                                       : "expected screenshot NAME (a plain file name)";
@@ -220,6 +221,7 @@ WindowScript::Status WindowScript::step(Host& host) {
                     break;
                 }
                 case Wait::Release:
+                    if (host.realTime() < until_) return Status::Running;
                     if (releaseKey_.empty())
                         pushMouse(SDL_MOUSEBUTTONUP, releaseAt_);
                     else
@@ -290,6 +292,7 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         pushMouse(SDL_MOUSEMOTION, releaseAt_);
         pushMouse(SDL_MOUSEBUTTONDOWN, releaseAt_);
         wait_ = Wait::Release;
+        until_ = 0;
     } else if (c == "close") {
         if (!host.adShowing()) {
             fail(l, "expected an advertisement on screen, got none");
@@ -299,10 +302,12 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         releaseKey_.clear();
         pushMouse(SDL_MOUSEBUTTONDOWN, releaseAt_);
         wait_ = Wait::Release;
-    } else if (c == "key") {
+        until_ = 0;
+    } else if (c == "key" || c == "hold") {
         releaseKey_ = w[1];
         pushKey(w[1], true);
         wait_ = Wait::Release;
+        until_ = c == "hold" ? host.realTime() + std::atof(w[2].c_str()) : 0;
     } else if (c == "screenshot") {
         host.screenshot(w[1]);
         wait_ = Wait::Frames;  // saved once the next frame is drawn

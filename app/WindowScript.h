@@ -15,6 +15,7 @@
 //   click X Y                a click at a point of the 1920 x 1080 reference layout
 //   close ad                 a click on the close button of the advertisement on screen
 //   key NAME                 a key pressed this frame and released the next (playtest names)
+//   hold NAME SECONDS        a key held down for that much real time
 //   screenshot NAME          save this frame as DIR/NAME.png (--screenshot-dir)
 //   measure start|stop       record the frame times between the two for the frame report
 //   quit                     end the run

@@ -18,7 +18,7 @@ std::string scriptError(const std::string& text) {
 }  // namespace
 
 TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
-    EXPECT_EQ(scriptError("# a walk\nframes 2\nclick Canvas/Play\nclick 10 20\nkey escape\nawait scene Menu 3\n"
+    EXPECT_EQ(scriptError("# a walk\nframes 2\nclick Canvas/Play\nclick 10 20\nkey escape\nhold w 0.5\nawait scene Menu 3\n"
                           "await shown */Start\nclose ad\nexpect scene Menu\nscreenshot menu\nmeasure start\nquit\n"),
               "");
     struct Case {
@@ -30,6 +30,7 @@ TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"click\n", "1: expected click TARGET or click X Y"},
         {"click 10 y\n", "1: expected click TARGET or click X Y"},
         {"key f13\n", "1: expected key NAME (0…9, a…z, escape, space, enter, up, …)"},
+        {"hold w\n", "1: expected hold NAME SECONDS"},
         {"screenshot ../up\n", "1: expected screenshot NAME (a plain file name)"},
         {"await Menu\n", "1: expected await scene NAME [SECONDS] or await shown TARGET [SECONDS]"},
         {"close door\n", "1: expected close ad"},

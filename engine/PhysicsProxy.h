@@ -58,7 +58,7 @@ struct Proxy {
     std::unique_ptr<btCollisionObject> object;  // null while the shape is invalid
 
     SceneObject& sceneObject() const { return collider ? collider->gameObject() : at.body->gameObject(); }
-    btRigidBody* rigid() const { return at.simulated ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+    btRigidBody* rigid() const { return object ? btRigidBody::upcast(object.get()) : nullptr; }
     const btConvexShape& convex() const { return static_cast<const btConvexShape&>(*bulletShape); }
     btTransform worldPose() const;
 

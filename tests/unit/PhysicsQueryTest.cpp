@@ -4,11 +4,10 @@
 #include "platform/Collider.h"
 #include "platform/Physics.h"
 #include "platform/SceneObject.h"
+#include "tests/support/PhysicsSteps.h"
 #include "tests/support/TestGame.h"
 
 namespace {
-constexpr float kStep = 0.02f;
-
 // Along +z from the origin at height 0.5: a fog volume, a crate, a hidden box, a wall.
 const char* kRange = R"({"objects": [
   {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
@@ -22,7 +21,7 @@ const char* kRange = R"({"objects": [
 TEST(PhysicsQuery, RaysHitTheNearestColliderInReach) {
     TestGame g;
     g.load(kRange);
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     struct Case {
         const char* what;
         Vec3 origin, direction;
@@ -64,7 +63,7 @@ TEST(PhysicsQuery, RaysHitTheNearestColliderInReach) {
 TEST(PhysicsQuery, RaysSeeWhatCodeDidSinceTheLastStep) {
     TestGame g;
     g.load(kRange);
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     Run::Scope s(g.run());
     RaycastHit hit;
     // Moved into the ray between steps: hit where it is now.
@@ -95,19 +94,19 @@ TEST(PhysicsQuery, TheMoverWalksFromTheStickAndSlidesAlongWhatStopsIt) {
         {"type": "Rigidbody", "bodyType": "Kinematic"},
         {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]},
         {"type": "CharacterMover", "speed": 5, "relativeTo": "Camera"}]}]})");
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     g.run().queueKey(Key::W, true);
-    g.frames(10, kStep);  // 10 steps of 0.1
+    physicsSteps(g, 10);  // 10 steps of 0.1
     SceneObject* walker = g.find("Walker");
     EXPECT_NEAR(distance(walker->position(), {1, 0, 0}), 0, 1e-3);
     EXPECT_NEAR(distance(walker->forward(), {1, 0, 0}), 0, 1e-3);
-    g.frames(30, kStep);
+    physicsSteps(g, 30);
     // Stopped by the wall's face at x = 2.9, a skin away; the ground never held it back.
     EXPECT_NEAR(walker->position().x, 2.9f - 0.4f - 0.01f, 0.01f);
     EXPECT_NEAR(walker->position().y, 0, 1e-4);
     // Forward and left against the wall: it slides along it to the left (+z) at the side speed.
     g.run().queueKey(Key::A, true);
-    g.frames(10, kStep);
+    physicsSteps(g, 10);
     EXPECT_NEAR(walker->position().x, 2.9f - 0.4f - 0.01f, 0.01f);
     EXPECT_NEAR(walker->position().z, 10 * 0.1f * std::sqrt(0.5f), 0.01f);
 }

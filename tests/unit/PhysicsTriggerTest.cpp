@@ -4,14 +4,13 @@
 
 #include "platform/Collider.h"
 #include "platform/SceneObject.h"
+#include "tests/support/PhysicsSteps.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TriggerProbe.h"
 
 using Lines = std::vector<std::string>;
 
 namespace {
-constexpr float kStep = 0.02f;  // one physics step a frame
-
 // A trigger volume with two listeners, a walker with a kinematic body, both logging.
 const char* kYard = R"({"objects": [
   {"name": "Door", "components": [
@@ -34,7 +33,7 @@ void setActive(TestGame& g, const std::string& path, bool on) {
 // Loads the yard and runs until both colliders take part.
 void loadYard(TestGame& g, const char* json = kYard) {
     g.load(json);
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     g.takeLog();
 }
 }  // namespace
@@ -43,12 +42,12 @@ TEST(PhysicsTrigger, EnterStayExitReachEveryListenerOfBothObjectsInSceneOrder) {
     TestGame g;
     loadYard(g);
     place(g, "Walker", {0.5f, 0, 0});
-    g.frames(1, kStep);
+    physicsSteps(g, 1);
     EXPECT_EQ(g.takeLog(), (Lines{"door enter Walker", "door2 enter Walker", "walker enter Door"}));
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     EXPECT_EQ(g.takeLog(), (Lines{"door stay Walker", "walker stay Door", "door stay Walker", "walker stay Door"}));
     place(g, "Walker", {0, 0, 5});
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     EXPECT_EQ(g.takeLog(), (Lines{"door exit Walker", "door2 exit Walker", "walker exit Door"}));
     auto* door2 = dynamic_cast<TriggerProbe*>(g.find("Door")->components()[2].get());
     EXPECT_EQ(door2->stays, 2);  // counted, though not logged
@@ -59,15 +58,15 @@ TEST(PhysicsTrigger, AVolumeMovedByCodeAndTheEdgeOfAVolumeAreSeen) {
     loadYard(g);
     // Moving the volume onto the walker counts like the walker walking in.
     place(g, "Door", {10, 0.5f, 0});
-    g.frames(1, kStep);
+    physicsSteps(g, 1);
     EXPECT_EQ(g.takeLog(), (Lines{"door enter Walker", "door2 enter Walker", "walker enter Door"}));
     // 0.01 off the box's face (within Bullet's contact margin) the capsule is outside; 0.1 into it, inside.
     place(g, "Door", {0, 0, 0});
     place(g, "Walker", {1.41f, 0, 0});
-    g.frames(1, kStep);
+    physicsSteps(g, 1);
     EXPECT_EQ(g.takeLog(), (Lines{"door exit Walker", "door2 exit Walker", "walker exit Door"}));
     place(g, "Walker", {1.3f, 0, 0});
-    g.frames(1, kStep);
+    physicsSteps(g, 1);
     EXPECT_EQ(g.takeLog(), (Lines{"door enter Walker", "door2 enter Walker", "walker enter Door"}));
 }
 
@@ -83,11 +82,11 @@ TEST(PhysicsTrigger, PairsWithNothingMovingNeverReport) {
         {"type": "TriggerProbe", "label": "lift"}]},
       {"name": "Post", "components": [{"type": "Rigidbody", "bodyType": "Static"}, {"type": "BoxCollider", "isTrigger": true},
         {"type": "TriggerProbe", "label": "post"}]}]})");
-    g.frames(2, kStep);  // the first run, then the first step that sees them all
+    physicsSteps(g, 2);  // the first run, then the first step that sees them all
     // Only the kinematic lift meets the volumes; the solids never meet each other.
     EXPECT_EQ(g.takeLog(), (Lines{"a enter Lift", "b enter Lift", "lift enter A", "lift enter B", "lift enter Post",
                                   "post enter Lift"}));
-    g.frames(1, kStep);
+    physicsSteps(g, 1);
     EXPECT_EQ(g.takeLog(), (Lines{"a stay Lift", "b stay Lift", "lift stay A", "lift stay B", "lift stay Post",
                                   "post stay Lift"}));
 }
@@ -100,19 +99,19 @@ TEST(PhysicsTrigger, CollidersAndListenersTakePartFromTheirFirstRun) {
       {"name": "Walker", "components": [
         {"type": "Rigidbody", "bodyType": "Kinematic"}, {"type": "SphereCollider"},
         {"type": "TriggerProbe", "label": "walker", "enabled": false}]}]})");
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     // Woken between frames: the next frame's physics comes before the door's first run.
     setActive(g, "Door", true);
-    g.frames(1, kStep);
+    physicsSteps(g, 1);
     EXPECT_EQ(g.takeLog(), Lines{});
-    g.frames(1, kStep);
+    physicsSteps(g, 1);
     EXPECT_EQ(g.takeLog(), Lines{"door enter Walker"});
     // A listener enabled while inside hears nothing before its own first run, then stays only.
     {
         Run::Scope s(g.run());
         g.component<TriggerProbe>("Walker")->setEnabled(true);
     }
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     EXPECT_EQ(g.takeLog(), (Lines{"door stay Walker", "door stay Walker", "walker stay Door"}));
 }
 
@@ -120,21 +119,21 @@ TEST(PhysicsTrigger, SwitchingOffEndsContactsWithExitsOnTheSideStillThere) {
     TestGame g;
     loadYard(g);
     place(g, "Walker", {0, 0, 0});
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     g.takeLog();
 
     // The walker's object goes: only the door hears of it, at the next step.
     setActive(g, "Walker", false);
-    g.frames(1, kStep);
+    physicsSteps(g, 1);
     EXPECT_EQ(g.takeLog(), (Lines{"door exit Walker", "door2 exit Walker"}));
     setActive(g, "Walker", true);  // having had its first run, it joins again at once
-    g.frames(1, kStep);
+    physicsSteps(g, 1);
     EXPECT_EQ(g.takeLog(), (Lines{"door enter Walker", "door2 enter Walker", "walker enter Door"}));
 
     // Off and on again between two steps: it left and came back.
     setActive(g, "Walker", false);
     setActive(g, "Walker", true);
-    g.frames(1, kStep);
+    physicsSteps(g, 1);
     EXPECT_EQ(g.takeLog(), (Lines{"door exit Walker", "door enter Walker", "door2 exit Walker", "door2 enter Walker",
                                   "walker exit Door", "walker enter Door"}));
 
@@ -143,7 +142,7 @@ TEST(PhysicsTrigger, SwitchingOffEndsContactsWithExitsOnTheSideStillThere) {
         Run::Scope s(g.run());
         g.find("Door")->GetComponent<Collider>()->setEnabled(false);
     }
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     EXPECT_EQ(g.takeLog(), (Lines{"door exit Walker", "door2 exit Walker", "walker exit Door"}));
 }
 
@@ -151,7 +150,7 @@ TEST(PhysicsTrigger, RemovalEndsContactsWithoutCallbacks) {
     TestGame g;
     loadYard(g);
     place(g, "Walker", {0, 0, 0});
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     g.takeLog();
     {
         Run::Scope s(g.run());
@@ -160,14 +159,14 @@ TEST(PhysicsTrigger, RemovalEndsContactsWithoutCallbacks) {
         g.find("Door")->SetActive(false);
         g.find("Door")->SetActive(true);
     }
-    g.frames(3, kStep);
+    physicsSteps(g, 3);
     EXPECT_EQ(g.takeLog(), Lines{});
     EXPECT_EQ(g.find("Walker"), nullptr);
     EXPECT_EQ(g.game().physics().bulletObjects(), 1u);  // the door's volume alone
     // A new scene starts from an empty world.
     g.load(R"({"objects": [{"name": "Empty"}]})", "Other");
     EXPECT_EQ(g.game().physics().bulletObjects(), 0u);
-    g.frames(2, kStep);
+    physicsSteps(g, 2);
     EXPECT_EQ(g.takeLog(), Lines{});
 }
 
@@ -199,9 +198,9 @@ TEST(PhysicsTrigger, ACallbackThatSwitchesOffOrRemovesTheOtherSideStopsItsCalls)
                          R"(", "target": "Walker"})");
         loadYard(g, json.c_str());
         place(g, "Walker", {0, 0, 0});
-        g.frames(1, 2 * kStep);
+        g.game().frame(2 * kPhysicsStep);  // two steps
         EXPECT_EQ(g.takeLog(), c.firstFrame);
-        g.frames(2, kStep);
+        physicsSteps(g, 2);
         EXPECT_EQ(g.takeLog(), c.later);
     }
 }
@@ -212,11 +211,11 @@ TEST(PhysicsTrigger, SolidsReportCollisionsWhenOneIsDynamic) {
       {"name": "Ground", "components": [{"type": "BoxCollider", "size": [20, 1, 20]}, {"type": "TriggerProbe", "label": "ground"}]},
       {"name": "Ball", "position": [0, 3, 0], "components": [
         {"type": "Rigidbody"}, {"type": "SphereCollider", "radius": 0.5}, {"type": "TriggerProbe", "label": "ball"}]}]})");
-    g.frames(100, kStep);
+    physicsSteps(g, 100);
     // It fell, came to rest on the ground, and touched it once: no flicker while resting.
     EXPECT_EQ(g.takeLog(), (Lines{"ground hit Ball", "ball hit Ground"}));
     EXPECT_NEAR(g.find("Ball")->position().y, 1.0f, 0.05f);
     place(g, "Ball", {0, 5, 0});
-    g.frames(1, kStep);
+    physicsSteps(g, 1);
     EXPECT_EQ(g.takeLog(), (Lines{"ground parted Ball", "ball parted Ground"}));
 }

@@ -1,10 +1,10 @@
 #include "engine/CharacterPose.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "platform/Animator.h"
 #include "platform/UIRect.h"
@@ -16,16 +16,16 @@ constexpr int kPartDepth = 3;
 constexpr float kDoorSeconds = 0.8f;  // a door's swing from shut to open
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
-std::string lower(const std::string& s) {
-    std::string r = s;
-    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
+// `word` (lower case) anywhere in `s`, whatever the case; no copies, as it runs per object.
+bool holds(const std::string& s, std::string_view word) {
+    auto it = std::search(s.begin(), s.end(), word.begin(), word.end(),
+                          [](char a, char b) { return (a >= 'A' && a <= 'Z' ? static_cast<char>(a + ('a' - 'A')) : a) == b; });
+    return it != s.end();
 }
 
-bool named(const std::string& state, std::initializer_list<const char*> words) {
-    std::string s = lower(state);
-    for (const char* w : words)
-        if (s.find(w) != std::string::npos) return true;
+bool named(const std::string& state, std::initializer_list<std::string_view> words) {
+    for (std::string_view w : words)
+        if (holds(state, w)) return true;
     return false;
 }
 
@@ -34,9 +34,16 @@ float number(const Animator& a, const char* name) {
     return p ? static_cast<float>(p->value) : 0.0f;
 }
 
+// The enabled controller of an object outside the UI. Types compared by table, no casts: this
+// runs for every drawn object.
 const Animator* characterAnimator(const SceneObject& o) {
-    const Animator* a = o.GetComponent<Animator>();
-    return a && a->enabled() && !o.GetComponent<UIRect>() ? a : nullptr;
+    const Animator* found = nullptr;
+    for (auto& c : o.components()) {
+        const TypeInfo* t = &c->typeInfo();
+        if (t == &typeInfoOf<UIRect>()) return nullptr;
+        if (t == &typeInfoOf<Animator>() && c->enabled() && !found) found = static_cast<const Animator*>(c.get());
+    }
+    return found;
 }
 
 // Turning a part by `rot` about a point of its own (`pivot`) instead of its origin.
@@ -145,18 +152,15 @@ bool CharacterPose::pose(const SceneObject& o, PoseOffset& out) {
         }
         return false;
     }
-    const std::string& name = o.name();
-    if (name.size() < 3) return false;
-    const std::string n = lower(name);
-    const bool arm = n.find("arm") != std::string::npos, leg = n.find("leg") != std::string::npos;
-    const bool head = n.find("head") != std::string::npos;
+    const std::string& n = o.name();
+    if (n.size() < 3) return false;
+    const bool arm = holds(n, "arm"), leg = holds(n, "leg"), head = holds(n, "head");
     if (!arm && !leg && !head) return false;
     const SceneObject* owner = nullptr;
     const Animator* a = characterAbove(o, owner);
     if (!a) return false;
     const Activity act = characterOf(*owner, *a).activity;
-    float side = n.find("left") != std::string::npos ? -1.0f : n.find("right") != std::string::npos ? 1.0f
-                                                             : (o.siblingIndex() % 2 ? 1.0f : -1.0f);
+    const float side = holds(n, "left") ? -1.0f : holds(n, "right") ? 1.0f : (o.siblingIndex() % 2 ? 1.0f : -1.0f);
     const Vec3 top{0, o.visual().shape == Visual::Shape::None ? 0.0f : o.visual().size.y * 0.5f, 0};
     const float swing = std::sin(t * kTau * 0.9f);
     Vec3 euler{};

@@ -45,7 +45,11 @@ void visit(const SceneObject& o, Vec3 parentPos, Quat parentRot, DrawList& out, 
     const Quat rot = (parentRot * localRot).normalized();
     const Visual& v = o.visual();
     if (v.shape != Visual::Shape::None) out.items.push_back({v.shape, pos, rot, v.size, v.color});
-    if (auto* burst = o.GetComponent<ParticleEffect>(); burst && burst->playing()) addBurst(*burst, pos, out);
+    for (auto& c : o.components())
+        if (&c->typeInfo() == &typeInfoOf<ParticleEffect>()) {
+            auto& burst = static_cast<const ParticleEffect&>(*c);
+            if (burst.playing()) addBurst(burst, pos, out);
+        }
     for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), pos, rot, out, pose);
 }
 }  // namespace

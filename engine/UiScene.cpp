@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Animator.h"
+#include "platform/MovementStick.h"
+#include "platform/TouchJoystick.h"
 #include "platform/Run.h"
 #include "platform/UILayer.h"
 
@@ -12,50 +14,71 @@ struct Walk {
     std::vector<UiWidget> ordered;  // scene order
 };
 
-template <class T>
-T* enabledComponent(const SceneObject& o) {
-    T* c = o.GetComponent<T>();
-    return c && c->enabled() ? c : nullptr;
+// The same placement as UIRect::rect, from the parent's rectangle carried down the walk
+// instead of climbing the parent chain for every widget.
+LayoutRect placeIn(const UIRect& r, const LayoutRect& parent) {
+    const Vec2 at{parent.min.x + r.anchor.x * parent.size.x + r.position.x, parent.min.y + r.anchor.y * parent.size.y + r.position.y};
+    return {{at.x - r.pivot.x * r.size.x, at.y - r.pivot.y * r.size.y}, r.size};
 }
 
-void visit(SceneObject& o, int layerOrder, const SceneObject* pulseAt, Walk& w) {
-    if (!o.activeInHierarchy()) return;
-    bool hasLayer = false;
-    for (auto& c : o.components())
-        if (auto* layer = dynamic_cast<UILayer*>(c.get())) {
-            if (!layer->enabled()) return;  // a disabled layer hides everything under it
-            if (!hasLayer) layerOrder = layer->sortOrder;
-            hasLayer = true;
-        }
-    if (auto* anim = o.GetComponent<Animator>(); anim && anim->enabled() && o.GetComponent<UIRect>()) pulseAt = &o;
-    if (auto* fader = enabledComponent<SquaredFader>(o)) w.out.faders.push_back(fader);
+template <class T>
+bool is(const Component& c) {
+    return &c.typeInfo() == &typeInfoOf<T>();
+}
 
+void visit(SceneObject& o, const LayoutRect& parentRect, int layerOrder, const LayoutRect* pulse, Walk& w) {
+    if (!o.activeInHierarchy()) return;
+    // One pass over the components, types compared by table: this runs for every UI object
+    // every frame.
     UiWidget u;
     u.object = &o;
-    u.layerOrder = layerOrder;
-    u.image = enabledComponent<Image>(o);
-    u.text = enabledComponent<Text>(o);
-    u.button = enabledComponent<Button>(o);
-    u.dropdown = enabledComponent<Dropdown>(o);
-    u.stick = enabledComponent<Stick>(o);
-    u.minimap = enabledComponent<MinimapKit>(o);
-    if (u.image || u.text || u.button || u.dropdown || u.stick || u.minimap) {
-        u.rect = UIRect::rectOf(&o);
-        if (pulseAt) {
-            u.pulsing = true;
-            u.pulseCentre = UIRect::rectOf(pulseAt).centre();
+    const UIRect* place = nullptr;
+    const Animator* highlight = nullptr;
+    bool hasLayer = false;
+    for (auto& owned : o.components()) {
+        Component& c = *owned;
+        if (is<UILayer>(c)) {
+            if (!c.enabled()) return;  // a disabled layer hides everything under it
+            if (!hasLayer) layerOrder = static_cast<UILayer&>(c).sortOrder;
+            hasLayer = true;
+            continue;
         }
+        if (is<UIRect>(c)) {
+            if (!place) place = static_cast<const UIRect*>(&c);
+            continue;
+        }
+        if (!c.enabled()) continue;
+        if (is<Image>(c) && !u.image) u.image = static_cast<Image*>(&c);
+        else if (is<Text>(c) && !u.text) u.text = static_cast<Text*>(&c);
+        else if (is<Button>(c) && !u.button) u.button = static_cast<Button*>(&c);
+        else if (is<Dropdown>(c) && !u.dropdown) u.dropdown = static_cast<Dropdown*>(&c);
+        else if ((is<MovementStick>(c) || is<TouchJoystick>(c)) && !u.stick) u.stick = static_cast<Stick*>(&c);
+        else if (is<MinimapKit>(c) && !u.minimap) u.minimap = static_cast<MinimapKit*>(&c);
+        else if (is<SquaredFader>(c)) w.out.faders.push_back(static_cast<SquaredFader*>(&c));
+        else if (is<Animator>(c) && !highlight) highlight = static_cast<const Animator*>(&c);
+    }
+    const LayoutRect rect = place ? placeIn(*place, parentRect) : parentRect;
+    if (highlight && place) pulse = &rect;
+    if (u.image || u.text || u.button || u.dropdown || u.stick || u.minimap) {
+        u.rect = rect;
+        if (pulse) {
+            u.pulsing = true;
+            u.pulseCentre = pulse->centre();
+        }
+        u.layerOrder = layerOrder;
         w.ordered.push_back(u);
     }
-    for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), layerOrder, pulseAt, w);
+    for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), rect, layerOrder, pulse, w);
 }
 }  // namespace
 
 void collectUi(const Run& run, UiFrame& out) {
-    out.widgets.clear();
     out.faders.clear();
     Walk w{out, {}};
-    for (auto& root : run.roots()) visit(*root, 0, nullptr, w);
+    w.ordered.swap(out.widgets);
+    w.ordered.clear();
+    const LayoutRect whole{{0, 0}, UIRect::kReferenceSize};
+    for (auto& root : run.roots()) visit(*root, whole, 0, nullptr, w);
     std::stable_sort(w.ordered.begin(), w.ordered.end(),
                      [](const UiWidget& a, const UiWidget& b) { return a.layerOrder < b.layerOrder; });
     out.widgets = std::move(w.ordered);

@@ -83,6 +83,8 @@ TEST_F(UiFixture, WidgetsDrawByLayerOrderThenSceneOrderAndHiddenLayersDrawNothin
     EXPECT_EQ(drawnNames(), (std::vector<std::string>{"Play", "Label", "Locked", "Stick", "List", "Dimmer"}));
     const UiWidget& play = frame().widgets.front();
     EXPECT_EQ(play.rect, (LayoutRect{{760, 480}, {400, 120}}));
+    // Rectangles carried down the walk are the ones the widgets themselves report.
+    for (const UiWidget& w : frame().widgets) EXPECT_EQ(w.rect, UIRect::rectOf(w.object)) << w.object->path();
 }
 
 TEST_F(UiFixture, AClickPressesTheButtonItWentDownAndUpOn) {

@@ -207,6 +207,23 @@ Data Playtest::fieldValue(Component& c, const std::string& spec, std::string& re
     return d;
 }
 
+SceneObject* Playtest::theOneActive(const std::string& path, const std::string& what,
+                                    const std::function<bool(const SceneObject&)>& matches) {
+    SceneObject* found = nullptr;
+    int count = 0;
+    std::function<void(SceneObject&)> visit = [&](SceneObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (matches(o)) {
+            if (!found) found = &o;
+            ++count;
+        }
+        for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i));
+    };
+    for (auto& r : gameRun().roots()) visit(*r);
+    if (count != 1) throw LookupError{path + ": " + std::to_string(count) + " active objects " + what};
+    return found;
+}
+
 SceneObject* Playtest::object(const std::string& path) {
     Run& run = gameRun();
     SceneObject* at = nullptr;
@@ -228,32 +245,12 @@ SceneObject* Playtest::object(const std::string& path) {
         auto [head, rest] = splitSteps(path, 1);
         steps = rest;
         std::string tag = head.substr(1);
-        int count = 0;
-        std::function<void(SceneObject&)> visit = [&](SceneObject& o) {
-            if (!o.activeInHierarchy()) return;
-            if (o.tag() == tag) {
-                if (!at) at = &o;
-                ++count;
-            }
-            for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i));
-        };
-        for (auto& r : run.roots()) visit(*r);
-        if (count != 1) throw LookupError{path + ": " + std::to_string(count) + " active objects tagged " + tag};
+        at = theOneActive(path, "tagged " + tag, [&](const SceneObject& o) { return o.tag() == tag; });
     } else if (path.rfind("*/", 0) == 0) {
         auto [head, rest] = splitSteps(path, 2);
         steps = rest;
         std::string name = head.substr(2);
-        int count = 0;
-        std::function<void(SceneObject&)> visit = [&](SceneObject& o) {
-            if (!o.activeInHierarchy()) return;
-            if (o.name() == name) {
-                if (!at) at = &o;
-                ++count;
-            }
-            for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i));
-        };
-        for (auto& r : run.roots()) visit(*r);
-        if (count != 1) throw LookupError{path + ": " + std::to_string(count) + " active objects named " + name};
+        at = theOneActive(path, "named " + name, [&](const SceneObject& o) { return o.name() == name; });
     } else {
         auto [head, rest] = splitSteps(path, 0);
         steps = rest;

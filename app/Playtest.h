@@ -99,6 +99,9 @@ public:
 
 private:
     void startRun();
+    // The one active object that matches; none or several is a lookup error.
+    SceneObject* theOneActive(const std::string& path, const std::string& what,
+                              const std::function<bool(const SceneObject&)>& matches);
     Data fieldValue(Component& c, const std::string& field, std::string& pathRest);
 
     Script script_;

@@ -14,7 +14,7 @@
 #include "platform/Physics.h"
 #include "platform/Platform.h"
 #include "platform/Rigidbody.h"
-#include "platform/SphereCollider.h"
+#include "platform/CapsuleCollider.h"
 
 namespace {
 constexpr float kStep = 0.02f;
@@ -35,12 +35,12 @@ public:
 void BenchListener::describe(Describe<BenchListener>&) {}
 
 const ComponentRegistry& benchTypes() {
-    static const ComponentRegistry types{&typeInfoOf<BoxCollider>(), &typeInfoOf<SphereCollider>(),
+    static const ComponentRegistry types{&typeInfoOf<BoxCollider>(), &typeInfoOf<CapsuleCollider>(),
                                          &typeInfoOf<Rigidbody>(), &typeInfoOf<BenchListener>()};
     return types;
 }
 
-// A field of trigger volumes on the ground, each with a listener, and movers walking through it.
+// A field of trigger volumes on the ground, each with a listener, and walkers going through it.
 struct Field {
     Engine engine{benchTypes(), {}};
     std::shared_ptr<PhysicsWorld> world = std::make_shared<PhysicsWorld>();
@@ -48,7 +48,8 @@ struct Field {
     std::vector<BenchListener*> listeners;
     long long step = 0;
 
-    Field() {
+    // `crates` dynamic boxes on the ground make every step a full simulation.
+    explicit Field(int crates = 0) {
         engine.addStage(world.get());
         Run& run = engine.run();
         run.provide<PhysicsScene>(world);
@@ -69,9 +70,18 @@ struct Field {
         for (int i = 0; i < kMovers; ++i) {
             auto m = std::make_unique<SceneObject>("Mover" + std::to_string(i));
             m->AddComponent<Rigidbody>()->bodyType = BodyType::Kinematic;
-            m->AddComponent<SphereCollider>()->radius = 0.4f;
+            auto* body = m->AddComponent<CapsuleCollider>();  // shaped like the player
+            body->radius = 0.3f;
+            body->height = 1.8f;
             movers.push_back(m.get());
             run.addRoot(std::move(m));
+        }
+        for (int i = 0; i < crates; ++i) {
+            auto c = std::make_unique<SceneObject>("Crate" + std::to_string(i));
+            c->setLocalPosition({i * 3.0f + 1.5f, 0.5f, -3});
+            c->AddComponent<Rigidbody>();
+            c->AddComponent<BoxCollider>();
+            run.addRoot(std::move(c));
         }
         place();
         engine.frame(kStep);  // first runs: everything joins
@@ -95,7 +105,7 @@ struct Field {
 };
 
 void BM_StepMoving(benchmark::State& state) {
-    Field f;
+    Field f(static_cast<int>(state.range(0)));
     Run::Scope scope(f.run());
     for (auto _ : state) {
         ++f.step;
@@ -106,7 +116,7 @@ void BM_StepMoving(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(f.world->contacts().count());
     state.counters["calls_per_step"] = benchmark::Counter(static_cast<double>(f.heard()) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_StepMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepMoving)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // The same field standing still: what checking 1,124 colliders for moves costs.
 void BM_StepResting(benchmark::State& state) {
@@ -148,7 +158,8 @@ public:
             double limitMicroseconds;  // 0: no goal, the figure only
         };
         const Goal goals[] = {
-            {"BM_StepMoving", "physics step, 1,024 volumes, 100 moving", 100},
+            {"BM_StepMoving/0", "physics step, 1,024 volumes, 100 moving", 100},
+            {"BM_StepMoving/10", "the same with 10 dynamic bodies", 0},
             {"BM_StepResting", "physics step, the same standing still", 0},
             {"BM_RaycastSolids", "ray cast through the volumes to the ground", 0},
             {"BM_RaycastWithTriggers", "ray cast stopping at the first volume", 0},

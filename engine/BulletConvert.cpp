@@ -41,11 +41,59 @@ std::unique_ptr<btConvexShape> makeBulletShape(const ColliderShape& s) {
     return nullptr;
 }
 
-bool shapesOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
-    btVector3 guess = tb.getOrigin() - ta.getOrigin();
+namespace {
+float halfSegment(const ColliderShape& s) { return std::max(0.0f, s.height * 0.5f - s.radius); }
+
+// Squared distance from a point to the shape (0 inside it).
+float distance2To(const ColliderShape& s, const btTransform& t, const btVector3& p) {
+    switch (s.kind) {
+    case ColliderShape::Kind::Box: {
+        btVector3 local = t.invXform(p);
+        btVector3 out(std::max(std::abs(local.x()) - s.size.x * 0.5f, 0.0f), std::max(std::abs(local.y()) - s.size.y * 0.5f, 0.0f),
+                      std::max(std::abs(local.z()) - s.size.z * 0.5f, 0.0f));
+        return out.length2();
+    }
+    case ColliderShape::Kind::Sphere: {
+        float d = std::max((p - t.getOrigin()).length() - s.radius, 0.0f);
+        return d * d;
+    }
+    case ColliderShape::Kind::Capsule: {
+        btVector3 axis = t.getBasis().getColumn(1);
+        float h = halfSegment(s);
+        float along = btClamped((p - t.getOrigin()).dot(axis), -h, h);
+        float d = std::max((p - (t.getOrigin() + axis * along)).length() - s.radius, 0.0f);
+        return d * d;
+    }
+    }
+    return 0;
+}
+
+float boundingRadius(const ColliderShape& s) {
+    switch (s.kind) {
+    case ColliderShape::Kind::Box:
+        return (s.size * 0.5f).length();
+    case ColliderShape::Kind::Sphere:
+        return s.radius;
+    case ColliderShape::Kind::Capsule:
+        return s.radius + halfSegment(s);
+    }
+    return 0;
+}
+}  // namespace
+
+bool shapesOverlap(const PlacedShape& a, const PlacedShape& b) {
+    // Deep inside, or clear by a bounding sphere, the usual cases, need no GJK.
+    const btVector3& ca = a.pose.getOrigin();
+    const btVector3& cb = b.pose.getOrigin();
+    float aToB = distance2To(b.shape, b.pose, ca), bToA = distance2To(a.shape, a.pose, cb);
+    if (aToB == 0 || bToA == 0) return true;
+    float ra = boundingRadius(a.shape), rb = boundingRadius(b.shape);
+    if (aToB > ra * ra || bToA > rb * rb) return false;
+    btVector3 guess = cb - ca;
     if (guess.fuzzyZero()) guess = {1, 0, 0};
     btGjkEpaSolver2::sResults r;
     // The distance of the shapes' cores; their margins (a sphere's radius, a box's rounding) lie around it.
-    if (btGjkEpaSolver2::Distance(&a, ta, &b, tb, guess, r)) return r.distance < a.getMargin() + b.getMargin();
+    if (btGjkEpaSolver2::Distance(&a.bullet, a.pose, &b.bullet, b.pose, guess, r))
+        return r.distance < a.bullet.getMargin() + b.bullet.getMargin();
     return r.status == btGjkEpaSolver2::sResults::Penetrating;
 }

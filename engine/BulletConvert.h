@@ -17,5 +17,11 @@ inline Quat fromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z
 // What is wrong with a shape's dimensions, or empty when it can be built.
 std::string shapeProblem(const ColliderShape& s);
 std::unique_ptr<btConvexShape> makeBulletShape(const ColliderShape& s);
-// Whether two shapes overlap (touching is not overlapping): GJK alone, no contact points.
-bool shapesOverlap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb);
+// A collider's shape where it is, as data and as Bullet's.
+struct PlacedShape {
+    const ColliderShape& shape;
+    const btConvexShape& bullet;
+    const btTransform& pose;  // of the shape's centre
+};
+// Whether two shapes overlap: no contact points, and GJK only when simple tests cannot tell.
+bool shapesOverlap(const PlacedShape& a, const PlacedShape& b);

@@ -28,6 +28,36 @@ bool isAncestorOrSelf(const SceneObject* maybe, const SceneObject* o) {
 }
 
 bool going(const Collider& c) { return c.gameObject().removalPending(); }
+
+// Bullet's dynamics world without the bookkeeping a world of resting volumes does not need:
+// bodies never sleep here, so islands are not worked out and all contacts are solved as one
+// group; kinematic colliders are plain collision objects, with no kinematic state to keep.
+// (Bullet's own step walks every object for these, volumes included.)
+class SteppingWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void calculateSimulationIslands() override {}
+    void saveKinematicState(btScalar) override {}
+    void solveConstraints(btContactSolverInfo& info) override {
+        manifolds_.clear();
+        for (int i = 0; i < m_dispatcher1->getNumManifolds(); ++i) {
+            btPersistentManifold* m = m_dispatcher1->getManifoldByIndexInternal(i);
+            if (m->getNumContacts() > 0 && m_dispatcher1->needsResponse(m->getBody0(), m->getBody1())) manifolds_.push_back(m);
+        }
+        int bodies = m_nonStaticRigidBodies.size();
+        m_constraintSolver->prepareSolve(bodies, manifolds_.size());
+        if (bodies > 0)
+            m_constraintSolver->solveGroup(reinterpret_cast<btCollisionObject**>(&m_nonStaticRigidBodies[0]), bodies,
+                                           manifolds_.size() ? &manifolds_[0] : nullptr, manifolds_.size(), nullptr, 0,
+                                           info, m_debugDrawer, m_dispatcher1);
+        m_constraintSolver->allSolved(info, m_debugDrawer);
+    }
+
+private:
+    btAlignedObjectArray<btPersistentManifold*> manifolds_;
+};
 }  // namespace
 
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
@@ -44,13 +74,15 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     Dispatcher dispatcher{&config, *this};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SteppingWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::vector<std::unique_ptr<Proxy>> slots;
     std::vector<int> freeSlots;
     std::unordered_map<const Collider*, int> colliderSlots;
     std::vector<BodyEntry> bodies;               // joined, in the order they joined
     std::vector<const SceneObject*> dirtyRoots;  // placements below these are looked at again
+    std::vector<int> solidSlots;                 // what a ray or a sweep checks for moves
+    bool solidsStale = true;
     PhysicsContacts contacts;
     std::vector<ContactPair> found;  // this step's contacts: volumes during the step, solids after
     long long steps = 0;
@@ -58,9 +90,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     Impl() {
         world.setGravity({0, kGravity, 0});
         world.setForceUpdateAllAabbs(false);  // resting colliders are updated by hand when moved
-        // A moving collider's box in the broadphase reaches ahead of it (twice its half size), so
-        // that it is re-sorted every few steps rather than every step.
+        // A moving collider's box in the broadphase reaches ahead of it (twice its half size) and
+        // around it (half a unit), so that it is re-sorted every few steps rather than every step.
+        // (The margin is Bullet's global for every tree; this world's broadphase is the only one.)
         broadphase.setVelocityPrediction(2);
+        gDbvtMargin = 0.5f;
         world.getPairCache()->setOverlapFilterCallback(this);
     }
     ~Impl() override { clear(); }
@@ -96,9 +130,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         return i;
     }
     Proxy& slot(int i) { return *slots[static_cast<size_t>(i)]; }
-    void build(int i) { slot(i).build(i, world); }
+    void build(int i) {
+        slot(i).build(i, world);
+        solidsStale = true;
+    }
 
     void release(int i) {
+        solidsStale = true;
         slot(i).detach(world);
         slots[static_cast<size_t>(i)].reset();
         freeSlots.push_back(i);
@@ -112,6 +150,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         colliderSlots.clear();
         bodies.clear();
         dirtyRoots.clear();
+        solidSlots.clear();
+        solidsStale = true;
         contacts.clear();
     }
 
@@ -226,29 +266,47 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         }
     }
 
-    // Copies what game code changed into Bullet. `full` (a step): shapes and triggers too;
-    // otherwise (a query) poses only, of solids unless triggers are asked for.
-    void sync(bool full, bool triggersToo) {
-        for (size_t i = 0; i < slots.size(); ++i) {
+    // A step copies what game code changed into Bullet: shapes, triggers and poses.
+    void sync() {
+        const size_t n = slots.size();
+        for (size_t i = 0; i < n; ++i) {
             Proxy* p = slots[i].get();
             if (!p) continue;
-            if (p->collider) {
-                if (full && p->changedData()) {
-                    if (p->collider->isTrigger != p->trigger && p->at.body) markDirty(p->collider->gameObject());
-                    build(static_cast<int>(i));
-                    continue;
-                }
-                if (!full && p->trigger && !triggersToo) continue;
+            if (p->collider && p->changedData()) {
+                if (p->collider->isTrigger != p->trigger && p->at.body) markDirty(p->collider->gameObject());
+                build(static_cast<int>(i));
+                continue;
             }
-            if (!p->object) continue;
-            PoseChain::Change change = p->pose.since(p->sceneObject());
-            if (change == PoseChain::Change::None) continue;
-            if (change == PoseChain::Change::Reparented) {
-                p->placementDirty = true;
-                if (p->collider) markDirty(p->collider->gameObject());
-            }
-            p->move(world);
+            syncPose(*p);
         }
+    }
+
+    // A query between steps sees where things are now: the poses of solids, and of volumes
+    // when it looks for them.
+    void syncForQuery(bool volumesToo) {
+        if (volumesToo) {
+            for (auto& p : slots)
+                if (p) syncPose(*p);
+            return;
+        }
+        if (solidsStale) {
+            solidSlots.clear();
+            for (size_t i = 0; i < slots.size(); ++i)
+                if (slots[i] && slots[i]->collider && !slots[i]->trigger) solidSlots.push_back(static_cast<int>(i));
+            solidsStale = false;
+        }
+        for (int i : solidSlots) syncPose(slot(i));
+    }
+
+    void syncPose(Proxy& p) {
+        if (!p.object) return;
+        PoseChain::Change change = p.pose.since(p.sceneObject());
+        if (change == PoseChain::Change::None) return;
+        if (change == PoseChain::Change::Reparented) {
+            p.placementDirty = true;
+            if (p.collider) markDirty(p.collider->gameObject());
+        }
+        p.move(world);
     }
 
     Proxy* simulatedProxyOf(const BodyEntry& e) {
@@ -262,6 +320,10 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         }
         Proxy& p = slot(i);
         return p.rigid() ? &p : nullptr;
+    }
+
+    bool simulates() const {
+        return std::any_of(bodies.begin(), bodies.end(), [](const BodyEntry& e) { return effectiveType(e) == BodyType::Dynamic; });
     }
 
     // The game's writes to its bodies, then drag, which can be far above Bullet's damping range.
@@ -315,7 +377,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (!TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax, pair.m_pProxy1->m_aabbMin,
                                   pair.m_pProxy1->m_aabbMax))
             return;
-        if (shapesOverlap(a->convex(), a->object->getWorldTransform(), b->convex(), b->object->getWorldTransform()))
+        if (shapesOverlap({a->shape, a->convex(), a->object->getWorldTransform()},
+                          {b->shape, b->convex(), b->object->getWorldTransform()}))
             found.push_back(makeContactPair(*a->collider, *b->collider, ContactKind::Trigger));
     }
 
@@ -373,11 +436,15 @@ void PhysicsWorld::physicsStep(float dt) {
     Impl& w = *impl_;
     ++w.steps;
     w.checkBodies();
-    w.sync(true, true);
+    w.sync();
     w.replace();
     w.beforeStep(dt);
     w.found.clear();
-    w.world.stepSimulation(dt, 0, dt);
+    // Without a dynamic body there is nothing to simulate, only contacts to find.
+    if (w.simulates())
+        w.world.stepSimulation(dt, 0, dt);
+    else
+        w.world.performDiscreteCollisionDetection();
     w.afterStep();
     w.gatherCollisions();
     w.contacts.report(w.found);
@@ -420,7 +487,7 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, bool 
     Vec3 dir = direction.normalized();
     if (!(maxDistance > 0) || dir == Vec3{}) return false;
     Impl& w = *impl_;
-    w.sync(false, hitTriggers);
+    w.syncForQuery(hitTriggers);
     btVector3 from = toBullet(origin), to = toBullet(origin + dir * maxDistance);
     Impl::RayCallback cb(w, from, to, hitTriggers);
     w.world.rayTest(from, to, cb);
@@ -436,7 +503,7 @@ bool PhysicsWorld::sweep(const Collider& c, Vec3 motion, RaycastHit& hit) {
     Impl& w = *impl_;
     auto it = w.colliderSlots.find(&c);
     if (it == w.colliderSlots.end() || motion == Vec3{}) return false;
-    w.sync(false, false);
+    w.syncForQuery(false);
     Proxy& p = w.slot(it->second);
     if (!p.object) return false;
     btTransform from = p.object->getWorldTransform(), to = from;

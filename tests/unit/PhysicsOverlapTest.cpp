@@ -1,0 +1,53 @@
+// The overlap test of trigger volumes: its quick answers (a centre inside, bounding spheres
+// clear) must agree with Bullet's GJK distance for every pair of shapes, turned any way.
+#include <gtest/gtest.h>
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include <random>
+
+#include "engine/BulletConvert.h"
+
+namespace {
+// GJK alone: the distance of the shapes with their margins, negative when they overlap.
+float gjkGap(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
+    btGjkEpaSolver2::sResults r;
+    if (btGjkEpaSolver2::Distance(&a, ta, &b, tb, {1, 0, 0}, r)) return r.distance - a.getMargin() - b.getMargin();
+    btGjkEpaSolver2::Penetration(&a, ta, &b, tb, {1, 0, 0}, r);
+    return r.distance;  // negative depth
+}
+
+btTransform randomPose(std::mt19937& rng) {
+    std::uniform_real_distribution<float> at(-1.5f, 1.5f), turn(-3.1416f, 3.1416f);
+    btQuaternion q;
+    q.setEulerZYX(turn(rng), turn(rng), turn(rng));
+    return btTransform(q, btVector3(at(rng), at(rng), at(rng)));
+}
+}  // namespace
+
+TEST(PhysicsOverlap, QuickAnswersAgreeWithGjkForEveryPairOfShapes) {
+    const ColliderShape shapes[] = {
+        {ColliderShape::Kind::Box, {1, 2, 0.5f}, 0, 0},
+        {ColliderShape::Kind::Sphere, {}, 0.7f, 0},
+        {ColliderShape::Kind::Capsule, {}, 0.3f, 1.8f},
+        {ColliderShape::Kind::Capsule, {}, 0.5f, 0.6f},  // shorter than wide: a sphere
+    };
+    std::mt19937 rng(7);
+    int overlapping = 0, apart = 0;
+    for (const auto& sa : shapes)
+        for (const auto& sb : shapes) {
+            auto a = makeBulletShape(sa), b = makeBulletShape(sb);
+            for (int i = 0; i < 400; ++i) {
+                btTransform ta = randomPose(rng), tb = randomPose(rng);
+                float gap = gjkGap(*a, ta, *b, tb);
+                if (std::abs(gap) < 0.05f) continue;  // too close to call either way
+                bool overlap = shapesOverlap({sa, *a, ta}, {sb, *b, tb});
+                ASSERT_EQ(overlap, gap < 0) << "shapes " << static_cast<int>(sa.kind) << " and " << static_cast<int>(sb.kind)
+                                            << ", gap " << gap;
+                ++(overlap ? overlapping : apart);
+            }
+        }
+    // Both answers were given many times.
+    EXPECT_GT(overlapping, 500);
+    EXPECT_GT(apart, 500);
+}

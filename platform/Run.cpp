@@ -516,12 +516,6 @@ void Run::scheduleCall(double due, uint32_t slot) {
     std::push_heap(calls_.begin(), calls_.end(), std::greater<>{});
 }
 
-void Run::cancelAllCalls() {
-    calls_.clear();
-    callSlots_.clear();
-    freeCallSlots_.clear();
-}
-
 void Run::runDueCalls() {
     // Calls requested during this pass wait for the next pass (a zero-delay call made in
     // step 6 runs at the end of the frame).

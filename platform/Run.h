@@ -139,7 +139,6 @@ public:
     // ---- delayed calls ----------------------------------------------------------------
     void invoke(Component& c, const std::string& op, double delay, double period, bool repeating);
     void runDueCalls();          // step 6, and again in step 9
-    void cancelAllCalls();
 
     // ---- end of frame (step 9) ----------------------------------------------------------
     void endFrame();

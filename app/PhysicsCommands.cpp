@@ -141,12 +141,15 @@ void addPhysicsCommands(PlaytestCommands& t) {
                             p.check(false, what, "the volume it entered is gone");
                             return;
                         }
+                        // Named now: the frames below may remove the volume (an Exit checkpoint that
+                        // advances its chain), and then it cannot be asked for its path.
+                        std::string leaving = path + " to leave " + volume->gameObject().path();
                         if (!insideNow(p.game().physics(), *mover, *volume)) {
-                            p.check(false, path + " to leave " + volume->gameObject().path(), "it was no longer inside");
+                            p.check(false, leaving, "it was no longer inside");
                             return;
                         }
                         mover->setPosition(entry.from);
                         std::string why = runUntil(p, ContactEvent::Exit, *mover, *volume);
-                        p.check(why.empty(), path + " to leave " + volume->gameObject().path(), "no exit " + why);
+                        p.check(why.empty(), leaving, "no exit " + why);
                     }});
 }

@@ -106,7 +106,11 @@ void CheckPointSystem::spawnActionParticle() {
 TimedSequence CheckPointSystem::playcutscene() {
     if (activateearly) ActivateNextCheckPoint();
     if (auto* cutscene = gameObject().GetComponentInChildren<LevelStartCutscene>()) {
-        if (auto* camera = cutscene->gameObject().GetComponent<Camera>()) camera->setEnabled(true);
+        if (auto* camera = cutscene->gameObject().GetComponent<Camera>())
+            camera->setEnabled(true);
+        else
+            LogError("CheckPointSystem on " + gameObject().path() + ": the LevelStartCutscene on " +
+                     cutscene->gameObject().path() + " has no Camera to switch on");
         cutscene->setEnabled(true);
     } else {
         LogError("CheckPointSystem on " + gameObject().path() + ": no active LevelStartCutscene below the checkpoint");

@@ -114,7 +114,8 @@ void LevelManager::SetPlayerStartState() {
     PlayerCurrentState = PlayerStartState;
     MinimapKit* minimap = hudPopupManager->Minimap->GetComponent<MinimapKit>();
     if (!minimap) throw MissingReference("LevelManager: the HUD's Minimap object has no MinimapKit");
-    minimap->playerCamera = PlayerCamera->GetComponentInChildren<Camera>();
+    // The rig may still be switched off at the start; its camera counts all the same.
+    minimap->playerCamera = PlayerCamera->GetComponentInChildren<Camera>(true);
     minimap->playerTransform = PlayerCamera.get();
 }
 

@@ -7,6 +7,7 @@
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
 #include "level/ObjectiveManager.h"
+#include "platform/Camera.h"
 #include "platform/MinimapKit.h"
 #include "platform/ProgressStore.h"
 #include "platform/SceneResolver.h"
@@ -171,4 +172,18 @@ TEST(LevelManager, RidingStartMovesTheVehicleAndAsksThePlayerToSitIn) {
     level.SetPlayerState(PlayerState::onRide);
     EXPECT_EQ(level.getPlayerState(), PlayerState::onRide);
     for (auto& line : g.takeLog()) EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
+}
+
+TEST(LevelManager, OnFootStartPointsTheMinimapAtTheRigsCameraEvenWhileTheRigIsOff) {
+    TestGame g;
+    loadPlayScene(g, 1);
+    SceneObject& rig = *g.find("Level1/Player/PlayerCamera");
+    {
+        Run::Scope scope(g.run());
+        rig.SetActive(false);
+    }
+    g.frames(1);
+    const MinimapKit& minimap = *g.component<MinimapKit>("GameManager/HUD/Minimap");
+    EXPECT_EQ(minimap.playerCamera.get(), rig.GetComponent<Camera>());
+    EXPECT_EQ(minimap.playerTransform.get(), &rig);
 }

@@ -3,14 +3,13 @@
 // at the end of its frame (the cost of one link, a frame included).
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "app/Game.h"
+#include "bench/PlayScene.h"
 #include "checkpoints/CheckPointSystem.h"
 #include "level/LevelManager.h"
 #include "platform/BoxCollider.h"
-#include "platform/ProgressStore.h"
 
 namespace {
 constexpr int kLinks = 100;  // long for a level; real chains have a handful
@@ -22,14 +21,7 @@ struct PlayScene {
     Collider* player = nullptr;
     Collider* car = nullptr;
     PlayScene() {
-        {
-            Run::Scope s(game.run());
-            ProgressStore::SetInt("openlevel", 1);
-            ProgressStore::SetInt("key", 1);
-        }
-        std::string error;
-        if (!game.engine().loadScene("1", &error)) throw std::runtime_error(error);
-        for (int i = 0; i < 10; ++i) game.frame(1.0f / 60);
+        openPlayScene(game, 10);
         Run::Scope s(game.run());
         level = LevelManager::instanceLM.get().get();
         player = level->Player->GetComponent<Collider>();

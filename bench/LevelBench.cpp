@@ -2,13 +2,12 @@
 // countdown running, the HUD up), and one objective report that advances the list.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 
 #include "app/Game.h"
+#include "bench/PlayScene.h"
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
-#include "platform/ProgressStore.h"
 
 namespace {
 // The play scene with level 1 started: past the opening, the start button pressed.
@@ -16,14 +15,7 @@ struct PlayingLevel {
     Game game{GameOptions{}};
     LevelManager* level = nullptr;
     PlayingLevel() {
-        {
-            Run::Scope s(game.run());
-            ProgressStore::SetInt("openlevel", 1);
-            ProgressStore::SetInt("key", 1);
-        }
-        std::string error;
-        if (!game.engine().loadScene("1", &error)) throw std::runtime_error(error);
-        for (int i = 0; i < 400; ++i) game.frame(1.0f / 60);
+        openPlayScene(game, 400);
         Run::Scope s(game.run());
         level = LevelManager::instanceLM.get().get();
         level->gameManager->StartOK();

@@ -3,28 +3,20 @@
 // frame in a window; together they should stay in the tens of microseconds.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 
 #include "app/Game.h"
+#include "bench/PlayScene.h"
 #include "engine/CharacterPose.h"
 #include "engine/DrawList.h"
 #include "engine/UiScene.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
-#include "platform/ProgressStore.h"
 
 namespace {
 struct Level1 {
     Game game{GameOptions{}};
     Level1() {
-        {
-            Run::Scope s(game.run());
-            ProgressStore::SetInt("openlevel", 1);
-            ProgressStore::SetInt("key", 1);
-        }
-        std::string error;
-        if (!game.engine().loadScene("1", &error)) throw std::runtime_error(error);
-        for (int i = 0; i < 400; ++i) game.frame(1.0f / 60);
+        openPlayScene(game, 400);
         {
             Run::Scope s(game.run());
             LevelManager::instanceLM.get()->gameManager->StartOK();

@@ -13,6 +13,10 @@ namespace {
 const char* kOne = R"({"objects": [
   {"name": "P", "components": [{"type": "Probe", "label": "p", "wait": 1}]},
   {"name": "Q", "components": [{"type": "Probe", "label": "q"}]}]})";
+// P waits half a second between steps; Q switches and removes P.
+const char* kPWithSwitch = R"({"objects": [
+  {"name": "P", "components": [{"type": "Probe", "label": "p", "wait": 0.5}]},
+  {"name": "Q", "components": [{"type": "Probe", "label": "q", "other": "P"}]}]})";
 }
 
 TEST(Sequences, FirstStepRunsInsideTheStartingCallThenWaitsScaledTime) {
@@ -54,9 +58,7 @@ TEST(Sequences, StopByHandleByDeactivationAndByRemoval) {
     for (const char* how : {"handle", "deactivate", "remove"}) {
         SCOPED_TRACE(how);
         TestGame g;
-        g.load(R"({"objects": [
-          {"name": "P", "components": [{"type": "Probe", "label": "p", "wait": 0.5}]},
-          {"name": "Q", "components": [{"type": "Probe", "label": "q", "other": "P"}]}]})");
+        g.load(kPWithSwitch);
         g.frames(1);
         g.call("P", "StartSteps");
         {
@@ -78,9 +80,7 @@ TEST(Sequences, StopByHandleByDeactivationAndByRemoval) {
 
 TEST(DelayedCalls, RunAfterScaledDelayRepeatAndSurviveDeactivation) {
     TestGame g;
-    g.load(R"({"objects": [
-      {"name": "P", "components": [{"type": "Probe", "label": "p", "wait": 0.5}]},
-      {"name": "Q", "components": [{"type": "Probe", "label": "q", "other": "P"}]}]})");
+    g.load(kPWithSwitch);
     g.frames(1);
     g.call("P", "Repeat");
     g.call("P", "StartSteps");

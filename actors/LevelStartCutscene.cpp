@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 
 void LevelStartCutscene::describe(Describe<LevelStartCutscene>& d) {
     d.field("cutSceneType", &LevelStartCutscene::cutSceneType)

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 // Every component type the scene loader can create: the one list of the game.
 const ComponentRegistry& gameComponentTypes();

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/PlatformServices.h"
-#include "engine/UIEventStage.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/core/PlatformServices.h"
+#include "engine/core/UIEventStage.h"
 
 struct GameOptions {
     std::vector<std::string> sceneFolders;  // searched in order; the shipped folder is added last

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/Run.h"
+#include "platform/core/Run.h"
 
 namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;

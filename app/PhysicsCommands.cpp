@@ -8,10 +8,10 @@
 #include <map>
 
 #include "app/Playtest.h"
-#include "engine/PhysicsWorld.h"
-#include "platform/Collider.h"
-#include "platform/Rigidbody.h"
-#include "platform/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/SceneObject.h"
 
 namespace {
 constexpr int kMaxFrames = 120;

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/JsonData.h"
-#include "platform/Reflect.h"
-#include "platform/SceneObject.h"
-#include "platform/SceneResolver.h"
+#include "engine/core/JsonData.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneResolver.h"
 
 namespace fs = std::filesystem;
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "app/Playtest.h"
-#include "platform/Reflect.h"
-#include "platform/Run.h"
-#include "platform/SceneObject.h"
-#include "platform/SceneResolver.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneResolver.h"
 
 namespace {
 double number(const ScriptWord& w, const char* what) {

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "app/Playtest.h"
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 
 namespace {
 std::string quote(const std::string& s) { return "\"" + s + "\""; }

@@ -15,12 +15,12 @@
 #include <cstdlib>
 
 #include "app/Playtest.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Dropdown.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/UILayer.h"
+#include "platform/ui/Button.h"
+#include "platform/view/Camera.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UILayer.h"
 
 namespace {
 std::string quote(const std::string& s) { return "\"" + s + "\""; }

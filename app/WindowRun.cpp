@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/WindowScript.h"
-#include "engine/GlWindow.h"
-#include "engine/MixerAudio.h"
-#include "engine/Screenshot.h"
-#include "engine/WindowView.h"
+#include "engine/render/GlWindow.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/WindowView.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

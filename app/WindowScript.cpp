@@ -7,15 +7,15 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/AdScreen.h"
-#include "engine/UiPointer.h"
-#include "engine/UiScene.h"
-#include "platform/Input.h"
-#include "platform/Reflect.h"
-#include "platform/Run.h"
-#include "platform/SceneObject.h"
-#include "platform/UILayer.h"
-#include "platform/UIRect.h"
+#include "engine/ui/AdScreen.h"
+#include "engine/ui/UiPointer.h"
+#include "engine/ui/UiScene.h"
+#include "platform/core/Input.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UILayer.h"
+#include "platform/ui/UIRect.h"
 
 namespace {
 constexpr double kDefaultAwait = 20;

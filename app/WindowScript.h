@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 class Run;
 class SceneObject;

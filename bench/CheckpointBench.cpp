@@ -9,7 +9,7 @@
 #include "bench/PlayScene.h"
 #include "checkpoints/CheckPointSystem.h"
 #include "level/LevelManager.h"
-#include "platform/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace {
 constexpr int kLinks = 100;  // long for a level; real chains have a handful

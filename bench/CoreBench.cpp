@@ -10,7 +10,7 @@
 
 #include "bench/BenchScene.h"
 #include "bench/BenchTicker.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace {
 constexpr float kDt = 1.0f / 60.0f;

@@ -8,13 +8,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/Engine.h"
-#include "engine/PhysicsWorld.h"
-#include "platform/BoxCollider.h"
-#include "platform/Physics.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/Platform.h"
-#include "platform/Rigidbody.h"
-#include "platform/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/CapsuleCollider.h"
 
 namespace {
 constexpr float kStep = 0.02f;

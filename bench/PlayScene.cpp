@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/ProgressStore.h"
+#include "platform/services/ProgressStore.h"
 
 void openPlayScene(Game& game, int frames) {
     {

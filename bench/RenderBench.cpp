@@ -6,9 +6,9 @@
 
 #include "app/Game.h"
 #include "bench/PlayScene.h"
-#include "engine/CharacterPose.h"
-#include "engine/DrawList.h"
-#include "engine/UiScene.h"
+#include "engine/render/CharacterPose.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/UiScene.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 

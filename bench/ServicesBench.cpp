@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/SqliteProgressStore.h"
-#include "platform/Animator.h"
-#include "platform/Run.h"
-#include "platform/SceneObject.h"
+#include "engine/services/SqliteProgressStore.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
 
 namespace fs = std::filesystem;
 

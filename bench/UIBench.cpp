@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Image.h"
-#include "platform/Run.h"
-#include "platform/SceneObject.h"
-#include "platform/SquaredFader.h"
-#include "platform/UILayer.h"
-#include "platform/UIRect.h"
+#include "platform/ui/Button.h"
+#include "platform/view/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
+#include "platform/kits/SquaredFader.h"
+#include "platform/ui/UILayer.h"
+#include "platform/ui/UIRect.h"
 
 namespace {
 struct Hud {

@@ -5,7 +5,7 @@
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
-#include "platform/Device.h"
+#include "platform/services/Device.h"
 
 void CheckPointSystem::describe(Describe<CheckPointSystem>& d) {
     d.field("trigger", &CheckPointSystem::trigger)

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "checkpoints/CheckpointTypes.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Collider.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/physics/Collider.h"
 #include "platform/Platform.h"
 
 class LevelManager;

@@ -2,7 +2,7 @@
 
 #include "checkpoints/LevelLookup.h"
 #include "level/LevelManager.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 
 void GarageDoorController::describe(Describe<GarageDoorController>& d) {
     d.field("GarageDoor", &GarageDoorController::GarageDoor);

@@ -2,7 +2,7 @@
 
 #include "checkpoints/LevelLookup.h"
 #include "level/LevelManager.h"
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 
 void RaceDestination::describe(Describe<RaceDestination>&) {}
 

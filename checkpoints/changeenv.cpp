@@ -1,6 +1,6 @@
 #include "checkpoints/changeenv.h"
 
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 
 void changeenv::describe(Describe<changeenv>& d) {
     d.field("tagname", &changeenv::tagname).field("env1", &changeenv::env1).field("env2", &changeenv::env2).op("st", &changeenv::st);

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Device.h"
-#include "platform/Image.h"
-#include "platform/ProgressStore.h"
+#include "platform/animation/Animator.h"
+#include "platform/services/Device.h"
+#include "platform/ui/Image.h"
+#include "platform/services/ProgressStore.h"
 
 void levelmanager::describe(Describe<levelmanager>& d) {
     d.field("level", &levelmanager::level)

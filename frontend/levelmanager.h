@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/Sprite.h"
+#include "platform/ui/Sprite.h"
 
 class levelmanager : public Component {
     BUSY_COMPONENT(levelmanager)

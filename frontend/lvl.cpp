@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/ProgressStore.h"
+#include "platform/services/ProgressStore.h"
 
 void lvl::describe(Describe<lvl>& d) {
     d.field("lvls", &lvl::lvls).field("UseMyKey", &lvl::UseMyKey).field("key", &lvl::key);

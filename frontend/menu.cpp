@@ -1,8 +1,8 @@
 #include "frontend/menu.h"
 
-#include "platform/AdService.h"
-#include "platform/Device.h"
-#include "platform/Settings.h"
+#include "platform/services/AdService.h"
+#include "platform/services/Device.h"
+#include "platform/services/Settings.h"
 
 void menu::describe(Describe<menu>& d) {
     d.field("exitpopup", &menu::exitpopup)

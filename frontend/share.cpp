@@ -1,7 +1,7 @@
 #include "frontend/share.h"
 
-#include "platform/Device.h"
-#include "platform/Settings.h"
+#include "platform/services/Device.h"
+#include "platform/services/Settings.h"
 
 void share::describe(Describe<share>& d) { d.op("shareus", &share::shareus); }
 

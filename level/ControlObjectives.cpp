@@ -1,7 +1,7 @@
 #include "level/ControlObjectives.h"
 
-#include "platform/Image.h"
-#include "platform/UILayer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UILayer.h"
 
 void ControlObjectives::describe(Describe<ControlObjectives>& d) {
     d.field("ObjectiveList", &ControlObjectives::ObjectiveList)

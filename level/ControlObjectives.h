@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dropdown.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/Platform.h"
-#include "platform/Sprite.h"
+#include "platform/ui/Sprite.h"
 
 class ControlObjectives : public Component {
     BUSY_COMPONENT(ControlObjectives)

@@ -1,8 +1,8 @@
 #pragma once
 // Shows or hides the get-in button.
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "platform/Platform.h"
-#include "platform/UILayer.h"
+#include "platform/ui/UILayer.h"
 
 class ControlsShift : public Component {
     BUSY_COMPONENT(ControlsShift)

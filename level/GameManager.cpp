@@ -5,9 +5,9 @@
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
 #include "level/ShowAdBreak.h"
-#include "platform/AdService.h"
-#include "platform/Device.h"
-#include "platform/Settings.h"
+#include "platform/services/AdService.h"
+#include "platform/services/Device.h"
+#include "platform/services/Settings.h"
 
 void GameManager::describe(Describe<GameManager>& d) {
     d.field("hudPopupManager", &GameManager::hudPopupManager)

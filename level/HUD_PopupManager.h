@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Dropdown.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/Platform.h"
-#include "platform/SquaredFader.h"
-#include "platform/Text.h"
-#include "platform/UILayer.h"
+#include "platform/kits/SquaredFader.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UILayer.h"
 
 class AudioManager;
 class MovementStick;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 #include "platform/Platform.h"
-#include "platform/SoundClip.h"
+#include "platform/audio/SoundClip.h"
 
 class AudioManager;
 class CutSceneManager;

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/AdService.h"
+#include "platform/services/AdService.h"
 
 namespace {
 // Availability is asked only until the first available placement.

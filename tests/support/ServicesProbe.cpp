@@ -1,8 +1,8 @@
 #include "tests/support/ServicesProbe.h"
 
-#include "platform/AdService.h"
-#include "platform/Device.h"
-#include "platform/Settings.h"
+#include "platform/services/AdService.h"
+#include "platform/services/Device.h"
+#include "platform/services/Settings.h"
 
 void ServicesProbe::describe(Describe<ServicesProbe>& d) {
     d.field("label", &ServicesProbe::label)

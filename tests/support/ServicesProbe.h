@@ -4,7 +4,7 @@
 // makes device requests, logging what it sees.
 #include <string>
 
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 #include "platform/Platform.h"
 
 class ServicesProbe : public Component {

@@ -3,9 +3,9 @@
 #include "tests/support/ServicesProbe.h"
 #include "tests/support/TriggerProbe.h"
 
-#include "platform/Log.h"
-#include "platform/Scenes.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
 
 void Probe::describe(Describe<Probe>& d) {
     d.field("label", &Probe::label)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "platform/Platform.h"
 
 enum class ProbeMood { calm, busy, sleepy };

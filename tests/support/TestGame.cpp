@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "platform/Reflect.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Reflect.h"
+#include "platform/core/SceneObject.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #include "tests/support/TriggerProbe.h"
 
-#include "platform/Collider.h"
+#include "platform/physics/Collider.h"
 
 void TriggerProbe::describe(Describe<TriggerProbe>& d) {
     d.field("label", &TriggerProbe::label)

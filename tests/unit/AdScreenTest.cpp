@@ -2,8 +2,8 @@
 // watched; an interstitial waits for its close button or the back key.
 #include <gtest/gtest.h>
 
-#include "engine/AdScreen.h"
-#include "platform/Run.h"
+#include "engine/ui/AdScreen.h"
+#include "platform/core/Run.h"
 
 namespace {
 struct AdFixture : ::testing::Test {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "platform/AdService.h"
+#include "platform/services/AdService.h"
 #include "tests/support/TestGame.h"
 
 namespace {

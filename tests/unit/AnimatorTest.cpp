@@ -2,9 +2,9 @@
 // typed parameters, and the one warning for anything unknown; legacy clips by name.
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/LegacyAnimation.h"
-#include "platform/Time.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/LegacyAnimation.h"
+#include "platform/core/Time.h"
 #include "tests/support/TestGame.h"
 
 namespace {

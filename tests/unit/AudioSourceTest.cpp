@@ -2,7 +2,7 @@
 // voices, and a source that cannot play.
 #include <gtest/gtest.h>
 
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 #include "tests/support/TestGame.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/Button.h"
-#include "platform/UILayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UILayer.h"
 #include "tests/support/TestGame.h"
 
 using Lines = std::vector<std::string>;

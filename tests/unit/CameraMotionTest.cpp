@@ -5,7 +5,7 @@
 
 #include "actors/EventCamera.h"
 #include "actors/LevelStartCutscene.h"
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 #include "tests/support/TestGame.h"
 
 namespace {

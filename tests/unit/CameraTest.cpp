@@ -1,7 +1,7 @@
 // Cameras: which one the renderer draws through, and the scene's main camera.
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
+#include "platform/view/Camera.h"
 #include "tests/support/TestGame.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // limited to web addresses.
 #include <gtest/gtest.h>
 
-#include "platform/Device.h"
-#include "platform/Settings.h"
+#include "platform/services/Device.h"
+#include "platform/services/Settings.h"
 #include "tests/support/TestGame.h"
 
 TEST(Device, RequestsAreRecordedAndOutwardOnesLogged) {

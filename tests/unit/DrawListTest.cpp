@@ -2,9 +2,9 @@
 // characters' procedural poses, which move the drawing only.
 #include <gtest/gtest.h>
 
-#include "engine/CharacterPose.h"
-#include "engine/DrawList.h"
-#include "platform/Animator.h"
+#include "engine/render/CharacterPose.h"
+#include "engine/render/DrawList.h"
+#include "platform/animation/Animator.h"
 #include "tests/support/TestGame.h"
 
 namespace {

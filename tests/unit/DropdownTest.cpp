@@ -1,7 +1,7 @@
 // Dropdowns: options, a selection that stays within them, the caption and the item template.
 #include <gtest/gtest.h>
 
-#include "platform/Dropdown.h"
+#include "platform/ui/Dropdown.h"
 #include "tests/support/TestGame.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "frontend/levelmanager.h"
 #include "frontend/lvl.h"
-#include "platform/ProgressStore.h"
+#include "platform/services/ProgressStore.h"
 #include "tests/support/TestGame.h"
 
 namespace fs = std::filesystem;

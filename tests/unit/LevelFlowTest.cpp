@@ -7,10 +7,10 @@
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
 #include "level/ObjectiveManager.h"
-#include "platform/Camera.h"
-#include "platform/MinimapKit.h"
-#include "platform/ProgressStore.h"
-#include "platform/SceneResolver.h"
+#include "platform/view/Camera.h"
+#include "platform/kits/MinimapKit.h"
+#include "platform/services/ProgressStore.h"
+#include "platform/core/SceneResolver.h"
 #include "tests/support/TestGame.h"
 
 namespace {

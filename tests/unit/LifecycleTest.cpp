@@ -1,7 +1,7 @@
 // Creation, enabling, first runs and removal, in the order the frame loop promises.
 #include <gtest/gtest.h>
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "tests/support/TestGame.h"
 
 using Lines = std::vector<std::string>;

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "engine/BulletConvert.h"
+#include "engine/physics/BulletConvert.h"
 
 namespace {
 // GJK alone: the distance of the shapes with their margins, negative when they overlap.

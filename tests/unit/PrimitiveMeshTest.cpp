@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/PrimitiveMesh.h"
+#include "engine/render/PrimitiveMesh.h"
 
 namespace {
 Vec3 at(const MeshVertex& v) { return {v.position[0], v.position[1], v.position[2]}; }

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <map>
 
-#include "engine/SqliteProgressStore.h"
-#include "platform/ProgressStore.h"
+#include "engine/services/SqliteProgressStore.h"
+#include "platform/services/ProgressStore.h"
 #include "tests/support/TestGame.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // Scene data: fields of every kind, references, templates, and refusal of bad data.
 #include <gtest/gtest.h>
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "tests/support/TestGame.h"
 
 TEST(SceneLoad, FieldsOfEveryKindAndReferencesByPath) {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/SoundSynth.h"
+#include "engine/audio/SoundSynth.h"
 
 namespace {
 float peak(const std::vector<float>& s) {

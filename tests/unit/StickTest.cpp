@@ -1,9 +1,9 @@
 // The touch joystick and the movement stick: drags, freezing, re-centring and the keyboard.
 #include <gtest/gtest.h>
 
-#include "platform/MovementStick.h"
-#include "platform/TouchJoystick.h"
-#include "platform/UILayer.h"
+#include "platform/kits/MovementStick.h"
+#include "platform/kits/TouchJoystick.h"
+#include "platform/ui/UILayer.h"
 #include "tests/support/TestGame.h"
 
 namespace {

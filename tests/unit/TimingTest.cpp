@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "tests/support/TestGame.h"
 
 using Lines = std::vector<std::string>;

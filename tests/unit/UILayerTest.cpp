@@ -1,9 +1,9 @@
 // UI layers and placement: when a widget shows, and where it sits in the reference layout.
 #include <gtest/gtest.h>
 
-#include "platform/Image.h"
-#include "platform/UILayer.h"
-#include "platform/UIRect.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UILayer.h"
+#include "platform/ui/UIRect.h"
 #include "tests/support/TestGame.h"
 
 namespace {

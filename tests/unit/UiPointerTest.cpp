@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/UiPointer.h"
-#include "engine/UiScene.h"
-#include "platform/MovementStick.h"
+#include "engine/ui/UiPointer.h"
+#include "engine/ui/UiScene.h"
+#include "platform/kits/MovementStick.h"
 #include "tests/support/TestGame.h"
 
 using Lines = std::vector<std::string>;

@@ -1,0 +1,144 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <future>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SceneResolver.h"
+#include "platform/core/Time.h"
+
+std::string shippedScenesFolder() { return BUSYDAY_SCENES_DIR; }
+
+struct Engine::Background {
+    std::shared_ptr<BackgroundLoad> state;
+    std::future<ParsedScene> parsed;
+    int frames = 0;
+};
+
+namespace {
+Engine* engineOf(Run& r) { return static_cast<Engine*>(r.factory()); }
+}  // namespace
+
+Engine::Engine(const ComponentRegistry& types, std::vector<std::string> sceneFolders)
+    : library_(types, std::move(sceneFolders)) {
+    run_.setFactory(this);
+    SceneResolver::templateLookup = [](Run& r, const std::string& name) {
+        Engine* e = engineOf(r);
+        return e ? e->library().findTemplate(name) : Template{};
+    };
+}
+
+Engine::~Engine() {
+    for (auto& b : background_)
+        if (b->parsed.valid()) b->parsed.wait();
+    Run::Scope scope(run_);
+    run_.clearScene();
+}
+
+bool Engine::loadScene(const std::string& name, std::string* error) {
+    Run::Scope scope(run_);
+    return activate(library_.parse(name), error);
+}
+
+bool Engine::activate(const ParsedScene& parsed, std::string* error) {
+    SceneBuild b = library_.build(parsed, run_);
+    if (!b.error.empty()) {
+        run_.logError("scene not loaded: " + b.error);
+        if (error) *error = b.error;
+        return false;
+    }
+    run_.clearScene();
+    run_.sceneName = parsed.name;
+    for (auto& s : stages_) s->sceneChanged();
+    run_.addRoots(std::move(b.roots));
+    return true;
+}
+
+SceneObject* Engine::instantiate(const Template& t, SceneObject* parent, Vec3 position, Quat rotation) {
+    SceneBuild b = library_.instantiate(t, run_);
+    if (!b.error.empty() || b.roots.empty()) {
+        run_.logError("instantiate: " + b.error);
+        return nullptr;
+    }
+    std::unique_ptr<SceneObject> root = std::move(b.roots.front());
+    SceneObject* raw = root.get();
+    // The world pose is in place before the object enters the scene: its creation sees it.
+    if (parent) {
+        Quat toLocal = parent->rotation().inverse();
+        root->setLocalPosition(toLocal * (position - parent->position()));
+        root->setLocalRotation(toLocal * rotation);
+        parent->addChild(std::move(root));
+    } else {
+        root->setLocalPosition(position);
+        root->setLocalRotation(rotation);
+        run_.addRoot(std::move(root));
+    }
+    return raw;
+}
+
+std::shared_ptr<const BackgroundLoad> Engine::loadInBackground(const std::string& scene) {
+    auto bg = std::make_unique<Background>();
+    bg->state = std::make_shared<BackgroundLoad>();
+    bg->state->scene = scene;
+    // Reading and parsing may run off the main thread; building the objects never does.
+    const SceneLibrary* lib = &library_;
+    bg->parsed = std::async(std::launch::async, [lib, scene] { return lib->parse(scene); });
+    auto state = bg->state;
+    background_.push_back(std::move(bg));
+    return state;
+}
+
+void Engine::advanceBackgroundLoads() {
+    for (size_t i = 0; i < background_.size();) {
+        Background& b = *background_[i];
+        ++b.frames;
+        if (b.frames < kBackgroundFrames) {
+            b.state->progress = static_cast<float>(b.frames) / kBackgroundFrames * 0.9f;
+            ++i;
+            continue;
+        }
+        ParsedScene parsed = b.parsed.get();
+        b.state->progress = 1.0f;
+        b.state->done = true;
+        auto keep = std::move(background_[i]);
+        background_.erase(background_.begin() + static_cast<long>(i));
+        activate(parsed, nullptr);
+        return;  // the new scene starts; other loads go on next frame
+    }
+}
+
+void Engine::frame(double realDeltaSeconds) {
+    Run::Scope scope(run_);
+    // 1. A scene requested last frame replaces the current one; then background loads advance.
+    if (auto next = run_.takePendingScene()) activate(library_.parse(*next), nullptr);
+    if (!background_.empty()) advanceBackgroundLoads();
+    run_.beginFrame(realDeltaSeconds);
+    // 2. Input.
+    run_.readInput();
+    for (auto& s : stages_) s->input();
+    // 3. Fixed physics steps that the scaled time owes.
+    // A frame time that rounds 0.02 s owes one step, not none: steps are due to within 1 us.
+    constexpr double kStep = 0.02;
+    while (run_.physicsOwed >= kStep - 1e-6) {
+        run_.physicsOwed = std::max(0.0, run_.physicsOwed - kStep);
+        run_.inPhysicsStep = true;
+        run_.runFixedUpdates();
+        for (auto& s : stages_) s->physicsStep(Time::kFixedDeltaTime);
+        run_.inPhysicsStep = false;
+    }
+    // 4. UI events.
+    for (auto& s : stages_) s->uiEvents();
+    // 5. First runs, then per-frame calls.
+    run_.runFirstRuns();
+    run_.runUpdates();
+    // 6. Delayed calls that are due.
+    run_.runDueCalls();
+    // 7. Sequences whose wait is over.
+    run_.resumeDueSequences();
+    // 8. Late per-frame calls, then drawing.
+    run_.runLateUpdates();
+    for (auto& s : stages_) s->draw();
+    // 9. End of frame.
+    run_.endFrame();
+}

@@ -1,0 +1,15 @@
+#include "engine/core/PlatformServices.h"
+
+PlatformServices::PlatformServices(Engine& engine, const std::string& dataDir, const std::vector<int>& rewardedAvailable) {
+    Run& run = engine.run();
+    store = std::make_shared<SqliteProgressStore>(dataDir, [&run](const std::string& line) { run.logError(line); });
+    ads = std::make_shared<LocalAdService>();
+    for (int p : rewardedAvailable) ads->setRewardedAvailable(p, true);
+    audio = std::make_shared<RecordingAudio>();
+    device = std::make_shared<DeviceService>();
+    run.provide<ProgressStoreBackend>(store);
+    run.provide<AdBackend>(ads);
+    run.provide<AudioBackend>(audio);
+    run.provide<DeviceBackend>(device);
+    engine.addStage(ads.get());
+}

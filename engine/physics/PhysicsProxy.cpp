@@ -1,0 +1,105 @@
+#include "engine/physics/PhysicsProxy.h"
+
+#include "engine/physics/BulletConvert.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
+
+void PoseChain::take(const SceneObject& o) {
+    count_ = 0;
+    far_.clear();
+    for (const SceneObject* at = &o; at; at = at->parent(), ++count_) {
+        Link l{at, at->localPosition(), at->localRotation()};
+        if (count_ < kNear)
+            near_[count_] = l;
+        else
+            far_.push_back(l);
+    }
+}
+
+PoseChain::Change PoseChain::since(const SceneObject& o) const {
+    const SceneObject* at = &o;
+    Change change = Change::None;
+    for (size_t i = 0; i < count_; ++i, at = at->parent()) {
+        const Link& l = i < kNear ? near_[i] : far_[i - kNear];
+        if (at != l.object) return Change::Reparented;
+        if (!(at->localPosition() == l.position) || !(at->localRotation() == l.rotation)) change = Change::Moved;
+    }
+    return at ? Change::Reparented : change;
+}
+
+btTransform Proxy::worldPose() const {
+    const SceneObject& o = sceneObject();
+    Quat q = o.rotation();
+    return btTransform(toBullet(q), toBullet(o.position() + q * center));
+}
+
+void Proxy::detach(btDiscreteDynamicsWorld& world) {
+    if (!object) return;
+    if (btRigidBody* rb = rigid())
+        world.removeRigidBody(rb);
+    else
+        world.removeCollisionObject(object.get());
+    object.reset();
+    bulletShape.reset();
+}
+
+void Proxy::build(int index, btDiscreteDynamicsWorld& world) {
+    detach(world);
+    if (collider) {
+        shape = collider->shape();
+        center = collider->center;
+        trigger = collider->isTrigger;
+        std::string problem = shapeProblem(shape);
+        if (!problem.empty()) {
+            Run::current().logError(collider->typeName() + " on " + collider->gameObject().path() + ": " + problem);
+            return;
+        }
+        bulletShape = makeBulletShape(shape);
+    } else {
+        shape = {};
+        center = {};
+        trigger = false;
+        bulletShape = std::make_unique<btEmptyShape>();
+    }
+    btTransform start = worldPose();
+    int flags = 0;
+    if (at.simulated) {
+        Rigidbody& rb = *at.body;
+        btVector3 inertia(0, 0, 0);
+        if (collider) bulletShape->calculateLocalInertia(rb.mass, inertia);
+        auto body = std::make_unique<btRigidBody>(rb.mass, nullptr, bulletShape.get(), inertia);
+        body->setCenterOfMassTransform(start);
+        body->setLinearVelocity(toBullet(rb.velocity));
+        body->setAngularVelocity(toBullet(rb.angularVelocity));
+        mass = rb.mass;
+        velocity = rb.velocity;
+        angularVelocity = rb.angularVelocity;
+        object = std::move(body);
+    } else {
+        object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(bulletShape.get());
+        object->setWorldTransform(start);
+        flags |= at.role == Role::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+    }
+    if (trigger || !collider) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(object->getCollisionFlags() | flags);
+    object->setUserIndex(index);
+    if (btRigidBody* rb = rigid())
+        world.addRigidBody(rb, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    else
+        world.addCollisionObject(object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    // Resting ones sleep in Bullet (moved by hand when code moves them); moving ones stay
+    // awake, so that every pair with one of them is looked at each step.
+    object->forceActivationState(at.role == Role::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+    pose.take(sceneObject());
+}
+
+void Proxy::move(btDiscreteDynamicsWorld& world) {
+    btTransform t = worldPose();
+    if (btRigidBody* rb = rigid())
+        rb->setCenterOfMassTransform(t);
+    else
+        object->setWorldTransform(t);
+    if (at.role == Role::Static) world.updateSingleAabb(object.get());
+    pose.take(sceneObject());
+}

@@ -1,0 +1,529 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/PhysicsProxy.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
+
+namespace {
+constexpr float kGravity = -9.81f;
+
+struct BodyEntry {
+    Rigidbody* body;
+    BodyType type;
+    bool massOk;
+    int bodyOnlySlot = -1;  // its proxy while it has no solid collider on its object
+};
+
+bool isAncestorOrSelf(const SceneObject* maybe, const SceneObject* o) {
+    for (; o; o = o->parent())
+        if (o == maybe) return true;
+    return false;
+}
+
+bool going(const Collider& c) { return c.gameObject().removalPending(); }
+
+// Bullet's dynamics world without the bookkeeping a world of resting volumes does not need:
+// bodies never sleep here, so islands are not worked out and all contacts are solved as one
+// group; kinematic colliders are plain collision objects, with no kinematic state to keep.
+// (Bullet's own step walks every object for these, volumes included.)
+class SteppingWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void calculateSimulationIslands() override {}
+    void saveKinematicState(btScalar) override {}
+    void solveConstraints(btContactSolverInfo& info) override {
+        manifolds_.clear();
+        for (int i = 0; i < m_dispatcher1->getNumManifolds(); ++i) {
+            btPersistentManifold* m = m_dispatcher1->getManifoldByIndexInternal(i);
+            if (m->getNumContacts() > 0 && m_dispatcher1->needsResponse(m->getBody0(), m->getBody1())) manifolds_.push_back(m);
+        }
+        int bodies = m_nonStaticRigidBodies.size();
+        m_constraintSolver->prepareSolve(bodies, manifolds_.size());
+        if (bodies > 0)
+            m_constraintSolver->solveGroup(reinterpret_cast<btCollisionObject**>(&m_nonStaticRigidBodies[0]), bodies,
+                                           manifolds_.size() ? &manifolds_[0] : nullptr, manifolds_.size(), nullptr, 0,
+                                           info, m_debugDrawer, m_dispatcher1);
+        m_constraintSolver->allSolved(info, m_debugDrawer);
+    }
+
+private:
+    btAlignedObjectArray<btPersistentManifold*> manifolds_;
+};
+}  // namespace
+
+struct PhysicsWorld::Impl : btOverlapFilterCallback {
+    // Trigger pairs skip Bullet's contact points: an overlap test is all a volume needs.
+    struct Dispatcher : btCollisionDispatcher {
+        Dispatcher(btCollisionConfiguration* c, Impl& w) : btCollisionDispatcher(c), owner(w) { setNearCallback(near); }
+        static void near(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+            static_cast<Dispatcher&>(d).owner.nearPair(pair, d, info);
+        }
+        Impl& owner;
+    };
+
+    btDefaultCollisionConfiguration config;
+    Dispatcher dispatcher{&config, *this};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    SteppingWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    std::vector<std::unique_ptr<Proxy>> slots;
+    std::vector<int> freeSlots;
+    std::unordered_map<const Collider*, int> colliderSlots;
+    std::vector<BodyEntry> bodies;               // joined, in the order they joined
+    std::vector<const SceneObject*> dirtyRoots;  // placements below these are looked at again
+    std::vector<int> solidSlots;                 // what a ray or a sweep checks for moves
+    bool solidsStale = true;
+    PhysicsContacts contacts;
+    std::vector<ContactPair> found;  // this step's contacts: volumes during the step, solids after
+    long long steps = 0;
+
+    Impl() {
+        world.setGravity({0, kGravity, 0});
+        world.setForceUpdateAllAabbs(false);  // resting colliders are updated by hand when moved
+        // A moving collider's box in the broadphase reaches ahead of it (twice its half size) and
+        // around it (half a unit), so that it is re-sorted every few steps rather than every step.
+        // (The margin is Bullet's global for every tree; this world's broadphase is the only one.)
+        broadphase.setVelocityPrediction(2);
+        gDbvtMargin = 0.5f;
+        world.getPairCache()->setOverlapFilterCallback(this);
+    }
+    ~Impl() override { clear(); }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    Proxy* proxyOf(const btCollisionObject* o) const {
+        int i = o->getUserIndex();
+        return i >= 0 && i < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(i)].get() : nullptr;
+    }
+    Proxy* proxyOf(const btBroadphaseProxy* p) const { return proxyOf(static_cast<btCollisionObject*>(p->m_clientObject)); }
+
+    // Which pairs Bullet looks at: exactly those that can report or push.
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const Proxy* a = proxyOf(p0);
+        const Proxy* b = proxyOf(p1);
+        if (!a || !b || !a->collider || !b->collider || a->at.group == b->at.group) return false;
+        if (a->trigger || b->trigger) return a->at.role != Role::Static || b->at.role != Role::Static;
+        return a->at.role == Role::Dynamic || b->at.role == Role::Dynamic;
+    }
+
+    // ---- slots ----------------------------------------------------------------------------------
+    int allocate() {
+        int i;
+        if (!freeSlots.empty()) {
+            i = freeSlots.back();
+            freeSlots.pop_back();
+        } else {
+            i = static_cast<int>(slots.size());
+            slots.emplace_back();
+        }
+        slots[static_cast<size_t>(i)] = std::make_unique<Proxy>();
+        return i;
+    }
+    Proxy& slot(int i) { return *slots[static_cast<size_t>(i)]; }
+    void build(int i) {
+        slot(i).build(i, world);
+        solidsStale = true;
+    }
+
+    void release(int i) {
+        solidsStale = true;
+        slot(i).detach(world);
+        slots[static_cast<size_t>(i)].reset();
+        freeSlots.push_back(i);
+    }
+
+    void clear() {
+        for (auto& p : slots)
+            if (p) p->detach(world);
+        slots.clear();
+        freeSlots.clear();
+        colliderSlots.clear();
+        bodies.clear();
+        dirtyRoots.clear();
+        solidSlots.clear();
+        solidsStale = true;
+        contacts.clear();
+    }
+
+    // ---- bodies and placements --------------------------------------------------------------------
+    BodyEntry* entryOf(const Rigidbody* rb) {
+        for (auto& e : bodies)
+            if (e.body == rb) return &e;
+        return nullptr;
+    }
+    // A dynamic body without a sound mass moves as kinematic until it has one.
+    static BodyType effectiveType(const BodyEntry& e) {
+        return e.type == BodyType::Dynamic && !e.massOk ? BodyType::Kinematic : e.type;
+    }
+    static void reportMass(const BodyEntry& e) {
+        if (e.type == BodyType::Dynamic && !e.massOk)
+            Run::current().logError("Rigidbody on " + e.body->gameObject().path() +
+                                    ": mass must be above 0 for a dynamic body; it moves as kinematic until then");
+    }
+
+    const BodyEntry* bodyAbove(const SceneObject* o) {
+        for (; o; o = o->parent())
+            for (auto& comp : o->components())
+                if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()))
+                    if (const BodyEntry* e = entryOf(rb)) return e;
+        return nullptr;
+    }
+
+    // A dynamic body's shape: the first solid collider that takes part on its own object.
+    Collider* shapeColliderOf(const Rigidbody& rb) const {
+        for (auto& comp : rb.gameObject().components())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()); c && !c->isTrigger && colliderSlots.count(c)) return c;
+        return nullptr;
+    }
+
+    Placement placementOf(Collider& c) {
+        const BodyEntry* e = bodyAbove(&c.gameObject());
+        if (!e) return {nullptr, &c.gameObject(), Role::Static, false};
+        Placement p{e->body, &e->body->gameObject(), Role::Static, false};
+        switch (effectiveType(*e)) {
+        case BodyType::Static:
+            break;
+        case BodyType::Kinematic:
+            p.role = Role::Kinematic;
+            break;
+        case BodyType::Dynamic:
+            p.simulated = shapeColliderOf(*e->body) == &c;
+            p.role = p.simulated ? Role::Dynamic : Role::Kinematic;
+            break;
+        }
+        return p;
+    }
+
+    void markDirty(const SceneObject& root) { dirtyRoots.push_back(&root); }
+
+    // Placements below the dirty roots are worked out again; those that changed are rebuilt.
+    void replace() {
+        if (dirtyRoots.empty()) return;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            Proxy* p = slots[i].get();
+            if (!p || !p->collider) continue;
+            const SceneObject* o = &p->collider->gameObject();
+            bool look = p->placementDirty;
+            for (size_t r = 0; r < dirtyRoots.size() && !look; ++r) look = isAncestorOrSelf(dirtyRoots[r], o);
+            if (!look) continue;
+            p->placementDirty = false;
+            Placement want = placementOf(*p->collider);
+            if (want == p->at) continue;
+            p->at = want;
+            build(static_cast<int>(i));
+        }
+        dirtyRoots.clear();
+        // A dynamic body without a solid collider still moves, as a body of its own.
+        for (auto& e : bodies) {
+            bool needs = effectiveType(e) == BodyType::Dynamic && !shapeColliderOf(*e.body);
+            if (needs && e.bodyOnlySlot < 0) {
+                e.bodyOnlySlot = allocate();
+                slot(e.bodyOnlySlot).at = {e.body, &e.body->gameObject(), Role::Dynamic, true};
+                build(e.bodyOnlySlot);
+            } else if (!needs && e.bodyOnlySlot >= 0) {
+                release(e.bodyOnlySlot);
+                e.bodyOnlySlot = -1;
+            }
+        }
+    }
+
+    void dropBody(size_t i) {
+        if (bodies[i].bodyOnlySlot >= 0) release(bodies[i].bodyOnlySlot);
+        markDirty(bodies[i].body->gameObject());
+        bodies.erase(bodies.begin() + static_cast<long>(i));
+    }
+
+    void dropCollider(Collider& c, bool withExits) {
+        contacts.endContactsOf(c, withExits);
+        auto it = colliderSlots.find(&c);
+        if (it == colliderSlots.end()) return;
+        release(it->second);
+        colliderSlots.erase(it);
+        // It may have been its body's shape.
+        if (c.gameObject().GetComponent<Rigidbody>()) markDirty(c.gameObject());
+    }
+
+    // ---- each step ------------------------------------------------------------------------------
+    void checkBodies() {
+        for (auto& e : bodies) {
+            Rigidbody& rb = *e.body;
+            bool massOk = rb.mass > 0;
+            if (rb.bodyType == e.type && massOk == e.massOk) continue;
+            e.type = rb.bodyType;
+            e.massOk = massOk;
+            reportMass(e);
+            markDirty(rb.gameObject());
+        }
+    }
+
+    // A step copies what game code changed into Bullet: shapes, triggers and poses.
+    void sync() {
+        const size_t n = slots.size();
+        for (size_t i = 0; i < n; ++i) {
+            Proxy* p = slots[i].get();
+            if (!p) continue;
+            if (p->collider && p->changedData()) {
+                if (p->collider->isTrigger != p->trigger && p->at.body) markDirty(p->collider->gameObject());
+                build(static_cast<int>(i));
+                continue;
+            }
+            syncPose(*p);
+        }
+    }
+
+    // A query between steps sees where things are now: the poses of solids, and of volumes
+    // when it looks for them.
+    void syncForQuery(bool volumesToo) {
+        if (volumesToo) {
+            for (auto& p : slots)
+                if (p) syncPose(*p);
+            return;
+        }
+        if (solidsStale) {
+            solidSlots.clear();
+            for (size_t i = 0; i < slots.size(); ++i)
+                if (slots[i] && slots[i]->collider && !slots[i]->trigger) solidSlots.push_back(static_cast<int>(i));
+            solidsStale = false;
+        }
+        for (int i : solidSlots) syncPose(slot(i));
+    }
+
+    void syncPose(Proxy& p) {
+        if (!p.object) return;
+        PoseChain::Change change = p.pose.since(p.sceneObject());
+        if (change == PoseChain::Change::None) return;
+        if (change == PoseChain::Change::Reparented) {
+            p.placementDirty = true;
+            if (p.collider) markDirty(p.collider->gameObject());
+        }
+        p.move(world);
+    }
+
+    Proxy* simulatedProxyOf(const BodyEntry& e) {
+        if (effectiveType(e) != BodyType::Dynamic) return nullptr;
+        int i = e.bodyOnlySlot;
+        if (i < 0) {
+            Collider* c = shapeColliderOf(*e.body);
+            auto it = c ? colliderSlots.find(c) : colliderSlots.end();
+            if (it == colliderSlots.end()) return nullptr;
+            i = it->second;
+        }
+        Proxy& p = slot(i);
+        return p.rigid() ? &p : nullptr;
+    }
+
+    bool simulates() const {
+        return std::any_of(bodies.begin(), bodies.end(), [](const BodyEntry& e) { return effectiveType(e) == BodyType::Dynamic; });
+    }
+
+    // The game's writes to its bodies, then drag, which can be far above Bullet's damping range.
+    void beforeStep(float dt) {
+        for (auto& e : bodies) {
+            Proxy* p = simulatedProxyOf(e);
+            if (!p) continue;
+            btRigidBody& b = *p->rigid();
+            Rigidbody& rb = *e.body;
+            if (rb.mass != p->mass) {
+                btVector3 inertia(0, 0, 0);
+                if (p->collider) p->bulletShape->calculateLocalInertia(rb.mass, inertia);
+                b.setMassProps(rb.mass, inertia);
+                b.updateInertiaTensor();
+                p->mass = rb.mass;
+            }
+            if (!(rb.velocity == p->velocity)) b.setLinearVelocity(toBullet(rb.velocity));
+            if (!(rb.angularVelocity == p->angularVelocity)) b.setAngularVelocity(toBullet(rb.angularVelocity));
+            b.setGravity(rb.useGravity ? world.getGravity() : btVector3(0, 0, 0));
+            b.setAngularFactor(rb.freezeRotation ? 0 : 1);
+            if (rb.freezeRotation) b.setAngularVelocity({0, 0, 0});
+            b.setLinearVelocity(b.getLinearVelocity() / (1 + std::max(0.0f, rb.drag) * dt));
+            b.setAngularVelocity(b.getAngularVelocity() / (1 + std::max(0.0f, rb.angularDrag) * dt));
+        }
+    }
+
+    void afterStep() {
+        for (auto& e : bodies) {
+            Proxy* p = simulatedProxyOf(e);
+            if (!p) continue;
+            btRigidBody& b = *p->rigid();
+            const btTransform& t = b.getCenterOfMassTransform();
+            Quat q = fromBullet(t.getRotation()).normalized();
+            SceneObject& o = e.body->gameObject();
+            o.setPosition(fromBullet(t.getOrigin()) - q * p->center);
+            o.setRotation(q);
+            p->velocity = e.body->velocity = fromBullet(b.getLinearVelocity());
+            p->angularVelocity = e.body->angularVelocity = fromBullet(b.getAngularVelocity());
+            p->pose.take(o);
+        }
+    }
+
+    void nearPair(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+        const Proxy* a = proxyOf(pair.m_pProxy0);
+        const Proxy* b = proxyOf(pair.m_pProxy1);
+        if (!a || !b || !(a->trigger || b->trigger)) {
+            btCollisionDispatcher::defaultNearCallback(pair, d, info);
+            return;
+        }
+        // The broadphase lets go of a pair a few steps late; its boxes tell first.
+        if (!TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax, pair.m_pProxy1->m_aabbMin,
+                                  pair.m_pProxy1->m_aabbMax))
+            return;
+        if (shapesOverlap({a->shape, a->convex(), a->object->getWorldTransform()},
+                          {b->shape, b->convex(), b->object->getWorldTransform()}))
+            found.push_back(makeContactPair(*a->collider, *b->collider, ContactKind::Trigger));
+    }
+
+    // Solids touch within Bullet's contact margin, so that a body at rest does not flicker.
+    void gatherCollisions() {
+        int n = dispatcher.getNumManifolds();
+        for (int i = 0; i < n; ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            if (m->getNumContacts() == 0) continue;
+            Proxy* a = proxyOf(m->getBody0());
+            Proxy* b = proxyOf(m->getBody1());
+            if (a && b && a->collider && b->collider && !a->trigger && !b->trigger)
+                found.push_back(makeContactPair(*a->collider, *b->collider, ContactKind::Collision));
+        }
+    }
+
+    // ---- queries ----------------------------------------------------------------------------------
+    // (Bullet's ray test passes through convex shapes that contain the ray's origin.)
+    struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+        RayCallback(const Impl& w, const btVector3& from, const btVector3& to, bool triggers)
+            : ClosestRayResultCallback(from, to), owner(w), hitTriggers(triggers) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const Proxy* p = owner.proxyOf(proxy);
+            return p && p->collider && (hitTriggers || !p->trigger) && !going(*p->collider);
+        }
+        const Impl& owner;
+        bool hitTriggers;
+    };
+
+    struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+        SweepCallback(const Impl& w, const SceneObject* own, const btVector3& from, const btVector3& to)
+            : ClosestConvexResultCallback(from, to), owner(w), group(own), motion(to - from) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const Proxy* p = owner.proxyOf(proxy);
+            return p && p->collider && !p->trigger && p->at.group != group && !going(*p->collider);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            if (normal.dot(motion) >= 0) return m_closestHitFraction;  // moving away from it: free to go
+            return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+        }
+        const Impl& owner;
+        const SceneObject* group;
+        btVector3 motion;
+    };
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::sceneChanged() { impl_->clear(); }
+
+void PhysicsWorld::physicsStep(float dt) {
+    Impl& w = *impl_;
+    ++w.steps;
+    w.checkBodies();
+    w.sync();
+    w.replace();
+    w.beforeStep(dt);
+    w.found.clear();
+    // Without a dynamic body there is nothing to simulate, only contacts to find.
+    if (w.simulates())
+        w.world.stepSimulation(dt, 0, dt);
+    else
+        w.world.performDiscreteCollisionDetection();
+    w.afterStep();
+    w.gatherCollisions();
+    w.contacts.report(w.found);
+}
+
+void PhysicsWorld::colliderJoined(Collider& c) {
+    Impl& w = *impl_;
+    if (w.colliderSlots.count(&c)) return;
+    int i = w.allocate();
+    Proxy& p = w.slot(i);
+    p.collider = &c;
+    w.colliderSlots[&c] = i;
+    p.at = w.placementOf(c);
+    w.build(i);
+    // It may become its body's shape, in place of another collider or of the bare body.
+    if (c.gameObject().GetComponent<Rigidbody>()) w.markDirty(c.gameObject());
+}
+
+void PhysicsWorld::colliderLeft(Collider& c) { impl_->dropCollider(c, true); }
+void PhysicsWorld::colliderRemoved(Collider& c) { impl_->dropCollider(c, false); }
+
+void PhysicsWorld::bodyJoined(Rigidbody& b) {
+    Impl& w = *impl_;
+    if (w.entryOf(&b)) return;
+    w.bodies.push_back({&b, b.bodyType, b.mass > 0});
+    Impl::reportMass(w.bodies.back());
+    w.markDirty(b.gameObject());
+}
+
+void PhysicsWorld::bodyLeft(Rigidbody& b) {
+    Impl& w = *impl_;
+    for (size_t i = 0; i < w.bodies.size(); ++i)
+        if (w.bodies[i].body == &b) {
+            w.dropBody(i);
+            return;
+        }
+}
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers, RaycastHit& hit) {
+    Vec3 dir = direction.normalized();
+    if (!(maxDistance > 0) || dir == Vec3{}) return false;
+    Impl& w = *impl_;
+    w.syncForQuery(hitTriggers);
+    btVector3 from = toBullet(origin), to = toBullet(origin + dir * maxDistance);
+    Impl::RayCallback cb(w, from, to, hitTriggers);
+    w.world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return false;
+    hit.collider = w.proxyOf(cb.m_collisionObject)->collider;
+    hit.point = fromBullet(cb.m_hitPointWorld);
+    hit.normal = fromBullet(cb.m_hitNormalWorld).normalized();
+    hit.distance = cb.m_closestHitFraction * maxDistance;
+    return true;
+}
+
+bool PhysicsWorld::sweep(const Collider& c, Vec3 motion, RaycastHit& hit) {
+    Impl& w = *impl_;
+    auto it = w.colliderSlots.find(&c);
+    if (it == w.colliderSlots.end() || motion == Vec3{}) return false;
+    w.syncForQuery(false);
+    Proxy& p = w.slot(it->second);
+    if (!p.object) return false;
+    btTransform from = p.object->getWorldTransform(), to = from;
+    to.setOrigin(from.getOrigin() + toBullet(motion));
+    Impl::SweepCallback cb(w, p.at.group, from.getOrigin(), to.getOrigin());
+    w.world.convexSweepTest(&p.convex(), from, to, cb);
+    if (!cb.hasHit()) return false;
+    hit.collider = w.proxyOf(cb.m_hitCollisionObject)->collider;
+    hit.point = fromBullet(cb.m_hitPointWorld);
+    hit.normal = fromBullet(cb.m_hitNormalWorld).normalized();
+    hit.distance = cb.m_closestHitFraction * motion.length();
+    return true;
+}
+
+PhysicsContacts& PhysicsWorld::contacts() { return impl_->contacts; }
+
+bool PhysicsWorld::takesPart(const Collider& c) const {
+    auto it = impl_->colliderSlots.find(&c);
+    return it != impl_->colliderSlots.end() && impl_->slots[static_cast<size_t>(it->second)]->object;
+}
+
+long long PhysicsWorld::steps() const { return impl_->steps; }
+size_t PhysicsWorld::bulletObjects() const { return static_cast<size_t>(impl_->world.getNumCollisionObjects()); }

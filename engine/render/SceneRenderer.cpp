@@ -1,0 +1,432 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/PrimitiveMesh.h"
+
+namespace {
+constexpr int kShadowSize = 1024;
+constexpr float kShadowRadius = 28;  // metres of ground around the view's focus that cast shadows
+const glm::vec3 kSunTravel = glm::normalize(glm::vec3(-0.45f, -1.0f, 0.35f));
+const glm::vec3 kSunColor(0.74f, 0.70f, 0.62f);
+const glm::vec3 kSkyAmbient(0.36f, 0.40f, 0.47f);
+const glm::vec3 kGroundAmbient(0.22f, 0.20f, 0.18f);
+const glm::vec3 kHorizon(0.80f, 0.87f, 0.94f);
+const glm::vec3 kZenith(0.36f, 0.60f, 0.90f);
+constexpr float kFogDensity = 0.0035f;
+const glm::vec3 kMapGround(0.45f, 0.62f, 0.42f);  // under the minimap's view of the level
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in float aExtend;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in float iExtend;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+out vec4 vLight;
+void main() {
+    mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = m * vec4(aPos + vec3(0.0, aExtend * iExtend, 0.0), 1.0);
+    // Normals of a scaled shape: rotate n / scale^2, the inverse transpose without an inverse.
+    vec3 s2 = vec3(dot(m[0].xyz, m[0].xyz), dot(m[1].xyz, m[1].xyz), dot(m[2].xyz, m[2].xyz));
+    vNormal = mat3(m) * (aNormal / max(s2, vec3(1e-8)));
+    vWorld = world.xyz;
+    vColor = iColor;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+in vec4 vLight;
+uniform vec3 uSunTravel;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uCamera;
+uniform float uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColor;
+float sunlight(float ndl) {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float bias = 0.0015 + 0.003 * (1.0 - ndl);
+    float lit = 0.0;
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z - bias));
+    return lit * 0.25;
+}
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float ndl = max(dot(n, -uSunTravel), 0.0);
+    float shade = ndl > 0.0 ? sunlight(ndl) : 0.0;
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 c = vColor.rgb * (ambient + uSunColor * ndl * shade);
+    float fog = 1.0 - exp(-length(vWorld - uCamera) * uFogDensity);
+    fragColor = vec4(mix(c, uFogColor, clamp(fog, 0.0, 1.0)), vColor.a);
+}
+)";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in float aExtend;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 8) in float iExtend;
+uniform mat4 uLightViewProj;
+void main() {
+    mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
+    gl_Position = uLightViewProj * m * vec4(aPos + vec3(0.0, aExtend * iExtend, 0.0), 1.0);
+}
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 0.999999, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+out vec4 fragColor;
+void main() {
+    vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float up = dir.y;
+    vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : mix(uHorizon, uHorizon * 0.8, min(-up * 4.0, 1.0));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+glm::vec3 toGlm(Vec3 v) { return {v.x, v.y, v.z}; }
+
+// Eye space of a camera whose forward is +z in the scene: GL looks down -z, so the view also
+// mirrors z (which is why front faces wind clockwise on screen).
+glm::mat4 viewMatrix(const ViewCamera& c) {
+    const glm::vec3 right = toGlm(c.rotation * Vec3{1, 0, 0});
+    const glm::vec3 up = toGlm(c.rotation * Vec3{0, 1, 0});
+    const glm::vec3 fwd = toGlm(c.rotation * Vec3{0, 0, 1});
+    const glm::vec3 eye = toGlm(c.position);
+    glm::mat4 v(1.0f);
+    v[0][0] = right.x; v[1][0] = right.y; v[2][0] = right.z;
+    v[0][1] = up.x;    v[1][1] = up.y;    v[2][1] = up.z;
+    v[0][2] = -fwd.x;  v[1][2] = -fwd.y;  v[2][2] = -fwd.z;
+    v[3][0] = -glm::dot(right, eye);
+    v[3][1] = -glm::dot(up, eye);
+    v[3][2] = glm::dot(fwd, eye);
+    return v;
+}
+
+// The ground point the view looks at (or a point ahead), for fitting the shadow map.
+glm::vec3 viewFocus(const ViewCamera& c) {
+    const glm::vec3 eye = toGlm(c.position);
+    const glm::vec3 fwd = toGlm(c.rotation * Vec3{0, 0, 1});
+    if (fwd.y < -0.05f) {
+        float t = -eye.y / fwd.y;
+        if (t > 0 && t < 40) return eye + fwd * t;
+    }
+    return eye + fwd * 14.0f;
+}
+
+glm::mat4 projection(const ViewCamera& c, float aspect) {
+    if (c.orthographicSize > 0) {
+        const float h = c.orthographicSize, w = h * aspect;
+        return glm::ortho(-w, w, -h, h, c.nearClip, c.farClip);
+    }
+    return glm::perspective(glm::radians(c.fieldOfView), aspect, c.nearClip, c.farClip);
+}
+
+glm::mat4 lightViewProj(const ViewCamera& c) {
+    glm::vec3 focus = viewFocus(c);
+    glm::mat4 view = glm::lookAt(focus - kSunTravel * 80.0f, focus, glm::vec3(0, 1, 0));
+    // Move the box in whole texels so shadow edges stand still while the camera moves.
+    const float texel = 2 * kShadowRadius / kShadowSize;
+    glm::vec4 origin = view * glm::vec4(0, 0, 0, 1);
+    glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
+    glm::mat4 snap = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0));
+    glm::mat4 proj = glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 1.0f, 200.0f);
+    return proj * snap * view;
+}
+
+size_t shapeIndex(Visual::Shape s) { return static_cast<size_t>(s); }
+}  // namespace
+
+SceneRenderer::SceneRenderer() {
+    lit_ = std::make_unique<GlProgram>(kLitVertex, kLitFragment, "lit");
+    depth_ = std::make_unique<GlProgram>(kDepthVertex, kDepthFragment, "shadow");
+    sky_ = std::make_unique<GlProgram>(kSkyVertex, kSkyFragment, "sky");
+    glGenBuffers(1, &instanceBuffer_);
+    for (Visual::Shape s : {Visual::Shape::Box, Visual::Shape::Sphere, Visual::Shape::Capsule, Visual::Shape::Cylinder,
+                            Visual::Shape::Plane}) {
+        MeshData data = primitiveMesh(s);
+        Mesh& m = meshes_[shapeIndex(s)];
+        glGenVertexArrays(1, &m.vao);
+        glBindVertexArray(m.vao);
+        glGenBuffers(1, &m.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &m.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        m.indexCount = static_cast<GLsizei>(data.indices.size());
+        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, extend)));
+        for (GLuint a = 3; a <= 8; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+    }
+    glBindVertexArray(0);
+    glGenVertexArrays(1, &skyVao_);
+
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (Mesh& m : meshes_) {
+        if (!m.vao) continue;
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+    }
+    glDeleteVertexArrays(1, &skyVao_);
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteFramebuffers(1, &shadowFbo_);
+    glDeleteTextures(1, &shadowTexture_);
+}
+
+void SceneRenderer::buildInstances(const DrawList& list, Vec3 cameraPos) {
+    // Opaque shapes go in runs by kind; see-through ones after them, farthest first.
+    std::array<std::vector<const DrawItem*>, kShapes> byShape;
+    std::vector<std::pair<float, const DrawItem*>> seeThrough;
+    for (const DrawItem& it : list.items) {
+        if (it.color.a <= 0.0f) continue;
+        if (it.color.a < 1.0f)
+            seeThrough.push_back({distance(it.position, cameraPos), &it});
+        else
+            byShape[shapeIndex(it.shape)].push_back(&it);
+    }
+    std::sort(seeThrough.begin(), seeThrough.end(), [](auto& a, auto& b) { return a.first > b.first; });
+
+    instances_.clear();
+    opaque_.clear();
+    transparent_.clear();
+    auto add = [this](const DrawItem& it) {
+        Vec3 scale = it.size;
+        float extend = 0;
+        if (it.shape == Visual::Shape::Capsule) {
+            const float d = std::max(std::min({it.size.x, it.size.z, it.size.y}), 1e-4f);
+            scale.y = d;
+            extend = (it.size.y - d) / (2 * d);
+        } else if (it.shape == Visual::Shape::Plane) {
+            scale.y = 1;
+        }
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), toGlm(it.position)) *
+                      glm::mat4_cast(glm::quat(it.rotation.w, it.rotation.x, it.rotation.y, it.rotation.z)) *
+                      glm::scale(glm::mat4(1.0f), toGlm(scale));
+        Instance inst{};
+        std::memcpy(inst.model, glm::value_ptr(m), sizeof inst.model);
+        inst.color[0] = it.color.r;
+        inst.color[1] = it.color.g;
+        inst.color[2] = it.color.b;
+        inst.color[3] = it.color.a;
+        inst.extend = extend;
+        instances_.push_back(inst);
+    };
+    for (size_t s = 0; s < kShapes; ++s) {
+        if (byShape[s].empty()) continue;
+        opaque_.push_back({static_cast<Visual::Shape>(s), instances_.size(), byShape[s].size()});
+        for (const DrawItem* it : byShape[s]) add(*it);
+    }
+    for (auto& [dist, it] : seeThrough) {
+        if (transparent_.empty() || transparent_.back().shape != it->shape)
+            transparent_.push_back({it->shape, instances_.size(), 0});
+        ++transparent_.back().count;
+        add(*it);
+    }
+}
+
+void SceneRenderer::uploadInstances() {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t bytes = instances_.size() * sizeof(Instance);
+    if (instances_.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max<size_t>(instances_.size() * 2, 256);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+    } else {
+        // Orphan last frame's storage so the driver need not wait for it.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
+
+void SceneRenderer::drawBatches(const std::vector<Batch>& batches) {
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    for (const Batch& b : batches) {
+        const Mesh& m = meshes_[shapeIndex(b.shape)];
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const size_t base = b.first * sizeof(Instance);
+        for (GLuint col = 0; col < 4; ++col)
+            glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + offsetof(Instance, model) + col * 4 * sizeof(float)));
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
+        glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, extend)));
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
+        ++stats_.drawCalls;
+    }
+}
+
+void SceneRenderer::drawShadowMap(const float lightViewProj[16]) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth_->use();
+    glUniformMatrix4fv(depth_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj);
+    drawBatches(opaque_);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int width, int height) {
+    stats_ = {};
+    if (width <= 0 || height <= 0) return;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    buildInstances(list, camera.position);
+    stats_.instances = instances_.size();
+    uploadInstances();
+
+    const glm::mat4 light = lightViewProj(camera);
+    std::memcpy(light_, glm::value_ptr(light), sizeof light_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    drawShadowMap(light_);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const glm::mat4 viewProj = projection(camera, static_cast<float>(width) / static_cast<float>(height)) * viewMatrix(camera);
+
+    // Sky first, behind everything (drawn at the far plane, no depth write).
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    sky_->use();
+    const glm::mat4 inverse = glm::inverse(viewProj);
+    glUniformMatrix4fv(sky_->uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(sky_->uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
+    glUniform3fv(sky_->uniform("uZenith"), 1, glm::value_ptr(kZenith));
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+
+    litPass(glm::value_ptr(viewProj), camera.position, kFogDensity);
+}
+
+void SceneRenderer::renderInset(const ViewCamera& camera, int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glViewport(x, y, width, height);
+    glClearColor(kMapGround.x, kMapGround.y, kMapGround.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_DEPTH_TEST);
+    const glm::mat4 viewProj = projection(camera, static_cast<float>(width) / static_cast<float>(height)) * viewMatrix(camera);
+    litPass(glm::value_ptr(viewProj), camera.position, 0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, float fogDensity) {
+    lit_->use();
+    glUniformMatrix4fv(lit_->uniform("uViewProj"), 1, GL_FALSE, viewProj);
+    glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, light_);
+    glUniform3fv(lit_->uniform("uSunTravel"), 1, glm::value_ptr(kSunTravel));
+    glUniform3fv(lit_->uniform("uSunColor"), 1, glm::value_ptr(kSunColor));
+    glUniform3fv(lit_->uniform("uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
+    glUniform3fv(lit_->uniform("uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
+    glUniform3fv(lit_->uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
+    glUniform1f(lit_->uniform("uFogDensity"), fogDensity);
+    glUniform3f(lit_->uniform("uCamera"), eye.x, eye.y, eye.z);
+    glUniform1f(lit_->uniform("uShadowTexel"), 1.0f / kShadowSize);
+    glUniform1i(lit_->uniform("uShadowMap"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    drawBatches(opaque_);
+
+    if (!transparent_.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawBatches(transparent_);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}

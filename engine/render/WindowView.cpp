@@ -1,0 +1,167 @@
+#include "engine/render/WindowView.h"
+
+#include "platform/view/Camera.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
+
+namespace {
+constexpr float kMapHeight = 40;    // metres above the player
+constexpr float kMapHalfSize = 10;  // metres from the map's centre to its top edge
+}  // namespace
+
+std::optional<Key> keyOf(SDL_Keycode k) {
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (k - SDLK_0));
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_F1: return Key::F1;
+        default: return std::nullopt;
+    }
+}
+
+WindowView::WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device)
+    : window_(window), run_(run), device_(device), imgui_(window.sdl(), window.glContext()), ad_(ads) {
+    device_.applyToWindow();
+}
+
+Vec2 WindowView::windowPoint(Vec2 layout) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    return LayoutFit::of(static_cast<float>(w), static_cast<float>(h)).toWindow(layout);
+}
+
+bool WindowView::handle(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // Nothing stays held down while the window cannot hear it go up.
+        Run::Scope scope(run_);
+        pointer_.cancel();
+        for (Key k : held_) run_.queueKey(k, false);
+        held_.clear();
+        return true;
+    }
+    const bool imguiWants = imgui_.handle(e);
+    if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+        if (!imguiWants) keyEvent(e);
+    } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION) {
+        if (!imguiWants || pointer_.captures()) pointerEvent(e);
+    }
+    return true;
+}
+
+void WindowView::keyEvent(const SDL_Event& e) {
+    const bool down = e.type == SDL_KEYDOWN;
+    if (e.key.repeat) return;
+    if (down && e.key.keysym.sym == SDLK_F11) {
+        window_.toggleFullscreen();
+        return;
+    }
+    if (down && e.key.keysym.sym == SDLK_F1) overlay_.toggle();
+    std::optional<Key> k = keyOf(e.key.keysym.sym);
+    if (!k) return;
+    // The advertisement covers the game: the back key closes it, other keys wait.
+    if (ad_.covering()) {
+        if (down && *k == Key::Escape) ad_.back();
+        return;
+    }
+    if (down == (held_.count(*k) > 0)) return;
+    if (down) held_.insert(*k);
+    else held_.erase(*k);
+    run_.queueKey(*k, down);
+}
+
+void WindowView::pointerEvent(const SDL_Event& e) {
+    Run::Scope scope(run_);
+    Vec2 at;
+    if (e.type == SDL_MOUSEMOTION)
+        at = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+    else
+        at = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    const Vec2 p = LayoutFit::of(static_cast<float>(w), static_cast<float>(h)).toLayout(at);
+    if (ad_.covering()) {
+        pointer_.cancel();
+        if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) ad_.click(p);
+        return;
+    }
+    if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) return;
+    collectUi(run_, ui_);  // afresh: objects may have gone at the end of the last frame
+    if (e.type == SDL_MOUSEBUTTONDOWN) pointer_.down(p, ui_);
+    else if (e.type == SDL_MOUSEBUTTONUP) pointer_.up(p, ui_);
+    else pointer_.move(p, ui_);
+}
+
+void WindowView::beginFrame(float realSeconds, double realNow) {
+    overlay_.frameTime(realSeconds);
+    now_ = realNow;
+}
+
+ViewCamera WindowView::activeCamera() const {
+    ViewCamera v;
+    if (const Camera* c = Camera::view()) {
+        const SceneObject& o = c->gameObject();
+        v.position = o.position();
+        v.rotation = o.rotation();
+        v.fieldOfView = c->fieldOfView;
+    }
+    return v;
+}
+
+void WindowView::drawMinimaps() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    if (w <= 0 || h <= 0) return;
+    const LayoutFit fit = LayoutFit::of(static_cast<float>(w), static_cast<float>(h));
+    const float sx = static_cast<float>(window_.width()) / static_cast<float>(w);
+    const float sy = static_cast<float>(window_.height()) / static_cast<float>(h);
+    for (const UiWidget& u : ui_.widgets) {
+        if (!u.minimap) continue;
+        const SceneObject* player = u.minimap->playerTransform.get();
+        if (!player) continue;
+        ViewCamera map;
+        map.position = player->position() + Vec3{0, kMapHeight, 0};
+        map.rotation = Quat::euler({90, mapHeading(*u.minimap), 0});
+        map.orthographicSize = kMapHalfSize;
+        map.nearClip = 1;
+        map.farClip = kMapHeight * 2;
+        const Vec2 a = fit.toWindow(u.rect.min), b = fit.toWindow(u.rect.max());
+        const int x0 = static_cast<int>(a.x * sx), x1 = static_cast<int>(b.x * sx);
+        const int y0 = static_cast<int>(a.y * sy), y1 = static_cast<int>(b.y * sy);
+        renderer_.renderInset(map, x0, window_.height() - y1, x1 - x0, y1 - y0);
+    }
+}
+
+void WindowView::draw() {
+    window_.setPortrait(device_.orientation() == ScreenOrientation::Portrait);
+    ad_.tick(now_);
+
+    poser_.beginFrame(run_.time, run_.frame);
+    collectDrawList(run_, drawList_, [this](const SceneObject& o, PoseOffset& off) { return poser_.pose(o, off); });
+    renderer_.render(drawList_, activeCamera(), window_.width(), window_.height());
+    collectUi(run_, ui_);
+    drawMinimaps();
+
+    imgui_.beginFrame();
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    UiLook look;
+    look.hovered = pointer_.hovered(ui_);
+    look.pressed = pointer_.pressedLook(ui_);
+    look.time = run_.unscaledTime;
+    painter_.paint(dl, imgui_.font(), ui_, LayoutFit::of(display.x, display.y), look);
+    ad_.paint(dl, imgui_.font(), display);
+    OverlayFacts facts = DebugOverlay::factsOf(run_);
+    facts.drawn = renderer_.stats().instances;
+    facts.drawCalls = renderer_.stats().drawCalls;
+    overlay_.build(facts);
+    imgui_.endFrame();
+}

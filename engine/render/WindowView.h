@@ -1,0 +1,65 @@
+#pragma once
+// What the window shows and how it is played: a frame stage that draws the scene through the
+// active camera (step 8), then the UI, the advertisement placeholder and the debug overlay;
+// and the SDL events between frames: keys to the run's keyboard, the mouse to the UI pointer
+// (buttons, sticks, dropdowns), F1 to the overlay, F11 to fullscreen. A shown minimap kit with a
+// player transform gets a live view from above the player in its rectangle.
+#include <SDL.h>
+
+#include <memory>
+#include <set>
+
+#include "engine/ui/AdScreen.h"
+#include "engine/render/CharacterPose.h"
+#include "engine/ui/DebugOverlay.h"
+#include "engine/services/DeviceService.h"
+#include "engine/render/DrawList.h"
+#include "engine/core/Engine.h"
+#include "engine/render/GlWindow.h"
+#include "engine/ui/ImGuiLayer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiPointer.h"
+
+class WindowView : public FrameStage {
+public:
+    WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device);
+
+    // One SDL event, between frames. Returns false for the window's close request.
+    bool handle(const SDL_Event& e);
+    // The real length of the frame about to run and the real clock, seconds.
+    void beginFrame(float realSeconds, double realNow);
+
+    // FrameStage
+    void draw() override;
+    void sceneChanged() override { pointer_.cancel(); }
+
+    const SceneRenderer::Stats& stats() const { return renderer_.stats(); }
+    DebugOverlay& overlay() { return overlay_; }
+    // Window pixels of a reference-layout point (scripted clicks aim with it).
+    Vec2 windowPoint(Vec2 layout) const;
+
+private:
+    void pointerEvent(const SDL_Event& e);
+    void keyEvent(const SDL_Event& e);
+    ViewCamera activeCamera() const;
+    void drawMinimaps();  // each shown minimap's view from above its player, in its rectangle
+
+    GlWindow& window_;
+    Run& run_;
+    DeviceService& device_;
+    SceneRenderer renderer_;
+    ImGuiLayer imgui_;
+    UiPainter painter_;
+    UiPointer pointer_;
+    AdScreen ad_;
+    DebugOverlay overlay_;
+    CharacterPose poser_;
+    DrawList drawList_;
+    UiFrame ui_;
+    std::set<Key> held_;
+    double now_ = 0;
+};
+
+// The game's key for an SDL key, if it has one.
+std::optional<Key> keyOf(SDL_Keycode k);

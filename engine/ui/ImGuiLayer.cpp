@@ -1,0 +1,76 @@
+#include "engine/ui/ImGuiLayer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <filesystem>
+
+namespace {
+// Glyphs are drawn from this size and scaled to each text's size.
+constexpr float kFontPixels = 48;
+constexpr float kOverlayPixels = 16;  // ImGui's own windows (the debug overlay)
+const char* const kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                              "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf"};
+}  // namespace
+
+ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing written next to the game
+    io.LogFilename = nullptr;
+    for (const char* path : kFonts) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) continue;
+        // Latin with its accents, for names and messages in scene data.
+        static const ImWchar ranges[] = {0x0020, 0x024F, 0x2010, 0x2027, 0};
+        font_ = io.Fonts->AddFontFromFileTTF(path, kFontPixels, nullptr, ranges);
+        if (font_) {
+            io.FontDefault = io.Fonts->AddFontFromFileTTF(path, kOverlayPixels, nullptr, ranges);
+            break;
+        }
+    }
+    if (!font_) {
+        ImFontConfig config;
+        config.SizePixels = 26;
+        font_ = io.Fonts->AddFontDefault(&config);
+        io.FontDefault = io.Fonts->AddFontDefault();
+    }
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(window, glContext);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+}
+
+ImGuiLayer::~ImGuiLayer() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+bool ImGuiLayer::handle(const SDL_Event& e) {
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+        default: return false;
+    }
+}
+
+void ImGuiLayer::beginFrame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+}
+
+void ImGuiLayer::endFrame() {
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Draws a frame's UI into a Dear ImGui draw list, the reference layout fitted to the window:
+// images with their sprites, tints and fill, texts wrapped and centred in their rectangles,
+// buttons by state (held, hovered, not interactable), expanded dropdown lists, the sticks'
+// knobs, and the screen faders over all of it.
+#include <imgui.h>
+
+#include "engine/ui/UiScene.h"
+
+struct UiLook {
+    const Button* hovered = nullptr;
+    const Button* pressed = nullptr;
+    double time = 0;  // seconds, for the highlight's pulse
+};
+
+class UiPainter {
+public:
+    void paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const LayoutFit& fit, const UiLook& look) const;
+
+    // How a button's state tints its image.
+    static ImVec4 buttonTint(ImVec4 colour, bool interactable, bool hovered, bool pressed);
+    // The text's lines as drawn: wrapped to the width, each centred; exposed for tests.
+    static void paintText(ImDrawList* dl, ImFont* font, const char* text, float size, ImVec2 min, ImVec2 max, ImU32 colour);
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The mouse (or a finger) on the game's UI, in reference-layout points. What it hits is the
+// topmost drawn widget under it; the nearest button, stick or dropdown on that object or its
+// ancestors takes the pointer. A button is pressed when the pointer goes up over the same
+// button it went down on, through the button's press queue (the path a playtest's press
+// takes), so the listeners run in the next UI-event step. Sticks follow the drag.
+#include "engine/ui/UiScene.h"
+
+class UiPointer {
+public:
+    void down(Vec2 p, const UiFrame& frame);
+    void move(Vec2 p, const UiFrame& frame);
+    void up(Vec2 p, const UiFrame& frame);
+    // A drag or press in progress ends without effect (the window lost the mouse, a scene change).
+    void cancel();
+
+    // For drawing: the button under the pointer, and the one held down while over it.
+    const Button* hovered(const UiFrame& frame) const;
+    const Button* pressedLook(const UiFrame& frame) const;
+    bool captures() const { return held_ || stick_ || dropdownHeld_; }
+
+    struct Target {
+        Button* button = nullptr;
+        Stick* stick = nullptr;
+        Dropdown* dropdown = nullptr;
+        int row = -1;  // an option row of an expanded dropdown
+    };
+    static Target hit(Vec2 p, const UiFrame& frame);
+
+private:
+    Vec2 at_;
+    Ref<Button> held_;
+    Ref<Stick> stick_;
+    Ref<Dropdown> dropdownHeld_;
+    int rowHeld_ = -1;
+};

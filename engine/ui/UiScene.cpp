@@ -1,0 +1,110 @@
+#include "engine/ui/UiScene.h"
+
+#include <algorithm>
+
+#include "platform/animation/Animator.h"
+#include "platform/kits/MovementStick.h"
+#include "platform/kits/TouchJoystick.h"
+#include "platform/core/Run.h"
+#include "platform/ui/UILayer.h"
+
+namespace {
+struct Walk {
+    UiFrame& out;
+    std::vector<UiWidget> ordered;  // scene order
+};
+
+// The same placement as UIRect::rect, from the parent's rectangle carried down the walk
+// instead of climbing the parent chain for every widget.
+LayoutRect placeIn(const UIRect& r, const LayoutRect& parent) {
+    const Vec2 at{parent.min.x + r.anchor.x * parent.size.x + r.position.x, parent.min.y + r.anchor.y * parent.size.y + r.position.y};
+    return {{at.x - r.pivot.x * r.size.x, at.y - r.pivot.y * r.size.y}, r.size};
+}
+
+template <class T>
+bool is(const Component& c) {
+    return &c.typeInfo() == &typeInfoOf<T>();
+}
+
+void visit(SceneObject& o, const LayoutRect& parentRect, int layerOrder, const LayoutRect* pulse, Walk& w) {
+    if (!o.activeInHierarchy()) return;
+    // One pass over the components, types compared by table: this runs for every UI object
+    // every frame.
+    UiWidget u;
+    u.object = &o;
+    const UIRect* place = nullptr;
+    const Animator* highlight = nullptr;
+    bool hasLayer = false;
+    for (auto& owned : o.components()) {
+        Component& c = *owned;
+        if (is<UILayer>(c)) {
+            if (!c.enabled()) return;  // a disabled layer hides everything under it
+            if (!hasLayer) layerOrder = static_cast<UILayer&>(c).sortOrder;
+            hasLayer = true;
+            continue;
+        }
+        if (is<UIRect>(c)) {
+            if (!place) place = static_cast<const UIRect*>(&c);
+            continue;
+        }
+        if (!c.enabled()) continue;
+        if (is<Image>(c) && !u.image) u.image = static_cast<Image*>(&c);
+        else if (is<Text>(c) && !u.text) u.text = static_cast<Text*>(&c);
+        else if (is<Button>(c) && !u.button) u.button = static_cast<Button*>(&c);
+        else if (is<Dropdown>(c) && !u.dropdown) u.dropdown = static_cast<Dropdown*>(&c);
+        else if ((is<MovementStick>(c) || is<TouchJoystick>(c)) && !u.stick) u.stick = static_cast<Stick*>(&c);
+        else if (is<MinimapKit>(c) && !u.minimap) u.minimap = static_cast<MinimapKit*>(&c);
+        else if (is<SquaredFader>(c)) w.out.faders.push_back(static_cast<SquaredFader*>(&c));
+        else if (is<Animator>(c) && !highlight) highlight = static_cast<const Animator*>(&c);
+    }
+    const LayoutRect rect = place ? placeIn(*place, parentRect) : parentRect;
+    if (highlight && place) pulse = &rect;
+    if (u.image || u.text || u.button || u.dropdown || u.stick || u.minimap) {
+        u.rect = rect;
+        if (pulse) {
+            u.pulsing = true;
+            u.pulseCentre = pulse->centre();
+        }
+        u.layerOrder = layerOrder;
+        w.ordered.push_back(u);
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), rect, layerOrder, pulse, w);
+}
+}  // namespace
+
+void collectUi(const Run& run, UiFrame& out) {
+    out.faders.clear();
+    Walk w{out, {}};
+    w.ordered.swap(out.widgets);
+    w.ordered.clear();
+    const LayoutRect whole{{0, 0}, UIRect::kReferenceSize};
+    for (auto& root : run.roots()) visit(*root, whole, 0, nullptr, w);
+    std::stable_sort(w.ordered.begin(), w.ordered.end(),
+                     [](const UiWidget& a, const UiWidget& b) { return a.layerOrder < b.layerOrder; });
+    out.widgets = std::move(w.ordered);
+}
+
+LayoutFit LayoutFit::of(float windowWidth, float windowHeight) {
+    LayoutFit f;
+    f.scale = std::min(windowWidth / UIRect::kReferenceSize.x, windowHeight / UIRect::kReferenceSize.y);
+    if (f.scale <= 0) f.scale = 1;
+    f.offset = {(windowWidth - UIRect::kReferenceSize.x * f.scale) * 0.5f,
+                (windowHeight - UIRect::kReferenceSize.y * f.scale) * 0.5f};
+    return f;
+}
+
+std::vector<LayoutRect> dropdownRows(const Dropdown& d, const LayoutRect& at) {
+    float height = at.size.y;
+    if (SceneObject* item = d.templateItem().get())
+        if (item->GetComponent<UIRect>()) height = UIRect::rectOf(item).size.y;
+    std::vector<LayoutRect> rows;
+    for (size_t i = 0; i < d.options().size(); ++i)
+        rows.push_back({{at.min.x, at.max().y + height * static_cast<float>(i)}, {at.size.x, height}});
+    return rows;
+}
+
+float mapHeading(const MinimapKit& map) {
+    if (const Camera* c = map.playerCamera.get()) return c->gameObject().eulerAngles().y;
+    if (const SceneObject* p = map.playerTransform.get()) return p->eulerAngles().y;
+    return 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The UI of one frame: every shown widget object in the order it is drawn (by its layer's sort
+// order, then scene order, parents before children), with its rectangle in the reference
+// layout. Drawing and pointer input both work from this list, so what a click hits is what
+// the player sees on top. Collect it afresh when the scene may have changed (objects go at
+// the end of a frame): the list holds plain pointers.
+#include <vector>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/kits/MinimapKit.h"
+#include "platform/kits/SquaredFader.h"
+#include "platform/kits/Stick.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
+
+class Run;
+
+struct UiWidget {
+    SceneObject* object = nullptr;
+    LayoutRect rect;
+    int layerOrder = 0;
+    // The object's enabled widget components (null when absent or disabled).
+    Image* image = nullptr;
+    Text* text = nullptr;
+    Button* button = nullptr;
+    Dropdown* dropdown = nullptr;
+    Stick* stick = nullptr;
+    MinimapKit* minimap = nullptr;  // the window draws the map's view into the rectangle
+    // A highlighted entry (an enabled animation controller on it or an ancestor, as the level
+    // select uses) pulses about the centre of that ancestor.
+    bool pulsing = false;
+    Vec2 pulseCentre;
+};
+
+struct UiFrame {
+    std::vector<UiWidget> widgets;
+    std::vector<SquaredFader*> faders;  // shown faders, drawn over every layer
+};
+
+void collectUi(const Run& run, UiFrame& out);
+
+// The reference layout fitted into a window: uniform scale, centred (bars at the sides or at
+// the top and bottom when the window's shape differs from 16:9).
+struct LayoutFit {
+    float scale = 1;
+    Vec2 offset;
+    static LayoutFit of(float windowWidth, float windowHeight);
+    Vec2 toWindow(Vec2 layout) const { return offset + layout * scale; }
+    Vec2 toLayout(Vec2 window) const { return (window - offset) / scale; }
+};
+
+// The rows of an expanded dropdown's list, under the dropdown: one per option, as tall as the
+// list template's item (or the dropdown itself when it has none).
+std::vector<LayoutRect> dropdownRows(const Dropdown& d, const LayoutRect& dropdownRect);
+
+// The heading (degrees of yaw) at the top of the minimap: the player camera's, else the
+// player's, else north (+z).
+float mapHeading(const MinimapKit& map);

@@ -1,8 +1,0 @@
-#include "platform/CapsuleCollider.h"
-
-void CapsuleCollider::describe(Describe<CapsuleCollider>& d) {
-    d.field("isTrigger", &CapsuleCollider::isTrigger)
-        .field("center", &CapsuleCollider::center)
-        .field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height);
-}

@@ -1,5 +1,0 @@
-#include "platform/MinimapKit.h"
-
-void MinimapKit::describe(Describe<MinimapKit>& d) {
-    d.field("playerCamera", &MinimapKit::playerCamera).field("playerTransform", &MinimapKit::playerTransform);
-}

@@ -1,7 +1,0 @@
-#include "platform/SphereCollider.h"
-
-void SphereCollider::describe(Describe<SphereCollider>& d) {
-    d.field("isTrigger", &SphereCollider::isTrigger)
-        .field("center", &SphereCollider::center)
-        .field("radius", &SphereCollider::radius);
-}

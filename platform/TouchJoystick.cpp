@@ -1,3 +1,0 @@
-#include "platform/TouchJoystick.h"
-
-void TouchJoystick::describe(Describe<TouchJoystick>&) {}

@@ -1,0 +1,404 @@
+#pragma once
+// Field and operation tables. Each component lists its scene fields and named operations in
+// one short `describe` function next to its own code; the scene loader, playtests, button
+// bindings, delayed calls and messages all go through these tables by name.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Data.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
+#include "platform/core/TimedSequence.h"
+
+// Resolves object paths and template names while data is written into fields.
+class Resolver {
+public:
+    virtual ~Resolver() = default;
+    // Path from the scene root; "." or "./a/b" start at `self`. Throws DataError when unresolved.
+    virtual SceneObject* object(const std::string& path) = 0;
+    virtual Template templateNamed(const std::string& name) = 0;
+    SceneObject* self = nullptr;
+};
+
+// ---- enumerations by name or number -----------------------------------------------------
+template <class E>
+struct EnumNames;  // specialise with BUSY_ENUM
+
+#define BUSY_ENUM(E, ...)                                                           \
+    template <>                                                                     \
+    struct EnumNames<E> {                                                           \
+        static constexpr std::array<std::string_view,                               \
+                                    std::size(std::initializer_list<const char*>{__VA_ARGS__})> \
+            names{__VA_ARGS__};                                                     \
+    }
+
+template <class T, class = void>
+struct IsNamedEnum : std::false_type {};
+template <class T>
+struct IsNamedEnum<T, std::void_t<decltype(EnumNames<T>::names)>> : std::true_type {};
+
+// ---- codecs: Data <-> field value --------------------------------------------------------
+template <class T, class = void>
+struct Codec;
+
+namespace reflectdetail {
+double number(const Data& d, const char* what);
+const std::string& text(const Data& d);
+std::string objectPath(const SceneObject* o);
+[[noreturn]] void fail(std::string message);
+}  // namespace reflectdetail
+
+template <>
+struct Codec<bool> {
+    static bool read(const Data& d, Resolver&) {
+        if (d.kind == Data::Kind::Bool) return d.boolean;
+        if (d.kind == Data::Kind::Number && (d.number == 0 || d.number == 1)) return d.number != 0;
+        reflectdetail::fail("expected true or false, got " + d.toText());
+    }
+    static Data write(bool v) { return Data::ofBool(v); }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static T read(const Data& d, Resolver&) {
+        double n = reflectdetail::number(d, "an integer");
+        if (n != static_cast<double>(static_cast<long long>(n)))
+            reflectdetail::fail("expected an integer, got " + d.toText());
+        return static_cast<T>(n);
+    }
+    static Data write(T v) { return Data::ofNumber(static_cast<double>(v)); }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static T read(const Data& d, Resolver&) { return static_cast<T>(reflectdetail::number(d, "a number")); }
+    static Data write(T v) { return Data::ofNumber(static_cast<double>(v)); }
+};
+
+template <>
+struct Codec<std::string> {
+    static std::string read(const Data& d, Resolver&) { return reflectdetail::text(d); }
+    static Data write(const std::string& v) { return Data::ofString(v); }
+};
+
+template <>
+struct Codec<Vec3> {
+    static Vec3 read(const Data& d, Resolver&);
+    static Data write(Vec3 v);
+};
+
+template <>
+struct Codec<Vec2> {
+    static Vec2 read(const Data& d, Resolver&) {
+        if (d.kind != Data::Kind::Array || d.items.size() != 2) reflectdetail::fail("expected [x, y], got " + d.toText());
+        return {static_cast<float>(reflectdetail::number(d.items[0], "a number")),
+                static_cast<float>(reflectdetail::number(d.items[1], "a number"))};
+    }
+    static Data write(Vec2 v) {
+        Data d = Data::array();
+        d.items = {Data::ofNumber(v.x), Data::ofNumber(v.y)};
+        return d;
+    }
+};
+
+template <>
+struct Codec<Color> {
+    static Color read(const Data& d, Resolver&);
+    static Data write(const Color& c);
+};
+
+template <class E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E> && IsNamedEnum<E>::value>> {
+    static E read(const Data& d, Resolver&) {
+        const auto& names = EnumNames<E>::names;
+        if (d.kind == Data::Kind::String) {
+            for (size_t i = 0; i < names.size(); ++i)
+                if (names[i] == d.text) return static_cast<E>(i);
+        } else if (d.kind == Data::Kind::Number) {
+            // Any stored number is kept: the game handles values outside its names itself.
+            return static_cast<E>(static_cast<int>(d.number));
+        }
+        std::string all;
+        for (auto n : names) all += (all.empty() ? "" : ", ") + std::string(n);
+        reflectdetail::fail("expected one of " + all + ", got " + d.toText());
+    }
+    static Data write(E v) {
+        auto i = static_cast<size_t>(v);
+        const auto& names = EnumNames<E>::names;
+        if (i < names.size()) return Data::ofString(std::string(names[i]));
+        return Data::ofNumber(static_cast<double>(static_cast<int>(v)));
+    }
+};
+
+template <>
+struct Codec<Ref<SceneObject>> {
+    static Ref<SceneObject> read(const Data& d, Resolver& r) {
+        if (d.isNull()) return {};
+        return r.object(reflectdetail::text(d));
+    }
+    static Data write(const Ref<SceneObject>& v) {
+        return v ? Data::ofString(reflectdetail::objectPath(v.get())) : Data{};
+    }
+    static void bind(Ref<SceneObject>& v, const Component* owner, const char* name) { v.bindName(owner, name); }
+};
+
+template <class T>
+struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static Ref<T> read(const Data& d, Resolver& r) {
+        if (d.isNull()) return {};
+        SceneObject* o = r.object(reflectdetail::text(d));
+        T* c = o->GetComponent<T>();
+        if (!c) reflectdetail::fail("object " + reflectdetail::objectPath(o) + " has no " + T::kTypeName);
+        return c;
+    }
+    static Data write(const Ref<T>& v) {
+        return v ? Data::ofString(reflectdetail::objectPath(&v->gameObject())) : Data{};
+    }
+    static void bind(Ref<T>& v, const Component* owner, const char* name) { v.bindName(owner, name); }
+};
+
+template <>
+struct Codec<Template> {
+    static Template read(const Data& d, Resolver& r) {
+        if (d.isNull()) return {};
+        return r.templateNamed(reflectdetail::text(d));
+    }
+    static Data write(const Template& t) { return t ? Data::ofString(t.name()) : Data{}; }
+};
+
+template <class T, class = void>
+struct HasBind : std::false_type {};
+template <class T>
+struct HasBind<T, std::void_t<decltype(Codec<T>::bind(std::declval<T&>(), nullptr, nullptr))>>
+    : std::true_type {};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static std::vector<T> read(const Data& d, Resolver& r) {
+        if (d.kind != Data::Kind::Array) reflectdetail::fail("expected a list, got " + d.toText());
+        std::vector<T> out;
+        out.reserve(d.items.size());
+        for (size_t i = 0; i < d.items.size(); ++i) {
+            try {
+                out.push_back(Codec<T>::read(d.items[i], r));
+            } catch (DataError& e) {
+                e.message = "[" + std::to_string(i) + "]: " + e.message;
+                throw;
+            }
+        }
+        return out;
+    }
+    static Data write(const std::vector<T>& v) {
+        Data d = Data::array();
+        for (auto& x : v) d.items.push_back(Codec<T>::write(x));
+        return d;
+    }
+    static void bind(std::vector<T>& v, const Component* owner, const char* name) {
+        if constexpr (HasBind<T>::value)
+            for (auto& x : v) Codec<T>::bind(x, owner, name);
+    }
+};
+
+// ---- plain records: a struct with `static void describe(RecordTable<R>&)` -----------------
+template <class R>
+class RecordTable {
+public:
+    struct Field {
+        const char* name;
+        std::function<void(R&, const Data&, Resolver&)> read;
+        std::function<Data(const R&)> write;
+        std::function<void(R&, const Component*, const char*)> bind;
+    };
+    template <class V>
+    RecordTable& field(const char* name, V R::*member) {
+        Field f{name,
+                [member](R& r, const Data& d, Resolver& res) { r.*member = Codec<V>::read(d, res); },
+                [member](const R& r) { return Codec<V>::write(r.*member); },
+                {}};
+        if constexpr (HasBind<V>::value)
+            f.bind = [member](R& r, const Component* o, const char* n) { Codec<V>::bind(r.*member, o, n); };
+        fields.push_back(std::move(f));
+        return *this;
+    }
+    std::vector<Field> fields;
+};
+
+template <class R>
+const RecordTable<R>& recordTableOf() {
+    static const RecordTable<R> table = [] {
+        RecordTable<R> t;
+        R::describe(t);
+        return t;
+    }();
+    return table;
+}
+
+template <class R>
+struct Codec<R, std::void_t<decltype(R::describe(std::declval<RecordTable<R>&>()))>> {
+    static R read(const Data& d, Resolver& res) {
+        if (d.kind != Data::Kind::Object) reflectdetail::fail("expected a record, got " + d.toText());
+        R r{};
+        const auto& t = recordTableOf<R>();
+        for (auto& [key, value] : d.members) {
+            const typename RecordTable<R>::Field* f = nullptr;
+            for (auto& x : t.fields)
+                if (key == x.name) f = &x;
+            if (!f) reflectdetail::fail("unknown record field " + key);
+            try {
+                f->read(r, value, res);
+            } catch (DataError& e) {
+                e.message = key + ": " + e.message;
+                throw;
+            }
+        }
+        return r;
+    }
+    static Data write(const R& r) {
+        Data d = Data::object();
+        for (auto& f : recordTableOf<R>().fields) d.members.emplace_back(f.name, f.write(r));
+        return d;
+    }
+    static void bind(R& r, const Component* owner, const char* name) {
+        for (auto& f : recordTableOf<R>().fields)
+            if (f.bind) f.bind(r, owner, name);
+    }
+};
+
+// ---- component tables --------------------------------------------------------------------
+struct FieldInfo {
+    std::string name;
+    std::function<void(Component&, const Data&, Resolver&)> read;
+    std::function<Data(const Component&)> write;
+    std::function<void(Component&)> bind;
+    // The canonical form of a value for this field, used to compare playtest expectations.
+    std::function<Data(const Data&, Resolver&)> canonical;
+};
+
+struct OpInfo {
+    std::string name;
+    bool takesArgument = false;
+    std::function<void(Component&, const Data*, Resolver*)> invoke;
+};
+
+enum Hook : unsigned {
+    kHookUpdate = 1u << 0,
+    kHookFixedUpdate = 1u << 1,
+    kHookLateUpdate = 1u << 2,
+    // Contact callbacks: physics tells only the components that have them.
+    kHookTriggerEnter = 1u << 3,
+    kHookTriggerStay = 1u << 4,
+    kHookTriggerExit = 1u << 5,
+    kHookCollisionEnter = 1u << 6,
+    kHookCollisionExit = 1u << 7,
+};
+
+struct TypeInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<OpInfo> ops;
+    unsigned hooks = 0;
+
+    const FieldInfo* field(std::string_view n) const {
+        for (auto& f : fields)
+            if (f.name == n) return &f;
+        return nullptr;
+    }
+    const OpInfo* op(std::string_view n) const {
+        for (auto& o : ops)
+            if (o.name == n) return &o;
+        return nullptr;
+    }
+};
+
+template <class C>
+class Describe {
+public:
+    explicit Describe(TypeInfo& t) : t_(t) {}
+
+    template <class V, class Owner>
+    Describe& field(const char* name, V Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, C>);
+        FieldInfo f;
+        f.name = name;
+        f.read = [member](Component& c, const Data& d, Resolver& r) {
+            static_cast<C&>(c).*member = Codec<V>::read(d, r);
+        };
+        f.write = [member](const Component& c) { return Codec<V>::write(static_cast<const C&>(c).*member); };
+        if constexpr (HasBind<V>::value)
+            f.bind = [member, name](Component& c) { Codec<V>::bind(static_cast<C&>(c).*member, &c, name); };
+        f.canonical = [](const Data& d, Resolver& r) { return Codec<V>::write(Codec<V>::read(d, r)); };
+        t_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A named operation with no argument or one; a returned sequence is started on the component.
+    template <class R, class Owner>
+    Describe& op(const char* name, R (Owner::*fn)()) {
+        t_.ops.push_back({name, false, [fn](Component& c, const Data*, Resolver*) {
+                              finish(c, [&] { return (static_cast<C&>(c).*fn)(); });
+                          }});
+        return *this;
+    }
+    template <class R, class Owner, class A>
+    Describe& op(const char* name, R (Owner::*fn)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        t_.ops.push_back({name, true, [fn](Component& c, const Data* d, Resolver* r) {
+                              Data none;
+                              Arg a = Codec<Arg>::read(d ? *d : none, *r);
+                              finish(c, [&] { return (static_cast<C&>(c).*fn)(a); });
+                          }});
+        return *this;
+    }
+
+private:
+    template <class F>
+    static void finish(Component& c, F&& call) {
+        using R = decltype(call());
+        if constexpr (std::is_same_v<R, TimedSequence>)
+            c.StartSequence(call());
+        else
+            call();
+    }
+    TypeInfo& t_;
+};
+
+template <class C>
+const TypeInfo& typeInfoOf() {
+    static const TypeInfo info = [] {
+        TypeInfo t;
+        t.name = C::kTypeName;
+        if constexpr (std::is_default_constructible_v<C>)
+            t.create = [] { return std::unique_ptr<Component>(new C()); };
+        if (!std::is_same_v<decltype(&C::update), void (Component::*)()>) t.hooks |= kHookUpdate;
+        if (!std::is_same_v<decltype(&C::fixedUpdate), void (Component::*)()>) t.hooks |= kHookFixedUpdate;
+        if (!std::is_same_v<decltype(&C::lateUpdate), void (Component::*)()>) t.hooks |= kHookLateUpdate;
+        using ContactHook = void (Component::*)(Collider&);
+        if (!std::is_same_v<decltype(&C::onTriggerEnter), ContactHook>) t.hooks |= kHookTriggerEnter;
+        if (!std::is_same_v<decltype(&C::onTriggerStay), ContactHook>) t.hooks |= kHookTriggerStay;
+        if (!std::is_same_v<decltype(&C::onTriggerExit), ContactHook>) t.hooks |= kHookTriggerExit;
+        if (!std::is_same_v<decltype(&C::onCollisionEnter), ContactHook>) t.hooks |= kHookCollisionEnter;
+        if (!std::is_same_v<decltype(&C::onCollisionExit), ContactHook>) t.hooks |= kHookCollisionExit;
+        Describe<C> d(t);
+        C::describe(d);
+        return t;
+    }();
+    return info;
+}
+
+// Declares a component class: its type name and its table, written by `describe`.
+#define BUSY_COMPONENT(C)                                                      \
+public:                                                                        \
+    static constexpr const char* kTypeName = #C;                               \
+    static void describe(Describe<C>& d);                                      \
+    const TypeInfo& typeInfo() const override { return typeInfoOf<C>(); }      \
+                                                                               \
+private:

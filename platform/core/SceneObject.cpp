@@ -1,0 +1,104 @@
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Reflect.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneResolver.h"
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    if (!inScene_) return;
+    bool parentActive = !parent_ || parent_->activeInHierarchy_;
+    if (!parentActive) return;
+    if (on)
+        Run::current().activate(*this);
+    else
+        Run::current().deactivate(*this);
+}
+
+SceneObject* SceneObject::findChild(const std::string& n) const {
+    for (auto& c : children_)
+        if (c->name_ == n) return c.get();
+    return nullptr;
+}
+
+size_t SceneObject::siblingIndex() const {
+    if (!parent_) return 0;
+    for (size_t i = 0; i < parent_->children_.size(); ++i)
+        if (parent_->children_[i].get() == this) return i;
+    return 0;
+}
+
+std::string SceneObject::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+Vec3 SceneObject::position() const {
+    return parent_ ? parent_->position() + parent_->rotation() * localPos_ : localPos_;
+}
+Quat SceneObject::rotation() const {
+    return parent_ ? (parent_->rotation() * localRot_).normalized() : localRot_;
+}
+void SceneObject::setPosition(Vec3 p) {
+    localPos_ = parent_ ? parent_->rotation().inverse() * (p - parent_->position()) : p;
+}
+void SceneObject::setRotation(Quat q) {
+    localRot_ = (parent_ ? parent_->rotation().inverse() * q : q).normalized();
+}
+
+void SceneObject::attach(std::unique_ptr<Component> c) {
+    c->object_ = this;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    for (auto& f : ref.typeInfo().fields)
+        if (f.bind) f.bind(ref);
+    if (inScene_) Run::current().componentAttached(ref);
+}
+
+void SceneObject::addChild(std::unique_ptr<SceneObject> child) {
+    SceneObject& ch = *child;
+    ch.parent_ = this;
+    children_.push_back(std::move(child));
+    if (inScene_) Run::current().enterScene(ch);
+}
+
+void SceneObject::SendMessage(const std::string& operation, const Data* argument) {
+    Run& run = Run::current();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        const OpInfo* op = c.typeInfo().op(operation);
+        if (!op) continue;
+        run.guarded([&] {
+            SceneResolver resolver(run);
+            try {
+                op->invoke(c, argument, &resolver);
+            } catch (const DataError& e) {
+                run.logError(c.typeName() + "." + operation + ": " + e.message);
+            }
+        });
+    }
+}
+
+SceneObject* FindWithTag(const std::string& tag) { return Run::current().findWithTag(tag); }
+
+void Remove(SceneObject* object) {
+    if (object) Run::current().requestRemoval(*object);
+}
+
+SceneObject* Instantiate(const Template& t, Vec3 position, Quat rotation, SceneObject* parent) {
+    Run& run = Run::current();
+    if (!t) {
+        run.logError("instantiate: the template is empty");
+        return nullptr;
+    }
+    if (!run.factory()) {
+        run.logError("instantiate: no scene factory in this run");
+        return nullptr;
+    }
+    return run.factory()->instantiate(t, parent, position, rotation);
+}

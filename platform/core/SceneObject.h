@@ -1,0 +1,134 @@
+#pragma once
+// An object of the loaded scene. The engine owns every object and component; game code holds
+// raw pointers only within a call and checked Refs across frames.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Data.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+class Run;
+
+// What the renderer draws for an object: a primitive shape with a size and a colour.
+struct Visual {
+    enum class Shape { None, Box, Sphere, Capsule, Cylinder, Plane };
+    Shape shape = Shape::None;
+    Vec3 size{1, 1, 1};
+    Color color{};
+};
+
+class SceneObject {
+public:
+    explicit SceneObject(std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(const std::string& t) const { return tag_ == t; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Activation creates and enables what it wakes at once, inside this call.
+    void SetActive(bool on);
+
+    SceneObject* parent() const { return parent_; }
+    size_t childCount() const { return children_.size(); }
+    SceneObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    SceneObject* findChild(const std::string& name) const;
+    size_t siblingIndex() const;
+    std::string path() const;  // from the scene root, "A/B/C"
+
+    // Placement: local values relative to the parent; world values through the parent chain.
+    Vec3 localPosition() const { return localPos_; }
+    Quat localRotation() const { return localRot_; }
+    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    void setLocalRotation(Quat q) { localRot_ = q.normalized(); }
+    Vec3 position() const;
+    Quat rotation() const;
+    void setPosition(Vec3 p);
+    void setRotation(Quat q);
+    void setPositionAndRotation(Vec3 p, Quat q) { setPosition(p); setRotation(q); }
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+
+    Visual& visual() { return visual_; }
+    const Visual& visual() const { return visual_; }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // This object first, then its descendants depth-first; active ones only unless asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    // This object first, then its ancestors.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* AddComponent() {
+        auto owned = std::make_unique<T>();
+        T* raw = owned.get();
+        attach(std::move(owned));
+        return raw;
+    }
+    void attach(std::unique_ptr<Component> c);
+    void addChild(std::unique_ptr<SceneObject> child);
+
+    // Calls the named operation on each component that has one; no receiver, no effect.
+    void SendMessage(const std::string& operation, const Data* argument = nullptr);
+
+    bool removalPending() const { return removalPending_; }
+    Life* lifeToken() const { return life_.life(); }
+    uint64_t orderKey() const { return order_; }
+
+private:
+    friend class Run;
+    void propagateActive(bool parentActive);
+    SceneObject* removeFromParent(std::unique_ptr<SceneObject>& out);
+
+    std::string name_;
+    std::string tag_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;  // false until the object is part of a running scene
+    bool inScene_ = false;
+    bool removalPending_ = false;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 localPos_{};
+    Quat localRot_{};
+    Visual visual_{};
+    uint64_t order_ = 0;
+    LifeOwner life_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+
+// The one active object with this tag (the first in scene order), or null.
+SceneObject* FindWithTag(const std::string& tag);
+// Removes the object with its children at the end of the frame; its sequences stop now.
+void Remove(SceneObject* object);

@@ -1,0 +1,11 @@
+#include "platform/kits/SplashScreen.h"
+
+#include "platform/services/AdService.h"
+#include "platform/core/Scenes.h"
+
+void SplashScreen::describe(Describe<SplashScreen>& d) { d.field("nextScene", &SplashScreen::nextScene); }
+
+void SplashScreen::start() {
+    AdService::initialise(true, true, true);
+    Scenes::Load(nextScene);
+}

@@ -1,0 +1,64 @@
+#include "platform/kits/SquaredFader.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+
+namespace {
+constexpr double kTimeSlack = 1e-6;  // frame times add up in floats
+}  // namespace
+
+void SquaredFader::describe(Describe<SquaredFader>& d) {
+    d.field("color", &SquaredFader::color)
+        .field("alpha", &SquaredFader::alpha)
+        .op("FadeIn", &SquaredFader::FadeIn)
+        .op("FadeOut", &SquaredFader::FadeOut);
+}
+
+void SquaredFader::request(float target, float seconds) {
+    bool idle = !fading();
+    queue_.push_back({target, seconds});
+    // An idle fader starts now; a queued request starts when the one before it ends.
+    if (idle) startedAt_ = Time::time();
+    advance();
+}
+
+void SquaredFader::advance() {
+    double now = Time::time();
+    for (;;) {
+        if (!active_) {
+            if (queue_.empty()) return;
+            current_ = queue_.front();
+            queue_.pop_front();
+            if (alpha == current_.target) continue;  // already there: done at once
+            active_ = true;
+            from_ = alpha;
+        }
+        double end = startedAt_ + current_.seconds;
+        if (current_.seconds <= 0 || now >= end - kTimeSlack) {
+            alpha = current_.target;
+            active_ = false;
+            startedAt_ = current_.seconds > 0 ? end : startedAt_;  // the next one starts where this one ended
+            continue;
+        }
+        float t = static_cast<float>((now - startedAt_) / current_.seconds);
+        alpha = from_ + (current_.target - from_) * t;
+        return;
+    }
+}
+
+SquaredFader* SquaredFader::find() {
+    for (auto& root : Run::current().roots())
+        if (auto* f = root->GetComponentInChildren<SquaredFader>()) return f;
+    return nullptr;
+}
+
+SquaredFader* SquaredFader::findOrCreate(const Template& faderTemplate) {
+    if (SquaredFader* f = find()) return f;
+    SceneObject* made = Instantiate(faderTemplate, {}, {});
+    if (!made) return nullptr;
+    SquaredFader* f = made->GetComponentInChildren<SquaredFader>(true);
+    if (!f) LogError("fader template " + faderTemplate.name() + " holds no SquaredFader");
+    return f;
+}

@@ -1,0 +1,3 @@
+#include "platform/kits/TouchJoystick.h"
+
+void TouchJoystick::describe(Describe<TouchJoystick>&) {}

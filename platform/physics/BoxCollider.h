@@ -1,0 +1,12 @@
+#pragma once
+// A box: `size` is its full extent along the object's axes, centred on `center`.
+#include "platform/physics/Collider.h"
+#include "platform/core/Reflect.h"
+
+class BoxCollider : public Collider {
+    BUSY_COMPONENT(BoxCollider)
+public:
+    Vec3 size{1, 1, 1};
+
+    ColliderShape shape() const override { return {ColliderShape::Kind::Box, size, 0, 0}; }
+};

@@ -1,0 +1,15 @@
+#pragma once
+// An upright capsule around `center`: `height` from end to end along the object's up axis
+// (a height below twice the radius gives a sphere), `radius` around it. The usual shape of a
+// character.
+#include "platform/physics/Collider.h"
+#include "platform/core/Reflect.h"
+
+class CapsuleCollider : public Collider {
+    BUSY_COMPONENT(CapsuleCollider)
+public:
+    float radius = 0.5f;
+    float height = 2;
+
+    ColliderShape shape() const override { return {ColliderShape::Kind::Capsule, {}, radius, height}; }
+};

@@ -1,0 +1,81 @@
+#include "platform/physics/CharacterMover.h"
+
+#include <cmath>
+
+#include "platform/physics/Collider.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+
+namespace {
+constexpr float kSkin = 0.01f;  // kept between the character and what stops it
+constexpr int kSlides = 3;
+
+MovementStick* firstStick(const SceneObject& o) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (auto* s = o.GetComponent<MovementStick>()) return s;
+    for (size_t i = 0; i < o.childCount(); ++i)
+        if (auto* s = firstStick(*o.child(i))) return s;
+    return nullptr;
+}
+
+Collider* solidColliderOf(const SceneObject& o) {
+    for (auto& c : o.components())
+        if (auto* col = dynamic_cast<Collider*>(c.get()); col && !col->isTrigger && col->isActiveAndEnabled()) return col;
+    return nullptr;
+}
+}  // namespace
+
+void CharacterMover::describe(Describe<CharacterMover>& d) {
+    d.field("stick", &CharacterMover::stick)
+        .field("relativeTo", &CharacterMover::relativeTo)
+        .field("speed", &CharacterMover::speed)
+        .field("turnToMove", &CharacterMover::turnToMove);
+}
+
+void CharacterMover::start() {
+    if (stick) return;
+    for (auto& root : Run::current().roots())
+        if (MovementStick* s = firstStick(*root)) {
+            stick = s;
+            return;
+        }
+    LogError("CharacterMover on " + gameObject().path() + ": no movement stick in the scene");
+}
+
+void CharacterMover::fixedUpdate() {
+    MovementStick* s = stick.get();
+    if (!s) return;
+    Vec2 axes = s->axes();
+    if (axes.length() > 1) axes = axes / axes.length();
+    if (axes == Vec2{}) return;
+    Vec3 forward = relativeTo ? relativeTo->rotation() * Vec3::forward() : Vec3::forward();
+    forward.y = 0;
+    forward = forward.normalized();
+    if (forward == Vec3{}) forward = Vec3::forward();  // looking straight down: keep the world's
+    Vec3 right = cross(Vec3::up(), forward);
+    Vec3 direction = right * axes.x + forward * axes.y;
+    walk(direction * (speed * Time::deltaTime()));
+    if (turnToMove) gameObject().setRotation(Quat::lookRotation(direction.normalized()));
+}
+
+void CharacterMover::walk(Vec3 motion) {
+    SceneObject& o = gameObject();
+    Collider* body = solidColliderOf(o);
+    for (int i = 0; i < kSlides && motion.length() > 1e-6f; ++i) {
+        RaycastHit hit;
+        if (!body || !Physics::SweepTest(*body, motion, hit)) {
+            o.setPosition(o.position() + motion);
+            return;
+        }
+        // Up to the obstacle, then what is left of the motion along its face.
+        float length = motion.length();
+        float travel = std::max(0.0f, hit.distance - kSkin);
+        Vec3 along = motion / length;
+        o.setPosition(o.position() + along * travel);
+        Vec3 rest = along * (length - travel);
+        motion = rest - hit.normal * dot(rest, hit.normal);
+    }
+}

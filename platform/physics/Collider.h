@@ -1,0 +1,39 @@
+#pragma once
+// Base of the box, sphere and capsule colliders: a solid shape or a trigger volume at its
+// object's pose, offset by `center`. A collider takes part in physics from its first run (and
+// each later enable) until it is disabled, its object deactivated or removed. Contacts are
+// reported to every component on both objects, each told of the other collider.
+//
+// Which pairs meet: a trigger meets any collider as long as one of the two is moved by a
+// kinematic or dynamic Rigidbody (two resting volumes never report each other); two solids
+// meet when one of them is dynamic. Colliders of one body never meet each other.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+
+struct ColliderShape {
+    enum class Kind { Box, Sphere, Capsule };
+    Kind kind = Kind::Box;
+    Vec3 size{1, 1, 1};   // box: full extents along the object's axes
+    float radius = 0.5f;  // sphere and capsule
+    float height = 2;     // capsule: end to end, along the object's up axis
+    bool operator==(const ColliderShape&) const = default;
+};
+
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    Vec3 center{};  // offset from the object's position, in the object's axes
+
+    const std::string& tag() const { return gameObject().tag(); }
+    const std::string& name() const { return gameObject().name(); }
+    Vec3 worldCenter() const { return gameObject().position() + gameObject().rotation() * center; }
+    virtual ColliderShape shape() const = 0;
+
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onRemove() override;
+};

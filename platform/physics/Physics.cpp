@@ -1,0 +1,22 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/core/Run.h"
+
+PhysicsScene* PhysicsScene::current() {
+    Run* r = Run::currentOrNull();
+    return r ? r->service<PhysicsScene>() : nullptr;
+}
+
+namespace Physics {
+bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, bool hitTriggers) {
+    hit = RaycastHit{};
+    PhysicsScene* s = PhysicsScene::current();
+    return s && s->raycast(origin, direction, maxDistance, hitTriggers, hit);
+}
+
+bool SweepTest(const Collider& collider, Vec3 motion, RaycastHit& hit) {
+    hit = RaycastHit{};
+    PhysicsScene* s = PhysicsScene::current();
+    return s && s->sweep(collider, motion, hit);
+}
+}  // namespace Physics

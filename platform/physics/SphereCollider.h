@@ -1,0 +1,12 @@
+#pragma once
+// A sphere of `radius` around `center`.
+#include "platform/physics/Collider.h"
+#include "platform/core/Reflect.h"
+
+class SphereCollider : public Collider {
+    BUSY_COMPONENT(SphereCollider)
+public:
+    float radius = 0.5f;
+
+    ColliderShape shape() const override { return {ColliderShape::Kind::Sphere, {}, radius, 0}; }
+};

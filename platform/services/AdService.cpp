@@ -1,0 +1,34 @@
+#include "platform/services/AdService.h"
+
+#include "platform/core/Run.h"
+
+namespace {
+AdBackend* ads() {
+    Run& run = Run::current();
+    auto* a = run.service<AdBackend>();
+    if (!a) run.logError("no ad service in this run");
+    return a;
+}
+}  // namespace
+
+namespace AdService {
+void initialise(bool userConsent, bool ccpaApplies, bool permissionRequired) {
+    if (auto* a = ads()) a->initialise(userConsent, ccpaApplies, permissionRequired);
+}
+void loadRewarded(int placement) {
+    if (auto* a = ads()) a->loadRewarded(placement);
+}
+bool isRewardedAvailable(int placement) {
+    auto* a = ads();
+    return a && a->isRewardedAvailable(placement);
+}
+void showRewarded(int placement) {
+    if (auto* a = ads()) a->showRewarded(placement);
+}
+void showInterstitial(int placement) {
+    if (auto* a = ads()) a->showInterstitial(placement);
+}
+void subscribeRewardedCompleted(std::function<void()> callback) {
+    if (auto* a = ads()) a->subscribeRewardedCompleted(std::move(callback));
+}
+}  // namespace AdService

@@ -1,0 +1,40 @@
+#include "platform/services/Device.h"
+
+#include "platform/core/Run.h"
+
+const char* orientationName(ScreenOrientation o) {
+    return o == ScreenOrientation::Portrait ? "portrait" : "landscape-left";
+}
+
+namespace {
+DeviceBackend* device() {
+    Run& run = Run::current();
+    auto* d = run.service<DeviceBackend>();
+    if (!d) run.logError("no device in this run");
+    return d;
+}
+}  // namespace
+
+namespace Device {
+void SetTouchesAsMouse(bool on) {
+    if (auto* d = device()) d->setTouchesAsMouse(on);
+}
+void SetOrientation(ScreenOrientation o) {
+    if (auto* d = device()) d->setOrientation(o);
+}
+void SetCursorVisible(bool visible) {
+    if (auto* d = device()) d->setCursorVisible(visible);
+}
+void SetCursorLocked(bool locked) {
+    if (auto* d = device()) d->setCursorLocked(locked);
+}
+void OpenLink(const std::string& url) {
+    if (auto* d = device()) d->openLink(url);
+}
+void Share(const std::string& subject, const std::string& link) {
+    if (auto* d = device()) d->share(subject, link);
+}
+void Quit() {
+    if (auto* d = device()) d->quit();
+}
+}  // namespace Device

@@ -1,0 +1,26 @@
+#include "platform/services/ProgressStore.h"
+
+#include "platform/core/Run.h"
+
+namespace {
+ProgressStoreBackend* store() {
+    Run& run = Run::current();
+    auto* s = run.service<ProgressStoreBackend>();
+    if (!s) run.logError("no progress store in this run");
+    return s;
+}
+}  // namespace
+
+namespace ProgressStore {
+int GetInt(const std::string& key) {
+    auto* s = store();
+    return s ? s->getInt(key) : 0;
+}
+void SetInt(const std::string& key, int value) {
+    if (auto* s = store()) s->setInt(key, value);
+}
+bool HasKey(const std::string& key) {
+    auto* s = store();
+    return s && s->hasKey(key);
+}
+}  // namespace ProgressStore

@@ -1,0 +1,20 @@
+#include "platform/ui/UIEvents.h"
+
+#include "platform/ui/Button.h"
+#include "platform/core/RunStatic.h"
+
+namespace {
+RunStatic<UIEvents> events;
+}  // namespace
+
+UIEvents& UIEvents::current() { return events.get(); }
+
+void UIEvents::queuePress(Button& b) { presses_.emplace_back(&b); }
+
+void UIEvents::deliver() {
+    // Presses queued by the listeners themselves wait for the next frame.
+    std::vector<Ref<Button>> now = std::move(presses_);
+    presses_.clear();
+    for (auto& b : now)
+        if (Button* button = b.get()) button->click();
+}

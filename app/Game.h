@@ -8,9 +8,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/core/PlatformServices.h"
 #include "engine/core/UIEventStage.h"
+#include "engine/physics/PhysicsWorld.h"
 
 struct GameOptions {
     std::vector<std::string> sceneFolders;  // searched in order; the shipped folder is added last

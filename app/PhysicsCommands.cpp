@@ -9,9 +9,9 @@
 
 #include "app/Playtest.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/core/SceneObject.h"
 
 namespace {
 constexpr int kMaxFrames = 120;

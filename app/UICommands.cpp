@@ -16,11 +16,11 @@
 
 #include "app/Playtest.h"
 #include "platform/ui/Button.h"
-#include "platform/view/Camera.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UILayer.h"
+#include "platform/view/Camera.h"
 
 namespace {
 std::string quote(const std::string& s) { return "\"" + s + "\""; }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/WindowScript.h"
-#include "engine/render/GlWindow.h"
 #include "engine/audio/MixerAudio.h"
+#include "engine/render/GlWindow.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"
 

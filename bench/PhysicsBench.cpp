@@ -10,11 +10,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/Platform.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 constexpr float kStep = 0.02f;

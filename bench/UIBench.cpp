@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Button.h"
-#include "platform/view/Camera.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/kits/SquaredFader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UILayer.h"
 #include "platform/ui/UIRect.h"
+#include "platform/view/Camera.h"
 
 namespace {
 struct Hud {

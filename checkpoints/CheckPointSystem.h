@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "checkpoints/CheckpointTypes.h"
-#include "platform/animation/Animator.h"
-#include "platform/ui/Button.h"
-#include "platform/physics/Collider.h"
 #include "platform/Platform.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Button.h"
 
 class LevelManager;
 class HUD_PopupManager;

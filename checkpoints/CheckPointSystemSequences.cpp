@@ -6,9 +6,9 @@
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
+#include "platform/kits/SquaredFader.h"
 #include "platform/view/Camera.h"
 #include "platform/view/ParticleEffect.h"
-#include "platform/kits/SquaredFader.h"
 
 namespace {
 constexpr int kActionLayer = 5;  // the player's action animations play on this layer

@@ -2,8 +2,8 @@
 // The garage door: opens ("door" := 1) for the player on foot or for the player's vehicle
 // while riding, and closes ("door" := 0) when that collider leaves. A collider whose kind does
 // not match the player's state is ignored.
-#include "platform/animation/Animator.h"
 #include "platform/Platform.h"
+#include "platform/animation/Animator.h"
 
 class LevelManager;
 

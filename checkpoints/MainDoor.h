@@ -1,8 +1,8 @@
 #pragma once
 // The house door: any collider entering its volume opens it ("MainDoor" := value); each leave
 // closes it 3 seconds later. The door's animation controller turns the parameter into motion.
-#include "platform/animation/Animator.h"
 #include "platform/Platform.h"
+#include "platform/animation/Animator.h"
 
 class MainDoor : public Component {
     BUSY_COMPONENT(MainDoor)

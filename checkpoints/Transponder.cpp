@@ -4,8 +4,8 @@
 #include "checkpoints/LevelLookup.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
-#include "platform/physics/Collider.h"
 #include "platform/kits/SquaredFader.h"
+#include "platform/physics/Collider.h"
 
 void Transponder::describe(Describe<Transponder>& d) {
     d.field("TargetLocation", &Transponder::TargetLocation)

@@ -1,8 +1,8 @@
 #pragma once
 // The loading screen of scene "Loading": loads the play scene "1" in the background and shows
 // its progress on a bar; the play scene replaces this one as soon as it is loaded.
-#include "platform/ui/Image.h"
 #include "platform/Platform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class LoadingBarScript : public Component {

@@ -4,8 +4,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/services/Device.h"
-#include "platform/ui/Image.h"
 #include "platform/services/ProgressStore.h"
+#include "platform/ui/Image.h"
 
 void levelmanager::describe(Describe<levelmanager>& d) {
     d.field("level", &levelmanager::level)

@@ -1,8 +1,8 @@
 #pragma once
 // The game's sound cues as named clips, each played once on one source on request. The clip
 // names in the scene are the field names ("Click", "Win", …), so a log of one-shots reads as cues.
-#include "platform/audio/AudioSource.h"
 #include "platform/Platform.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundClip.h"
 
 class AudioManager : public Component {

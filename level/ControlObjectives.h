@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Dropdown.h"
 #include "platform/Platform.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Sprite.h"
 
 class ControlObjectives : public Component {

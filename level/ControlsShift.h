@@ -1,7 +1,7 @@
 #pragma once
 // Shows or hides the get-in button.
-#include "platform/ui/Button.h"
 #include "platform/Platform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UILayer.h"
 
 class ControlsShift : public Component {

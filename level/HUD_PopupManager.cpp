@@ -3,9 +3,9 @@
 #include "level/AudioManager.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
-#include "platform/services/Device.h"
 #include "platform/kits/MovementStick.h"
 #include "platform/kits/TouchJoystick.h"
+#include "platform/services/Device.h"
 
 void HUD_PopupManager::describe(Describe<HUD_PopupManager>& d) {
     d.field("HUD", &HUD_PopupManager::HUD)

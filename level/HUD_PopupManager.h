@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Dropdown.h"
 #include "platform/Platform.h"
 #include "platform/kits/SquaredFader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UILayer.h"
 

@@ -10,8 +10,8 @@
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/ObjectiveManager.h"
-#include "platform/view/Camera.h"
 #include "platform/kits/MinimapKit.h"
+#include "platform/view/Camera.h"
 
 void LevelManager::describe(Describe<LevelManager>& d) {
     d.field("LevelName", &LevelManager::LevelName)

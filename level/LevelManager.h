@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/Animator.h"
 #include "platform/Platform.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/SoundClip.h"
 
 class AudioManager;

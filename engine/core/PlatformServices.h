@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/DeviceService.h"
-#include "engine/core/Engine.h"
-#include "engine/services/LocalAdService.h"
 #include "engine/audio/RecordingAudio.h"
+#include "engine/core/Engine.h"
+#include "engine/services/DeviceService.h"
+#include "engine/services/LocalAdService.h"
 #include "engine/services/SqliteProgressStore.h"
 
 struct PlatformServices {

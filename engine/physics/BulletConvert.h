@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/physics/Collider.h"
 #include "platform/core/Math.h"
+#include "platform/physics/Collider.h"
 
 inline btVector3 toBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 inline Vec3 fromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/physics/Collider.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Run.h"
+#include "platform/physics/Collider.h"
 
 namespace {
 unsigned hookFor(ContactKind kind, ContactEvent event) {

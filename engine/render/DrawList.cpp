@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/view/ParticleEffect.h"
 #include "platform/core/Run.h"
+#include "platform/view/ParticleEffect.h"
 
 namespace {
 // A burst: particles on a spiral over the upper part of a sphere fly out from the object,

@@ -1,8 +1,8 @@
 #include "engine/render/WindowView.h"
 
-#include "platform/view/Camera.h"
 #include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/view/Camera.h"
 
 namespace {
 constexpr float kMapHeight = 40;    // metres above the player

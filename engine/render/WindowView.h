@@ -9,15 +9,15 @@
 #include <memory>
 #include <set>
 
-#include "engine/ui/AdScreen.h"
-#include "engine/render/CharacterPose.h"
-#include "engine/ui/DebugOverlay.h"
-#include "engine/services/DeviceService.h"
-#include "engine/render/DrawList.h"
 #include "engine/core/Engine.h"
+#include "engine/render/CharacterPose.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/GlWindow.h"
-#include "engine/ui/ImGuiLayer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/services/DeviceService.h"
+#include "engine/ui/AdScreen.h"
+#include "engine/ui/DebugOverlay.h"
+#include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiPointer.h"
 

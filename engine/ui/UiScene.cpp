@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
+#include "platform/core/Run.h"
 #include "platform/kits/MovementStick.h"
 #include "platform/kits/TouchJoystick.h"
-#include "platform/core/Run.h"
 #include "platform/ui/UILayer.h"
 
 namespace {

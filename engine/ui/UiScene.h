@@ -6,12 +6,12 @@
 // the end of a frame): the list holds plain pointers.
 #include <vector>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/Image.h"
 #include "platform/kits/MinimapKit.h"
 #include "platform/kits/SquaredFader.h"
 #include "platform/kits/Stick.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
 

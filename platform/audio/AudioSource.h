@@ -2,9 +2,9 @@
 // A sound source on a scene object: plays its own clip (once or looping) and one-shots that
 // mix over it. A source that is not active and enabled plays nothing and says so once per call.
 #include "platform/audio/Audio.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
-#include "platform/audio/SoundClip.h"
 
 class AudioSource : public Component {
     BUSY_COMPONENT(AudioSource)

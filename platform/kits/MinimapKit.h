@@ -2,9 +2,9 @@
 // The HUD navigation map: it draws the map around the player transform, seen through the
 // player camera. The level flow and the vehicle switch point it at the camera of the state the
 // player is in.
-#include "platform/view/Camera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
+#include "platform/view/Camera.h"
 
 class MinimapKit : public Component {
     BUSY_COMPONENT(MinimapKit)

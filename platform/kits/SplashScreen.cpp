@@ -1,7 +1,7 @@
 #include "platform/kits/SplashScreen.h"
 
-#include "platform/services/AdService.h"
 #include "platform/core/Scenes.h"
+#include "platform/services/AdService.h"
 
 void SplashScreen::describe(Describe<SplashScreen>& d) { d.field("nextScene", &SplashScreen::nextScene); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A box: `size` is its full extent along the object's axes, centred on `center`.
-#include "platform/physics/Collider.h"
 #include "platform/core/Reflect.h"
+#include "platform/physics/Collider.h"
 
 class BoxCollider : public Collider {
     BUSY_COMPONENT(BoxCollider)

@@ -2,8 +2,8 @@
 // An upright capsule around `center`: `height` from end to end along the object's up axis
 // (a height below twice the radius gives a sphere), `radius` around it. The usual shape of a
 // character.
-#include "platform/physics/Collider.h"
 #include "platform/core/Reflect.h"
+#include "platform/physics/Collider.h"
 
 class CapsuleCollider : public Collider {
     BUSY_COMPONENT(CapsuleCollider)

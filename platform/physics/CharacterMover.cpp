@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/physics/Collider.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Physics.h"
 #include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 
 namespace {
 constexpr float kSkin = 0.01f;  // kept between the character and what stops it

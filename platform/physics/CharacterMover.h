@@ -6,8 +6,8 @@
 // slides along them. Give the character a kinematic Rigidbody so trigger volumes see it.
 // Without a `stick` it takes the scene's first movement stick at its first run.
 #include "platform/core/Component.h"
-#include "platform/kits/MovementStick.h"
 #include "platform/core/Reflect.h"
+#include "platform/kits/MovementStick.h"
 
 class CharacterMover : public Component {
     BUSY_COMPONENT(CharacterMover)

@@ -1,7 +1,7 @@
 #pragma once
 // A sphere of `radius` around `center`.
-#include "platform/physics/Collider.h"
 #include "platform/core/Reflect.h"
+#include "platform/physics/Collider.h"
 
 class SphereCollider : public Collider {
     BUSY_COMPONENT(SphereCollider)

@@ -8,8 +8,8 @@
 
 #include "platform/core/Binding.h"
 #include "platform/core/Component.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Reflect.h"
+#include "platform/ui/Image.h"
 
 class Button : public Component {
     BUSY_COMPONENT(Button)

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/ui/Image.h"
 #include "platform/core/Reflect.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class Dropdown : public Component {

@@ -1,7 +1,7 @@
 #include "platform/ui/UIEvents.h"
 
-#include "platform/ui/Button.h"
 #include "platform/core/RunStatic.h"
+#include "platform/ui/Button.h"
 
 namespace {
 RunStatic<UIEvents> events;

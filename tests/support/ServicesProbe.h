@@ -4,8 +4,8 @@
 // makes device requests, logging what it sees.
 #include <string>
 
-#include "platform/animation/Animator.h"
 #include "platform/Platform.h"
+#include "platform/animation/Animator.h"
 
 class ServicesProbe : public Component {
     BUSY_COMPONENT(ServicesProbe)

@@ -7,10 +7,10 @@
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
 #include "level/ObjectiveManager.h"
-#include "platform/view/Camera.h"
+#include "platform/core/SceneResolver.h"
 #include "platform/kits/MinimapKit.h"
 #include "platform/services/ProgressStore.h"
-#include "platform/core/SceneResolver.h"
+#include "platform/view/Camera.h"
 #include "tests/support/TestGame.h"
 
 namespace {

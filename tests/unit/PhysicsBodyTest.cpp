@@ -2,10 +2,10 @@
 // the objects, and what bad body or shape data says.
 #include <gtest/gtest.h>
 
+#include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/core/SceneObject.h"
 #include "tests/support/PhysicsSteps.h"
 #include "tests/support/TestGame.h"
 

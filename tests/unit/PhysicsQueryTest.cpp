@@ -1,9 +1,9 @@
 // Ray casts, and the character mover that sweeps its collider through the world.
 #include <gtest/gtest.h>
 
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/core/SceneObject.h"
 #include "tests/support/PhysicsSteps.h"
 #include "tests/support/TestGame.h"
 

@@ -2,8 +2,8 @@
 // when an object is switched off or removed.
 #include <gtest/gtest.h>
 
-#include "platform/physics/Collider.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
 #include "tests/support/PhysicsSteps.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TriggerProbe.h"

@@ -1,8 +1,8 @@
 // The screen fader: queued fades over scaled time, and requests that are already done.
 #include <gtest/gtest.h>
 
-#include "platform/kits/SquaredFader.h"
 #include "platform/core/Time.h"
+#include "platform/kits/SquaredFader.h"
 #include "tests/support/TestGame.h"
 
 namespace {

@@ -11,23 +11,23 @@
 
 int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     CLI::App cli{"Busy Day"};
+    // The options of a run go straight into the one GameOptions every kind of run is given.
+    GameOptions g;
+    g.extraTypes = extraTypes;
     bool headless = false;
-    uint32_t seed = 12345;
     std::string scene;
     long long frames = -1;
-    std::vector<std::string> sceneFolders, playFiles;
-    std::string dataDir;
+    std::vector<std::string> playFiles;
     bool logToStderr = false;
-    std::vector<int> adsAvailable;
     cli.add_flag("--headless", headless, "run without a window, with a fixed frame time");
-    cli.add_option("--seed", seed, "seed of the run's random generator");
+    cli.add_option("--seed", g.seed, "seed of the run's random generator");
     cli.add_option("--scene", scene, "start in this scene");
     cli.add_option("--frames", frames, "stop after this many frames (headless default: a second of the main menu)");
-    cli.add_option("--scenes", sceneFolders, "scene folder searched before the game's own")->check(CLI::ExistingDirectory);
+    cli.add_option("--scenes", g.sceneFolders, "scene folder searched before the game's own")->check(CLI::ExistingDirectory);
     cli.add_option("--play", playFiles, "run playtest scripts")->check(CLI::ExistingFile);
-    cli.add_option("--data-dir", dataDir, "folder of the saved progress");
+    cli.add_option("--data-dir", g.dataDir, "folder of the saved progress");
     cli.add_flag("--log", logToStderr, "with --play: write each run's log to stderr as it grows");
-    cli.add_option("--ads-available", adsAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
+    cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
         ->delimiter(',')
         ->check(CLI::NonNegativeNumber);
     WindowOptions w;
@@ -42,31 +42,24 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_option("--frame-report", w.frameReport, "window: write start-up time, frame times and memory to this file");
     CLI11_PARSE(cli, argc, argv);
 
+    const std::string firstScene = scene.empty() ? Game::kFirstScene : scene;
     if (!playFiles.empty()) {
-        PlaytestOptions p;
-        p.sceneFolders = sceneFolders;
-        p.dataDir = dataDir;
+        // Each script's run gets every option; without --data-dir, a fresh folder of its own.
+        PlaytestOptions p{g, firstScene};
         p.echoLog = logToStderr;
-        p.rewardedAvailable = adsAvailable;
-        p.extraTypes = extraTypes;
         return runPlaytests(playFiles, p);
     }
 
-    GameOptions g;
-    g.sceneFolders = sceneFolders;
-    g.dataDir = dataDir.empty() ? defaultDataDir() : dataDir;
+    if (g.dataDir.empty()) g.dataDir = defaultDataDir();
     g.echoLog = true;
-    g.seed = seed;
-    g.rewardedAvailable = adsAvailable;
-    g.extraTypes = extraTypes;
     if (!headless) {
         w.vsync = !noVsync;
         w.sound = !mute;
         w.frames = frames;
         std::string why;
-        int status = runWindowed(g, scene.empty() ? Game::kFirstScene : scene, w, why);
+        int status = runWindowed(g, firstScene, w, why);
         if (status != kNoWindow) return status;
         std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
     }
-    return runHeadless(g, scene.empty() ? Game::kFirstScene : scene, frames);
+    return runHeadless(g, firstScene, frames);
 }

@@ -1,10 +1,6 @@
-// Playtest commands of the physics: walking an object into a trigger volume and out again.
-//   enter PATH TRIGGER_PATH   put the object at the centre of the trigger volume on TRIGGER_PATH
-//                             and run frames until the volume reports the object's entry
-//   leave PATH                put the object back where it stood before its last `enter` and run
-//                             frames until the volume reports its exit
-// Each is a check: it fails, naming what stood in the way, when the report does not come
-// within kMaxFrames frames.
+// Playtest commands of the physics: walking an object into a trigger volume and out again
+// (`enter PATH TRIGGER_PATH`, `leave PATH`; docs/playtest.md). Each is a check: it fails,
+// naming what stood in the way, when the volume's report does not come within kMaxFrames frames.
 #include <map>
 
 #include "app/Playtest.h"
@@ -16,7 +12,7 @@
 namespace {
 constexpr int kMaxFrames = 120;
 
-// Where each object stood before its last `enter`, and the volume it entered; one per run.
+// Where each object stood before its last `enter`, and the volume it entered; one per script.
 struct Entries {
     struct Entry {
         LifeHandle object;
@@ -25,12 +21,6 @@ struct Entries {
     };
     std::map<const SceneObject*, Entry> byObject;
 };
-
-Entries& entriesOf(Playtest& p) {
-    Run& run = p.gameRun();
-    if (!run.service<Entries>()) run.provide(std::make_shared<Entries>());
-    return *run.service<Entries>();
-}
 
 Collider& volumeOn(SceneObject& o, const std::string& path) {
     for (auto& c : o.components())
@@ -109,47 +99,47 @@ std::string runUntil(Playtest& p, ContactEvent event, SceneObject& mover, Collid
 }  // namespace
 
 void addPhysicsCommands(PlaytestCommands& t) {
-    t.add("enter", {2, 2, [](Playtest& p, const ScriptLine& l) {
-                        const std::string& path = l.words[1].text;
-                        const std::string& volumePath = l.words[2].text;
-                        SceneObject* mover = p.object(path);
-                        Collider& volume = volumeOn(*p.object(volumePath), volumePath);
-                        std::string what = path + " to enter " + volumePath;
-                        if (insideNow(p.game().physics(), *mover, volume)) {
-                            p.check(false, what, "it was already inside");
-                            return;
-                        }
-                        entriesOf(p).byObject[mover] = {LifeHandle(mover->lifeToken()), mover->position(), &volume};
-                        mover->setPosition(volume.worldCenter());
-                        std::string why = runUntil(p, ContactEvent::Enter, *mover, volume);
-                        p.check(why.empty(), what, "no entry " + why);
-                    }});
-    t.add("leave", {1, 1, [](Playtest& p, const ScriptLine& l) {
-                        const std::string& path = l.words[1].text;
-                        SceneObject* mover = p.object(path);
-                        auto& entries = entriesOf(p).byObject;
-                        auto it = entries.find(mover);
-                        std::string what = path + " to leave the volume it entered";
-                        if (it == entries.end() || !it->second.object.alive()) {
-                            p.check(false, what, "no earlier enter of " + path);
-                            return;
-                        }
-                        Entries::Entry entry = it->second;
-                        entries.erase(it);
-                        Collider* volume = entry.volume.get();
-                        if (!volume) {
-                            p.check(false, what, "the volume it entered is gone");
-                            return;
-                        }
-                        // Named now: the frames below may remove the volume (an Exit checkpoint that
-                        // advances its chain), and then it cannot be asked for its path.
-                        std::string leaving = path + " to leave " + volume->gameObject().path();
-                        if (!insideNow(p.game().physics(), *mover, *volume)) {
-                            p.check(false, leaving, "it was no longer inside");
-                            return;
-                        }
-                        mover->setPosition(entry.from);
-                        std::string why = runUntil(p, ContactEvent::Exit, *mover, *volume);
-                        p.check(why.empty(), leaving, "no exit " + why);
-                    }});
+    t.add({"enter", {word::path(), word::path("TRIGGER_PATH")}, 0, [](Playtest& p, const CommandWords& w) {
+               const std::string& path = w.text(0);
+               const std::string& volumePath = w.text(1);
+               SceneObject& mover = p.object(w.path(0));
+               Collider& volume = volumeOn(p.object(w.path(1)), volumePath);
+               std::string what = path + " to enter " + volumePath;
+               if (insideNow(p.game().physics(), mover, volume)) {
+                   p.check(false, what, "it was already inside");
+                   return;
+               }
+               p.state<Entries>().byObject[&mover] = {LifeHandle(mover.lifeToken()), mover.position(), &volume};
+               mover.setPosition(volume.worldCenter());
+               std::string why = runUntil(p, ContactEvent::Enter, mover, volume);
+               p.check(why.empty(), what, "no entry " + why);
+           }});
+    t.add({"leave", {word::path()}, 0, [](Playtest& p, const CommandWords& w) {
+               const std::string& path = w.text(0);
+               SceneObject& mover = p.object(w.path(0));
+               auto& entries = p.state<Entries>().byObject;
+               auto it = entries.find(&mover);
+               std::string what = path + " to leave the volume it entered";
+               if (it == entries.end() || !it->second.object.alive()) {
+                   p.check(false, what, "no earlier enter of " + path);
+                   return;
+               }
+               Entries::Entry entry = it->second;
+               entries.erase(it);
+               Collider* volume = entry.volume.get();
+               if (!volume) {
+                   p.check(false, what, "the volume it entered is gone");
+                   return;
+               }
+               // Named now: the frames below may remove the volume (an Exit checkpoint that
+               // advances its chain), and then it cannot be asked for its path.
+               std::string leaving = path + " to leave " + volume->gameObject().path();
+               if (!insideNow(p.game().physics(), mover, *volume)) {
+                   p.check(false, leaving, "it was no longer inside");
+                   return;
+               }
+               mover.setPosition(entry.from);
+               std::string why = runUntil(p, ContactEvent::Exit, mover, *volume);
+               p.check(why.empty(), leaving, "no exit " + why);
+           }});
 }

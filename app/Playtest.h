@@ -1,57 +1,21 @@
 #pragma once
-// Runs playtest scripts against the headless game: each file is a fresh run, each `expect` (and
-// each `press`) is a check, failures print as FILE:LINE: expected …, got ….
-#include <functional>
+// Runs playtest scripts (docs/playtest.md) against the headless game: each file is a fresh run,
+// each `expect` (and each `press`) is a check, failures print as FILE:LINE: expected …, got ….
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "app/Game.h"
-#include "app/PlaytestScript.h"
+#include "app/PlaytestCommand.h"
+#include "app/ScriptPath.h"
+#include "app/ScriptWords.h"
 
-class Playtest;
-
-// A script whose words do not fit a command: exit status 2.
-struct ScriptError {
-    std::string message;
-};
-// A path or field that the running game does not have: the check (or step) fails.
-struct LookupError {
-    std::string message;
-};
-
-struct PlaytestCommand {
-    size_t minWords = 0, maxWords = 0;  // words after the command name
-    std::function<void(Playtest&, const ScriptLine&)> run;
-    // Optional extra check of the words before the script runs.
-    std::function<std::string(const ScriptLine&)> validate;
-};
-
-// Command table. A command is named by its first word, or "expect KIND" for checks.
-class PlaytestCommands {
-public:
-    void add(const std::string& name, PlaytestCommand c) { table_[name] = std::move(c); }
-    const PlaytestCommand* find(const ScriptLine& line, size_t& nameWords) const;
-
-private:
-    std::map<std::string, PlaytestCommand> table_;
-};
-
-const PlaytestCommands& playtestCommands();
-// Each group of commands registers itself in playtestCommands() (Playtest.cpp).
-void addCoreCommands(PlaytestCommands& t);
-void addLogCommands(PlaytestCommands& t);
-void addUICommands(PlaytestCommands& t);
-void addServicesCommands(PlaytestCommands& t);
-void addPhysicsCommands(PlaytestCommands& t);
-
-struct PlaytestOptions {
-    std::vector<std::string> sceneFolders;
-    std::string dataDir;  // empty: a fresh temporary folder per run
-    std::vector<int> rewardedAvailable;  // --ads-available
-    bool echoLog = false;
-    const ComponentRegistry* extraTypes = nullptr;
+// The run options of the command line, carried whole into each script's run. An empty dataDir
+// gives each run a fresh temporary folder.
+struct PlaytestOptions : GameOptions {
+    std::string firstScene = Game::kFirstScene;  // where a run opens unless it starts with `load`
 };
 
 class Playtest {
@@ -67,53 +31,46 @@ public:
     // ---- for commands ----------------------------------------------------------------
     Game& game() { return *game_; }
     Run& gameRun() { return game_->run(); }
-    const ScriptLine& line() const { return *line_; }
     void frames(int n);
     double frameTime() const { return dt_; }
     void setFrameTime(double dt) { dt_ = dt; }
     void check(bool ok, const std::string& expected, const std::string& got);
-    size_t& logCursor() { return logCursor_; }
-    size_t& soundCursor() { return soundCursor_; }
-    size_t& adsCursor() { return adsCursor_; }
-    const std::string& dataDir() const { return dataDir_; }
 
-    // Paths of the playtest format: root paths, */Name, @Type, @Type.field[i], &TAG, then
-    // /Name, /#i and /.. steps.
-    SceneObject* object(const std::string& path);
-    struct Member {
-        Component* component = nullptr;
-        std::string name;
-    };
-    // "PATH:Component.name" or "@Type.name".
-    Member member(const std::string& address);
-    Data value(const ScriptWord& w);  // a word as data: true/false, numbers, text, [..] or {..}
+    ScenePaths paths() { return ScenePaths(gameRun()); }
+    SceneObject& object(const ObjectPath& path) { return paths().object(path); }
+    // The first component of type T on the object at `path`.
     template <class T>
-    T* component(const std::string& path) {
-        SceneObject* o = object(path);
-        T* c = o->GetComponent<T>();
-        if (!c) throw LookupError{path + " has no " + T::kTypeName};
-        return c;
+    T& component(const ObjectPath& path) {
+        T* c = object(path).GetComponent<T>();
+        if (!c) throw LookupError{path.text + " has no " + T::kTypeName};
+        return *c;
     }
-    Component* componentByType(SceneObject& o, const std::string& type);
-    Component* theActive(const std::string& type);
+
+    // What a command keeps from one line to the next (the log cursor, where an `enter` started):
+    // one T per script, made on first use, dropped before the game is.
+    template <class T>
+    T& state() {
+        std::shared_ptr<void>& slot = state_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
 private:
+    bool checkLines();
     void startRun();
-    // The one active object that matches; none or several is a lookup error.
-    SceneObject* theOneActive(const std::string& path, const std::string& what,
-                              const std::function<bool(const SceneObject&)>& matches);
-    Data fieldValue(Component& c, const std::string& field, std::string& pathRest);
+    void openGame();
 
     Script script_;
     PlaytestOptions options_;
+    std::vector<const PlaytestCommand*> commands_;  // one for each line
     std::string dataDir_;
     bool ownDataDir_ = false;
     std::unique_ptr<Game> game_;
+    std::map<std::type_index, std::shared_ptr<void>> state_;
     const ScriptLine* line_ = nullptr;
     double dt_ = 0.0166667;
     int passed_ = 0, failed_ = 0;
     std::vector<std::string> failures_;
-    size_t logCursor_ = 0, soundCursor_ = 0, adsCursor_ = 0;
 };
 
 // busyday --play FILE…: runs each file, prints failures and the closing count line.

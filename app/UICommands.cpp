@@ -1,20 +1,6 @@
-// Playtest commands for the UI widgets and the screen kits.
-//   press PATH                          the button must be shown and interactable (a check); the
-//                                       press is queued and one frame runs to deliver it
-//   expect text PATH "TEXT"             the text label on PATH
-//   expect enabled PATH[:Component] B   without a component: the UI layer on PATH; with one:
-//                                       that component's own enabled flag
-//   expect interactable PATH B          the button (or dropdown) on PATH
-//   expect shown PATH B                 the widgets on PATH show: active, every enclosing layer on
-//   expect fill PATH VALUE              the image's fill amount
-//   expect sprite PATH NAME             the image's sprite ("" for none)
-//   expect options PATH "A" "B"…        the dropdown's options, exactly and in order
-//   expect selected PATH N              the dropdown's selected index
-//   expect expanded PATH B              the dropdown's list is open
-//   expect view PATH                    the renderer draws through the camera on PATH
-#include <cstdlib>
-
+// Playtest commands for the UI widgets and the screen kits; docs/playtest.md says what each does.
 #include "app/Playtest.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -23,21 +9,9 @@
 #include "platform/view/Camera.h"
 
 namespace {
-std::string quote(const std::string& s) { return "\"" + s + "\""; }
+using namespace word;
+
 const char* onOff(bool b) { return b ? "true" : "false"; }
-
-std::string boolLast(const ScriptLine& l) {
-    const std::string& w = l.words.back().text;
-    return w == "true" || w == "false" ? "" : "expected true or false, got " + quote(w);
-}
-bool wantTrue(const ScriptLine& l) { return l.words.back().text == "true"; }
-
-std::string numberAt(const ScriptLine& l, size_t i) {
-    char* end = nullptr;
-    std::strtod(l.words[i].text.c_str(), &end);
-    return !l.words[i].text.empty() && *end == '\0' ? "" : "expected a number, got " + quote(l.words[i].text);
-}
-double numberOf(const ScriptWord& w) { return std::strtod(w.text.c_str(), nullptr); }
 
 void checkFlag(Playtest& p, const std::string& what, bool is, bool want) {
     p.check(is == want, what + " " + onOff(want), onOff(is));
@@ -45,86 +19,88 @@ void checkFlag(Playtest& p, const std::string& what, bool is, bool want) {
 
 std::string optionList(const std::vector<std::string>& options) {
     std::string s = "[";
-    for (size_t i = 0; i < options.size(); ++i) s += (i ? ", " : "") + quote(options[i]);
+    for (size_t i = 0; i < options.size(); ++i) s += (i ? ", " : "") + quoted(options[i]);
     return s + "]";
+}
+
+void addButtonCommands(PlaytestCommands& t) {
+    t.add({"press", {path()}, 0, [](Playtest& p, const CommandWords& w) {
+               Button& b = p.component<Button>(w.path(0));
+               if (!b.canPress()) {
+                   p.check(false, w.text(0) + " shown and interactable", isShown(b) ? "not interactable" : "not shown");
+                   return;
+               }
+               b.Press();
+               p.check(true, "", "");
+               p.frames(1);
+           }});
+    t.add({"expect interactable", {path(), flag()}, 0, [](Playtest& p, const CommandWords& w) {
+               SceneObject& o = p.object(w.path(0));
+               bool is = false;
+               if (auto* b = o.GetComponent<Button>())
+                   is = b->interactable;
+               else if (auto* d = o.GetComponent<Dropdown>())
+                   is = d->interactable;
+               else
+                   throw LookupError{w.text(0) + " has no Button"};
+               checkFlag(p, w.text(0) + " interactable", is, w.flag(1));
+           }});
+}
+
+void addShowingCommands(PlaytestCommands& t) {
+    t.add({"expect enabled", {target(), flag()}, 0, [](Playtest& p, const CommandWords& w) {
+               TargetPath at = w.target(0);
+               Component& c = at.type.empty() ? p.component<UILayer>(at.object)
+                                              : ScenePaths::componentOf(p.object(at.object), at.type);
+               checkFlag(p, w.text(0) + " enabled", c.enabled(), w.flag(1));
+           }});
+    t.add({"expect shown", {path(), flag()}, 0, [](Playtest& p, const CommandWords& w) {
+               bool is = false;
+               try {
+                   is = isShown(p.object(w.path(0)));
+               } catch (const LookupError&) {
+                   // Nothing there is nothing shown.
+               }
+               checkFlag(p, w.text(0) + " shown", is, w.flag(1));
+           }});
+    t.add({"expect view", {path()}, 0, [](Playtest& p, const CommandWords& w) {
+               SceneObject& want = p.object(w.path(0));
+               Camera* is = Camera::view();
+               p.check(is && &is->gameObject() == &want, "view through " + want.path(),
+                       is ? is->gameObject().path() : std::string("no camera"));
+           }});
+}
+
+void addWidgetCommands(PlaytestCommands& t) {
+    t.add({"expect text", {path(), text("\"TEXT\"")}, 0, [](Playtest& p, const CommandWords& w) {
+               const std::string& is = p.component<Text>(w.path(0)).text;
+               p.check(is == w.text(1), w.text(0) + " text " + quoted(w.text(1)), quoted(is));
+           }});
+    t.add({"expect fill", {path(), number("VALUE", kAnyNumber)}, 0, [](Playtest& p, const CommandWords& w) {
+               Data is = Data::ofNumber(p.component<Image>(w.path(0)).fillAmount());
+               p.check(is.matches(Data::ofNumber(w.number(1))), w.text(0) + " fill " + w.text(1), is.toText());
+           }});
+    t.add({"expect sprite", {path(), text("NAME")}, 0, [](Playtest& p, const CommandWords& w) {
+               const std::string& is = p.component<Image>(w.path(0)).sprite.name;
+               p.check(is == w.text(1), w.text(0) + " sprite " + quoted(w.text(1)), quoted(is));
+           }});
+    t.add({"expect options", {path(), repeated(text("\"OPTION\""))}, 0, [](Playtest& p, const CommandWords& w) {
+               std::vector<std::string> want = w.texts(1);
+               const auto& is = p.component<Dropdown>(w.path(0)).options();
+               p.check(is == want, w.text(0) + " options " + optionList(want), optionList(is));
+           }});
+    t.add({"expect selected", {path(), number("N", kInt32Range)}, 0, [](Playtest& p, const CommandWords& w) {
+               int is = p.component<Dropdown>(w.path(0)).selectedIndex();
+               p.check(is == w.integer(1), w.text(0) + " selected " + w.text(1), std::to_string(is));
+           }});
+    t.add({"expect expanded", {path(), flag()}, 0, [](Playtest& p, const CommandWords& w) {
+               checkFlag(p, w.text(0) + " expanded", p.component<Dropdown>(w.path(0)).expanded(), w.flag(1));
+           }});
 }
 }  // namespace
 
 void addUICommands(PlaytestCommands& t) {
-    t.add("press", {1, 1, [](Playtest& p, const ScriptLine& l) {
-                        const std::string& path = l.words[1].text;
-                        Button* b = p.component<Button>(path);
-                        if (!b->canPress()) {
-                            p.check(false, path + " shown and interactable", isShown(*b) ? "not interactable" : "not shown");
-                            return;
-                        }
-                        b->Press();
-                        p.check(true, "", "");
-                        p.frames(1);
-                    }});
-    t.add("expect text", {2, 2, [](Playtest& p, const ScriptLine& l) {
-                              const std::string& is = p.component<Text>(l.words[2].text)->text;
-                              p.check(is == l.words[3].text, l.words[2].text + " text " + quote(l.words[3].text), quote(is));
-                          }});
-    t.add("expect enabled", {2, 2, [](Playtest& p, const ScriptLine& l) {
-                                 const std::string& address = l.words[2].text;
-                                 size_t colon = address.rfind(':');
-                                 Component* c = nullptr;
-                                 if (colon == std::string::npos)
-                                     c = p.component<UILayer>(address);
-                                 else
-                                     c = p.componentByType(*p.object(address.substr(0, colon)), address.substr(colon + 1));
-                                 checkFlag(p, address + " enabled", c->enabled(), wantTrue(l));
-                             }, boolLast});
-    t.add("expect interactable", {2, 2, [](Playtest& p, const ScriptLine& l) {
-                                      SceneObject* o = p.object(l.words[2].text);
-                                      bool is = false;
-                                      if (auto* b = o->GetComponent<Button>())
-                                          is = b->interactable;
-                                      else if (auto* d = o->GetComponent<Dropdown>())
-                                          is = d->interactable;
-                                      else
-                                          throw LookupError{l.words[2].text + " has no Button"};
-                                      checkFlag(p, l.words[2].text + " interactable", is, wantTrue(l));
-                                  }, boolLast});
-    t.add("expect shown", {2, 2, [](Playtest& p, const ScriptLine& l) {
-                               bool is = false;
-                               try {
-                                   is = isShown(*p.object(l.words[2].text));
-                               } catch (const LookupError&) {
-                                   // Nothing there is nothing shown.
-                               }
-                               checkFlag(p, l.words[2].text + " shown", is, wantTrue(l));
-                           }, boolLast});
-    t.add("expect fill", {2, 2, [](Playtest& p, const ScriptLine& l) {
-                              double is = p.component<Image>(l.words[2].text)->fillAmount();
-                              Data got = Data::ofNumber(is);
-                              p.check(got.matches(Data::ofNumber(numberOf(l.words[3]))), l.words[2].text + " fill " + l.words[3].text,
-                                      got.toText());
-                          }, [](const ScriptLine& l) { return numberAt(l, 3); }});
-    t.add("expect sprite", {2, 2, [](Playtest& p, const ScriptLine& l) {
-                                const std::string& is = p.component<Image>(l.words[2].text)->sprite.name;
-                                p.check(is == l.words[3].text, l.words[2].text + " sprite " + quote(l.words[3].text), quote(is));
-                            }});
-    t.add("expect options", {1, 1000, [](Playtest& p, const ScriptLine& l) {
-                                 std::vector<std::string> want;
-                                 for (size_t i = 3; i < l.words.size(); ++i) want.push_back(l.words[i].text);
-                                 const auto& is = p.component<Dropdown>(l.words[2].text)->options();
-                                 p.check(is == want, l.words[2].text + " options " + optionList(want), optionList(is));
-                             }});
-    t.add("expect selected", {2, 2, [](Playtest& p, const ScriptLine& l) {
-                                  int is = p.component<Dropdown>(l.words[2].text)->selectedIndex();
-                                  int want = static_cast<int>(numberOf(l.words[3]));
-                                  p.check(is == want, l.words[2].text + " selected " + l.words[3].text, std::to_string(is));
-                              }, [](const ScriptLine& l) { return numberAt(l, 3); }});
-    t.add("expect expanded", {2, 2, [](Playtest& p, const ScriptLine& l) {
-                                  checkFlag(p, l.words[2].text + " expanded", p.component<Dropdown>(l.words[2].text)->expanded(),
-                                            wantTrue(l));
-                              }, boolLast});
-    t.add("expect view", {1, 1, [](Playtest& p, const ScriptLine& l) {
-                              SceneObject* want = p.object(l.words[2].text);
-                              Camera* is = Camera::view();
-                              p.check(is && &is->gameObject() == want, "view through " + want->path(),
-                                      is ? is->gameObject().path() : std::string("no camera"));
-                          }});
+    addButtonCommands(t);
+    addShowingCommands(t);
+    addWidgetCommands(t);
 }

@@ -2,16 +2,12 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <functional>
-#include <sstream>
-
+#include "app/ScriptPath.h"
+#include "app/ScriptWords.h"
 #include "engine/ui/AdScreen.h"
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiScene.h"
 #include "platform/core/Input.h"
-#include "platform/core/Reflect.h"
 #include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UILayer.h"
@@ -20,10 +16,27 @@
 namespace {
 constexpr double kDefaultAwait = 20;
 
-bool isNumber(const std::string& w, double& v) {
-    char* end = nullptr;
-    v = std::strtod(w.c_str(), &end);
-    return !w.empty() && *end == '\0';
+constexpr NumberRange kLayoutX{0, UIRect::kReferenceSize.x};
+constexpr NumberRange kLayoutY{0, UIRect::kReferenceSize.y};
+
+// "" when the word is a number of that range; `usage` when it is no number at all.
+std::string numberCheck(const std::string& w, const NumberRange& range, const std::string& usage) {
+    if (!numberOf(w)) return usage;
+    try {
+        numberIn(w, range);
+        return "";
+    } catch (const ScriptError& e) {
+        return e.message;
+    }
+}
+
+std::string pathCheck(const std::string& w) {
+    try {
+        ObjectPath::parse(w);
+        return "";
+    } catch (const ScriptError& e) {
+        return e.message;
+    }
 }
 
 SDL_Keycode sdlKey(Key k) {
@@ -71,96 +84,54 @@ void pushMouse(Uint32 type, Vec2 at) {
 std::string checkLine(const WindowScriptLine& l) {
     const auto& w = l.words;
     const std::string& c = w[0];
-    double v = 0;
     auto count = [&](size_t lo, size_t hi) { return w.size() - 1 >= lo && w.size() - 1 <= hi; };
-    if (c == "frames" || c == "wait") return count(1, 1) && isNumber(w[1], v) && v >= 0 ? "" : c + " needs one number";
+    if (c == "frames" || c == "wait") {
+        std::string usage = c + " needs one number";
+        return count(1, 1) ? numberCheck(w[1], c == "frames" ? kCountRange : kSecondsRange, usage) : usage;
+    }
     if (c == "await") {
         if (!count(2, 3) || (w[1] != "scene" && w[1] != "shown")) return "expected await scene NAME [SECONDS] or await shown TARGET [SECONDS]";
-        return w.size() == 3 || isNumber(w[3], v) ? "" : "expected seconds, got \"" + w[3] + "\"";
+        if (w[1] == "shown")
+            if (std::string why = pathCheck(w[2]); !why.empty()) return why;
+        return w.size() == 3 ? "" : numberCheck(w[3], kSecondsRange, "expected seconds, got " + quoted(w[3]));
     }
     if (c == "expect") return count(2, 2) && w[1] == "scene" ? "" : "expected expect scene NAME";
     if (c == "click") {
-        if (count(1, 1)) return "";
-        double y = 0;
-        return count(2, 2) && isNumber(w[1], v) && isNumber(w[2], y) ? "" : "expected click TARGET or click X Y";
+        const std::string usage = "expected click TARGET or click X Y";
+        if (count(1, 1)) return pathCheck(w[1]);
+        if (!count(2, 2)) return usage;
+        std::string why = numberCheck(w[1], kLayoutX, usage);
+        return why.empty() ? numberCheck(w[2], kLayoutY, usage) : why;
     }
     if (c == "key") return count(1, 1) && keyFromName(w[1]) ? "" : "expected key NAME (0…9, a…z, escape, space, enter, up, …)";
-    if (c == "hold") return count(2, 2) && keyFromName(w[1]) && isNumber(w[2], v) && v >= 0 ? "" : "expected hold NAME SECONDS";
-    if (c == "screenshot") return count(1, 1) && w[1].find('/') == std::string::npos && w[1].find("..") == std::string::npos
-                                      ? ""
-                                      : "expected screenshot NAME (a plain file name)";
+    if (c == "hold") {
+        const std::string usage = "expected hold NAME SECONDS";
+        return count(2, 2) && keyFromName(w[1]) ? numberCheck(w[2], kSecondsRange, usage) : usage;
+    }
+    if (c == "screenshot")
+        return count(1, 1) && !w[1].empty() && w[1].find('/') == std::string::npos && w[1].find("..") == std::string::npos
+                   ? ""
+                   : "expected screenshot NAME (a plain file name)";
     if (c == "measure") return count(1, 1) && (w[1] == "start" || w[1] == "stop") ? "" : "expected measure start|stop";
     if (c == "close") return count(1, 1) && w[1] == "ad" ? "" : "expected close ad";
     if (c == "quit") return count(0, 0) ? "" : "quit takes no words";
-    return "unknown command \"" + c + "\"";
-}
-
-// The first step of a target: the object it starts from.
-SceneObject* startOf(Run& run, const std::string& head, std::string& why) {
-    std::function<void(SceneObject&, const std::function<void(SceneObject&)>&)> each =
-        [&](SceneObject& o, const std::function<void(SceneObject&)>& f) {
-            if (!o.activeInHierarchy()) return;
-            f(o);
-            for (size_t i = 0; i < o.childCount(); ++i) each(*o.child(i), f);
-        };
-    auto everyActive = [&](const std::function<void(SceneObject&)>& f) {
-        for (auto& r : run.roots()) each(*r, f);
-    };
-    if (head.rfind("@", 0) == 0) {
-        size_t dot = head.find('.');
-        std::string type = head.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
-        std::vector<Component*> found;
-        everyActive([&](SceneObject& o) {
-            for (auto& c : o.components())
-                if (c->typeName() == type && c->enabled()) found.push_back(c.get());
-        });
-        if (found.size() != 1) {
-            why = "@" + type + ": " + std::to_string(found.size()) + " active components of that type";
-            return nullptr;
-        }
-        if (dot == std::string::npos) return &found[0]->gameObject();
-        const FieldInfo* f = found[0]->typeInfo().field(head.substr(dot + 1));
-        if (!f) {
-            why = type + " has no field " + head.substr(dot + 1);
-            return nullptr;
-        }
-        Data d = f->write(*found[0]);
-        SceneObject* o = d.kind == Data::Kind::String ? run.findPath(d.text) : nullptr;
-        if (!o) why = head + " refers to no object";
-        return o;
-    }
-    if (head.rfind("*", 0) == 0) {
-        std::vector<SceneObject*> found;
-        everyActive([&](SceneObject& o) {
-            if (o.name() == head.substr(1)) found.push_back(&o);
-        });
-        if (found.size() != 1) why = "*/" + head.substr(1) + ": " + std::to_string(found.size()) + " active objects of that name";
-        return found.size() == 1 ? found[0] : nullptr;
-    }
-    for (auto& r : run.roots())
-        if (r->name() == head) return r.get();
-    why = "no root object " + head;
-    return nullptr;
+    return "unknown command " + quoted(c);
 }
 }  // namespace
 
 std::optional<WindowScript> WindowScript::read(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file + ": cannot read";
+    Script script = readScript(file);
+    if (!script.error.empty()) {
+        error = script.error;
         return std::nullopt;
     }
     WindowScript s;
     s.file_ = file;
-    std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
-        if (size_t hash = text.find('#'); hash != std::string::npos) text.resize(hash);
-        WindowScriptLine l{number, {}};
-        std::istringstream words(text);
-        for (std::string w; words >> w;) l.words.push_back(w);
-        if (l.words.empty()) continue;
+    for (const ScriptLine& line : script.lines) {
+        WindowScriptLine l{line.number, {}};
+        for (const ScriptWord& w : line.words) l.words.push_back(w.text);
         if (std::string why = checkLine(l); !why.empty()) {
-            error = file + ":" + std::to_string(number) + ": " + why;
+            error = file + ":" + std::to_string(l.number) + ": " + why;
             return std::nullopt;
         }
         s.lines_.push_back(std::move(l));
@@ -169,21 +140,14 @@ std::optional<WindowScript> WindowScript::read(const std::string& file, std::str
 }
 
 SceneObject* WindowScript::resolve(Run& run, const std::string& target, std::string& why) {
-    // "*/Name" keeps its slash; other targets split at the first '/'.
-    std::string t = target.rfind("*/", 0) == 0 ? "*" + target.substr(2) : target;
-    size_t slash = t.find('/');
-    SceneObject* at = startOf(run, t.substr(0, slash), why);
-    std::string rest = slash == std::string::npos ? "" : t.substr(slash + 1);
-    while (at && !rest.empty()) {
-        size_t next = rest.find('/');
-        std::string step = rest.substr(0, next);
-        rest = next == std::string::npos ? "" : rest.substr(next + 1);
-        if (step == "..") at = at->parent();
-        else if (step.rfind("#", 0) == 0) at = at->child(std::strtoul(step.c_str() + 1, nullptr, 10));
-        else at = at->findChild(step);
-        if (!at) why = "no object at " + target;
+    try {
+        return &ScenePaths(run).object(ObjectPath::parse(target));
+    } catch (const LookupError& e) {
+        why = e.message;
+    } catch (const ScriptError& e) {
+        why = e.message;
     }
-    return at;
+    return nullptr;
 }
 
 WindowScript::Status WindowScript::fail(const WindowScriptLine& l, const std::string& why) {
@@ -245,15 +209,15 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
     const std::string& c = w[0];
     if (c == "frames") {
         // The frame after this step is the first of them.
-        framesLeft_ = std::atoll(w[1].c_str()) - 1;
+        framesLeft_ = static_cast<long long>(numberIn(w[1], kCountRange)) - 1;
         if (framesLeft_ >= 0) wait_ = Wait::Frames;
     } else if (c == "wait") {
         wait_ = Wait::Until;
-        until_ = host.realTime() + std::atof(w[1].c_str());
+        until_ = host.realTime() + numberIn(w[1], kSecondsRange);
     } else if (c == "await") {
         wait_ = w[1] == "scene" ? Wait::Scene : Wait::Shown;
         scene_ = w[2];
-        until_ = host.realTime() + (w.size() > 3 ? std::atof(w[3].c_str()) : kDefaultAwait);
+        until_ = host.realTime() + (w.size() > 3 ? numberIn(w[3], kSecondsRange) : kDefaultAwait);
     } else if (c == "expect") {
         if (host.run().sceneName != w[2]) {
             fail(l, "expected scene \"" + w[2] + "\", got \"" + host.run().sceneName + "\"");
@@ -264,7 +228,7 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         Run::Scope scope(run);
         Vec2 at;
         if (w.size() == 3) {
-            at = {static_cast<float>(std::atof(w[1].c_str())), static_cast<float>(std::atof(w[2].c_str()))};
+            at = {static_cast<float>(numberIn(w[1], kLayoutX)), static_cast<float>(numberIn(w[2], kLayoutY))};
         } else {
             std::string why;
             SceneObject* o = resolve(run, w[1], why);
@@ -307,7 +271,7 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         releaseKey_ = w[1];
         pushKey(w[1], true);
         wait_ = Wait::Release;
-        until_ = c == "hold" ? host.realTime() + std::atof(w[2].c_str()) : 0;
+        until_ = c == "hold" ? host.realTime() + numberIn(w[2], kSecondsRange) : 0;
     } else if (c == "screenshot") {
         host.screenshot(w[1]);
         wait_ = Wait::Frames;  // saved once the next frame is drawn

@@ -1,17 +1,15 @@
 #pragma once
 // A script of a person's actions for the window, so tests and benchmarks can drive the real
 // game on screen: clicks go in as mouse events, keys as key events, through the same path a
-// person's take. One command a line, `#` starts a comment:
+// person's take. Words, quotes, comments, numbers and paths are those of playtests
+// (docs/playtest.md, which also lists these commands):
 //   frames N                 let N frames run
 //   wait SECONDS             let that much real time run
 //   await scene NAME [S]     run until the scene is NAME (fails after S seconds, default 20)
 //   await shown TARGET [S]   run until the object is shown (a button: until it can be pressed)
 //   expect scene NAME        the current scene, now
-//   click TARGET             a left click at the centre of the object's rectangle; the click
-//                            fails when something else is on top there. TARGET: a root path
-//                            (Canvas/PlayButton), */Name (the one active object of that name),
-//                            @Type or @Type.field (the one active component of that type, or
-//                            the object its field refers to), then /Name, /#i, /.. steps
+//   click TARGET             a left click at the centre of the object's rectangle (TARGET is
+//                            a playtest path); the click fails when something else is on top
 //   click X Y                a click at a point of the 1920 x 1080 reference layout
 //   close ad                 a click on the close button of the advertisement on screen
 //   key NAME                 a key pressed this frame and released the next (playtest names)

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 std::string Data::toText() const {
     switch (kind) {
@@ -55,17 +54,4 @@ bool Data::matches(const Data& e) const {
         return true;
     default: return false;
     }
-}
-
-Data Data::fromWord(const std::string& w, bool quoted) {
-    if (quoted) return ofString(w);
-    if (w == "true") return ofBool(true);
-    if (w == "false") return ofBool(false);
-    if (w == "null") return {};
-    if (!w.empty()) {
-        char* end = nullptr;
-        double v = std::strtod(w.c_str(), &end);
-        if (end && *end == '\0') return ofNumber(v);
-    }
-    return ofString(w);
 }

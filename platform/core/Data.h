@@ -32,8 +32,6 @@ struct Data {
     std::string toText() const;
     // Values equal, numbers within 1e-4 relative (playtest comparisons).
     bool matches(const Data& expected) const;
-    // A playtest word: true/false, null, a number, else a string.
-    static Data fromWord(const std::string& word, bool quoted);
 };
 
 // Thrown for data that does not fit a field or argument; the loader adds file, object and field.

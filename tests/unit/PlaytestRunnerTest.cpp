@@ -59,6 +59,14 @@ TEST_F(PlaytestRunner, ExitStatusAndEveryLineItPrints) {
         {"too few words", "load CoreGood\nframes\n", 2, "{file}:2: wrong number of words for \"frames\"\n0 passed, 0 failed\n"},
         {"a word of the wrong kind", "load CoreGood\nframes many\n", 2,
          "{file}:2: expected a number, got \"many\"\n0 passed, 0 failed\n"},
+        {"a number outside its command's range", "load CoreGood\nexpect scene CoreGood\nframes 1e10\n", 2,
+         "{file}:3: expected a whole number from 0 to 2147483647, got \"1e10\"\n0 passed, 0 failed\n"},
+        {"log checks say what they found", "load CoreGood\nexpect log \"keeper created\"\nexpect no-log \"keeper update\"\n"
+         "expect no-log-containing upd\nexpect log \"keeper gone\"\nexpect log-containing gone\n", 1,
+         "{file}:3: expected no log line \"keeper update\", got \"keeper update\" as line 4\n"
+         "{file}:4: expected no log line containing \"upd\", got \"keeper update\" as line 4\n"
+         "{file}:5: expected log line \"keeper gone\", got last line \"keeper late\"\n"
+         "{file}:6: expected a log line containing \"gone\", got last line \"keeper late\"\n1 passed, 4 failed\n"},
         {"a call that does not fit its operation", "load CoreGood\nexpect scene CoreGood\ncall Keeper:Probe.Say\n", 2,
          "{file}:3: Probe.Say needs an argument\n1 passed, 0 failed\n"},
     };
@@ -86,6 +94,27 @@ TEST_F(PlaytestRunner, SeveralFilesAreFreshRunsCountedTogether) {
     r = play({b, bad, a});
     EXPECT_EQ(r.status, 2);  // a malformed script outranks a failed check
     EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1), "2 passed, 1 failed\n");
+}
+
+TEST_F(PlaytestRunner, EveryRunOptionReachesEachScript) {
+    // --seed seeds each run as a script's own `seed` would, and --scene is where a run opens.
+    auto logOf = [&](const std::string& file, std::vector<std::string> options) {
+        std::vector<std::string> args{BUSYDAY_TEST_RUNNER, "--headless", "--scenes", BUSYDAY_TEST_SCENES, "--log"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.insert(args.end(), {"--play", file});
+        ChildResult r = runChild(args, dir_);
+        EXPECT_EQ(r.status, 0) << r.out;
+        return r.err;
+    };
+    std::string rolls = "load CoreGood\ncall Keeper:Probe.Roll\ncall Keeper:Probe.Roll\n";
+    std::string seeded = script("seeded.play", "seed 7\n" + rolls), bare = script("bare.play", rolls);
+    std::string bySeven = logOf(bare, {"--seed", "7"});
+    EXPECT_NE(bySeven.find("keeper rolled "), std::string::npos) << bySeven;
+    EXPECT_EQ(bySeven, logOf(seeded, {}));
+    EXPECT_NE(bySeven, logOf(bare, {"--seed", "8"}));
+
+    std::string opens = script("opens.play", "expect scene CoreGood\nexpect active Keeper true\n");
+    logOf(opens, {"--scene", "CoreGood"});
 }
 
 TEST_F(PlaytestRunner, ABadSceneAtStartExitsWithStatusTwoAndTheMessage) {

@@ -19,7 +19,8 @@ std::string scriptError(const std::string& text) {
 
 TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
     EXPECT_EQ(scriptError("# a walk\nframes 2\nclick Canvas/Play\nclick 10 20\nkey escape\nhold w 0.5\nawait scene Menu 3\n"
-                          "await shown */Start\nclose ad\nexpect scene Menu\nscreenshot menu\nmeasure start\nquit\n"),
+                          "await shown */Start\nclose ad\nexpect scene Menu\nscreenshot menu\nmeasure start\nquit\n"
+                          "click Canvas/#1  # the second child\nawait shown \"*/Start Button\"\nclick 1920 1080\n"),
               "");
     struct Case {
         const char* text;
@@ -35,6 +36,15 @@ TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"await Menu\n", "1: expected await scene NAME [SECONDS] or await shown TARGET [SECONDS]"},
         {"close door\n", "1: expected close ad"},
         {"jump\n", "1: unknown command \"jump\""},
+        {"frames 1e10\n", "1: expected a whole number from 0 to 2147483647, got \"1e10\""},
+        {"frames 1.5\n", "1: expected a whole number from 0 to 2147483647, got \"1.5\""},
+        {"wait -1\n", "1: expected a number of at least 0, got \"-1\""},
+        {"hold w nan\n", "1: expected hold NAME SECONDS"},
+        {"click 1e30 -1e30\n", "1: expected a number from 0 to 1920, got \"1e30\""},
+        {"click 10 1081\n", "1: expected a number from 0 to 1080, got \"1081\""},
+        {"click Canvas/#x\n", "1: bad path \"Canvas/#x\": expected a number in \"x\""},
+        {"screenshot \"\"\n", "1: expected screenshot NAME (a plain file name)"},
+        {"expect scene \"Menu\n", "1: unclosed quote"},
     };
     for (auto& c : cases) EXPECT_EQ(scriptError(c.text), c.error) << c.text;
 }
@@ -43,7 +53,7 @@ TEST(WindowScript, TargetsResolveByPathNameComponentAndField) {
     TestGame g;
     g.load(R"({"objects": [
       {"name": "Canvas", "children": [{"name": "Play", "children": [{"name": "Label"}]}, {"name": "Quit"}]},
-      {"name": "Holder", "components": [{"type": "Probe", "other": "Canvas/Quit"}]}]})");
+      {"name": "Holder", "tag": "Box", "components": [{"type": "Probe", "other": "Canvas/Quit"}]}]})");
     struct Case {
         const char* target;
         const char* path;  // "" when it names nothing
@@ -54,6 +64,7 @@ TEST(WindowScript, TargetsResolveByPathNameComponentAndField) {
         {"Canvas/#1", "Canvas/Quit"},
         {"@Probe", "Holder"},
         {"@Probe.other", "Canvas/Quit"},
+        {"&Box", "Holder"},
         {"Canvas/Nowhere", ""},
         {"@Dropdown", ""},
         {"*/Missing", ""},

@@ -5,6 +5,14 @@
 
 #include "engine/core/JsonData.h"
 
+namespace {
+std::string choiceList(const std::vector<std::string>& choices) {
+    std::string s;
+    for (auto& c : choices) s += (s.empty() ? "" : "|") + c;
+    return s;
+}
+}  // namespace
+
 namespace word {
 WordSpec text(const std::string& placeholder) { return {WordSpec::Kind::Text, placeholder}; }
 WordSpec path(const std::string& placeholder) { return {WordSpec::Kind::Path, placeholder}; }
@@ -15,10 +23,10 @@ WordSpec flag() { return {WordSpec::Kind::Flag, "true|false"}; }
 WordSpec number(const std::string& placeholder, const NumberRange& range) {
     return {WordSpec::Kind::Number, placeholder, range};
 }
-WordSpec choice(const std::vector<std::string>& choices) {
-    WordSpec w{WordSpec::Kind::Choice};
-    for (auto& c : choices) w.placeholder += (w.placeholder.empty() ? "" : "|") + c;
+WordSpec choice(const std::vector<std::string>& choices, const std::string& placeholder) {
+    WordSpec w{WordSpec::Kind::Choice, placeholder};
     w.choices = choices;
+    if (w.placeholder.empty()) w.placeholder = choiceList(choices);
     return w;
 }
 WordSpec key() { return {WordSpec::Kind::Key, "NAME"}; }
@@ -77,7 +85,7 @@ void CommandWords::checkWord(size_t i) const {
         case WordSpec::Kind::Choice:
             for (auto& c : s.choices)
                 if (w == c) return;
-            throw ScriptError{"expected " + s.placeholder + ", got " + quoted(w)};
+            throw ScriptError{"expected " + choiceList(s.choices) + ", got " + quoted(w)};
         case WordSpec::Kind::Key:
             if (!keyFromName(w)) throw ScriptError{"unknown key " + quoted(w)};
             return;

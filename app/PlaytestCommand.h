@@ -33,7 +33,7 @@ WordSpec indexedMember(const std::string& placeholder);  // the same, [i] allowe
 WordSpec target();                                       // PATH or PATH:Component
 WordSpec flag();                                         // true|false
 WordSpec number(const std::string& placeholder, const NumberRange& range);
-WordSpec choice(const std::vector<std::string>& choices);
+WordSpec choice(const std::vector<std::string>& choices, const std::string& placeholder = "");  // default a|b|c
 WordSpec key();                                          // a key name of keyFromName
 WordSpec value(const std::string& placeholder = "VALUE");  // true/false, null, a number, text, [..] or {..}
 WordSpec optional(WordSpec w);

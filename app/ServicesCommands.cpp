@@ -107,7 +107,7 @@ void addAnimatorCommands(PlaytestCommands& t) {
 
 void addDeviceCommands(PlaytestCommands& t) {
     t.add({"expect device",
-           {choice({"orientation", "touches-as-mouse", "cursor-visible", "cursor-locked", "quit", "link", "clipboard"}),
+           {choice({"orientation", "touches-as-mouse", "cursor-visible", "cursor-locked", "quit", "link", "clipboard"}, "KEY"),
             text("VALUE")},
            0, [](Playtest& p, const CommandWords& w) {
                const DeviceService& d = *p.game().services().device;

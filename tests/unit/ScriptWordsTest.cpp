@@ -2,6 +2,9 @@
 // before anything runs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "app/Playtest.h"
 
 namespace {
@@ -72,6 +75,8 @@ TEST(ScriptWords, WordsThatDoNotFitTheirCommandAreScriptErrors) {
         {"expect active A maybe", "expected true or false, got \"maybe\""},
         {"key hold space", "expected down|up|tap, got \"hold\""},
         {"key down f13", "unknown key \"f13\""},
+        {"expect device colour red",
+         "expected orientation|touches-as-mouse|cursor-visible|cursor-locked|quit|link|clipboard, got \"colour\""},
         {"ads rewarded 1 soon", "expected available|unavailable, got \"soon\""},
         {"set A:Probe.offset [1,2", "bad value [1,2: line 1, column 5: syntax error while parsing array - unexpected end of input; expected ']'"},
         // paths
@@ -93,4 +98,16 @@ TEST(ScriptWords, WordsThatDoNotFitTheirCommandAreScriptErrors) {
     for (const char* fine : {"frames 0", "seed 4294967295", "dt 1e-3", "wait +2", "place A -1.5 .5 3. 90",
                              "expect options A", "expect sounds", "store set coins -2147483648"})
         EXPECT_EQ(lineError(fine), "") << fine;
+}
+
+TEST(PlaytestLanguage, TheGuideShowsEveryCommandAsItIsWritten) {
+    std::ifstream in(std::string(BUSYDAY_TEST_SCENES) + "/../../docs/playtest.md");
+    ASSERT_TRUE(in) << "docs/playtest.md";
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string guide = read.str();
+    // Its tables write a | inside a cell as \|.
+    for (size_t at; (at = guide.find("\\|")) != std::string::npos;) guide.erase(at, 1);
+    for (auto& [name, command] : playtestCommands().all())
+        EXPECT_NE(guide.find("`" + command.usage() + "`"), std::string::npos) << command.usage();
 }

@@ -2,10 +2,11 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "platform/core/Data.h"
 
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -31,14 +32,7 @@ size_t digitsAt(const std::string& w, size_t& i) {
     return i - from;
 }
 
-std::string numberText(double v) {
-    char b[64];
-    if (v == std::floor(v) && std::fabs(v) < 1e15)
-        std::snprintf(b, sizeof b, "%.0f", v);
-    else
-        std::snprintf(b, sizeof b, "%g", v);
-    return b;
-}
+std::string numberText(double v) { return Data::ofNumber(v).toText(); }
 }  // namespace
 
 Script parseScript(const std::string& file, const std::string& text) {

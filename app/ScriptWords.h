@@ -3,6 +3,7 @@
 // a line, `#` at the start of a word begins a comment, blanks separate words, and a word with
 // blanks is written in double quotes with \" and \\ inside. Numbers are decimal and finite, and
 // each command says which range it takes.
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,8 +48,8 @@ struct NumberRange {
     std::string describe() const;  // "a whole number from 0 to 2147483647", …
 };
 
-inline constexpr double kFloatMax = 3.4028234663852886e38;
-inline constexpr double kDoubleMax = 1.7976931348623157e308;
+inline constexpr double kFloatMax = std::numeric_limits<float>::max();
+inline constexpr double kDoubleMax = std::numeric_limits<double>::max();
 inline constexpr NumberRange kCountRange{0, 2147483647, true};  // frames, indexes
 inline constexpr NumberRange kInt32Range{-2147483648.0, 2147483647, true};
 inline constexpr NumberRange kSeedRange{0, 4294967295.0, true};

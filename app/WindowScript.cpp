@@ -169,7 +169,7 @@ WindowScript::Status WindowScript::step(Host& host) {
                 case Wait::Scene:
                     if (host.run().sceneName != scene_) {
                         if (host.realTime() >= until_)
-                            return fail(l, "expected scene \"" + scene_ + "\", got \"" + host.run().sceneName + "\"");
+                            return fail(l, "expected scene " + quoted(scene_) + ", got " + quoted(host.run().sceneName));
                         return Status::Running;
                     }
                     break;
@@ -220,7 +220,7 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         until_ = host.realTime() + (w.size() > 3 ? numberIn(w[3], kSecondsRange) : kDefaultAwait);
     } else if (c == "expect") {
         if (host.run().sceneName != w[2]) {
-            fail(l, "expected scene \"" + w[2] + "\", got \"" + host.run().sceneName + "\"");
+            fail(l, "expected scene " + quoted(w[2]) + ", got " + quoted(host.run().sceneName));
             return false;
         }
     } else if (c == "click") {

@@ -4,12 +4,20 @@
 #include <cstdio>
 
 #include "app/Cli.h"
+#include "app/ComponentTypes.h"
 #include "app/Game.h"
 #include "app/HeadlessRun.h"
 #include "app/Playtest.h"
 #include "app/WindowRun.h"
 
 int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
+    // A type list with two types under one name is refused before anything starts.
+    try {
+        componentTypesWith(extraTypes);
+    } catch (const DuplicateComponentType& e) {
+        std::fprintf(stderr, "busyday: %s\n", e.what());
+        return 2;
+    }
     CLI::App cli{"Busy Day"};
     // The options of a run go straight into the one GameOptions every kind of run is given.
     GameOptions g;

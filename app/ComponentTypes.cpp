@@ -50,52 +50,65 @@
 
 const ComponentRegistry& gameComponentTypes() {
     static const ComponentRegistry types{
+        // platform/: animation, sound, the kits, physics, UI widgets and the view.
         &typeInfoOf<Animator>(),
-        &typeInfoOf<AudioSource>(),
         &typeInfoOf<LegacyAnimation>(),
+        &typeInfoOf<AudioSource>(),
+        &typeInfoOf<MinimapKit>(),
+        &typeInfoOf<MovementStick>(),
         &typeInfoOf<SplashScreen>(),
-        &typeInfoOf<UILayer>(),
-        &typeInfoOf<UIRect>(),
-        &typeInfoOf<Text>(),
-        &typeInfoOf<Image>(),
-        &typeInfoOf<Button>(),
-        &typeInfoOf<Dropdown>(),
         &typeInfoOf<SquaredFader>(),
         &typeInfoOf<TouchJoystick>(),
-        &typeInfoOf<MovementStick>(),
-        &typeInfoOf<Camera>(),
-        &typeInfoOf<MinimapKit>(),
         &typeInfoOf<BoxCollider>(),
-        &typeInfoOf<SphereCollider>(),
         &typeInfoOf<CapsuleCollider>(),
         &typeInfoOf<CharacterMover>(),
         &typeInfoOf<Rigidbody>(),
+        &typeInfoOf<SphereCollider>(),
+        &typeInfoOf<Button>(),
+        &typeInfoOf<Dropdown>(),
+        &typeInfoOf<Image>(),
+        &typeInfoOf<Text>(),
+        &typeInfoOf<UILayer>(),
+        &typeInfoOf<UIRect>(),
+        &typeInfoOf<Camera>(),
         &typeInfoOf<ParticleEffect>(),
+        // level/: the level flow, the HUD and its popups.
+        &typeInfoOf<AudioManager>(),
+        &typeInfoOf<ControlObjectives>(),
+        &typeInfoOf<ControlsShift>(),
+        &typeInfoOf<GameManager>(),
+        &typeInfoOf<HUD_PopupManager>(),
+        &typeInfoOf<LevelManager>(),
+        &typeInfoOf<ObjectiveManager>(),
+        // checkpoints/: checkpoints, zone triggers and doors.
+        &typeInfoOf<CheckPointSystem>(),
+        &typeInfoOf<GarageDoorController>(),
+        &typeInfoOf<MainDoor>(),
+        &typeInfoOf<ObjectiveComplete>(),
+        &typeInfoOf<RaceDestination>(),
+        &typeInfoOf<SimpleCheckpoint>(),
+        &typeInfoOf<Transponder>(),
+        &typeInfoOf<changeenv>(),
+        // actors/: cutscenes and cameras.
+        &typeInfoOf<CutSceneManager>(),
+        &typeInfoOf<DialogueManager>(),
+        &typeInfoOf<EventCamera>(),
+        &typeInfoOf<LevelStartCutscene>(),
+        // frontend/: menu, level select, loading and sharing.
+        &typeInfoOf<LoadingBarScript>(),
+        &typeInfoOf<SettingManager>(),
         &typeInfoOf<levelmanager>(),
         &typeInfoOf<lvl>(),
         &typeInfoOf<menu>(),
-        &typeInfoOf<LoadingBarScript>(),
         &typeInfoOf<share>(),
-        &typeInfoOf<SettingManager>(),
-        &typeInfoOf<ObjectiveManager>(),
-        &typeInfoOf<AudioManager>(),
-        &typeInfoOf<LevelManager>(),
-        &typeInfoOf<GameManager>(),
-        &typeInfoOf<HUD_PopupManager>(),
-        &typeInfoOf<ControlsShift>(),
-        &typeInfoOf<ControlObjectives>(),
-        &typeInfoOf<LevelStartCutscene>(),
-        &typeInfoOf<EventCamera>(),
-        &typeInfoOf<CutSceneManager>(),
-        &typeInfoOf<DialogueManager>(),
-        &typeInfoOf<CheckPointSystem>(),
-        &typeInfoOf<SimpleCheckpoint>(),
-        &typeInfoOf<ObjectiveComplete>(),
-        &typeInfoOf<Transponder>(),
-        &typeInfoOf<RaceDestination>(),
-        &typeInfoOf<changeenv>(),
-        &typeInfoOf<GarageDoorController>(),
-        &typeInfoOf<MainDoor>(),
+        // minigames/: none yet.
     };
     return types;
+}
+
+ComponentRegistry componentTypesWith(const ComponentRegistry* extra) {
+    ComponentRegistry all;
+    all.addAll(gameComponentTypes());
+    if (extra) all.addAll(*extra);
+    return all;
 }

@@ -5,9 +5,7 @@
 
 #include "app/ComponentTypes.h"
 
-Game::Game(const GameOptions& options) : options_(options) {
-    types_.addAll(gameComponentTypes());
-    if (options.extraTypes) types_.addAll(*options.extraTypes);
+Game::Game(const GameOptions& options) : options_(options), types_(componentTypesWith(options.extraTypes)) {
     std::vector<std::string> folders = options.sceneFolders;
     folders.push_back(shippedScenesFolder());
     engine_ = std::make_unique<Engine>(types_, folders);

@@ -1,10 +1,10 @@
 #include "actors/EventCamera.h"
 
 void EventCamera::describe(Describe<EventCamera>& d) {
-    d.field("StartPoint", &EventCamera::StartPoint)
-        .field("Target", &EventCamera::Target)
-        .field("Offset", &EventCamera::Offset)
-        .field("RotateSpeed", &EventCamera::RotateSpeed);
+    d.field("StartPoint", &EventCamera::StartPoint, "optional pose it takes when it first runs")
+        .field("Target", &EventCamera::Target, "the object it orbits and looks at, with Offset")
+        .field("Offset", &EventCamera::Offset, "added to the target's position for the orbit centre and the look point")
+        .field("RotateSpeed", &EventCamera::RotateSpeed, "orbit step in degrees per frame at time scale 1");
 }
 
 void EventCamera::start() {

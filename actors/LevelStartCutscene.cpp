@@ -5,14 +5,14 @@
 #include "platform/animation/Animator.h"
 
 void LevelStartCutscene::describe(Describe<LevelStartCutscene>& d) {
-    d.field("cutSceneType", &LevelStartCutscene::cutSceneType)
-        .field("Target", &LevelStartCutscene::Target)
-        .field("Speed", &LevelStartCutscene::Speed)
-        .field("StopDistance", &LevelStartCutscene::StopDistance)
-        .field("UsePlayerTarget", &LevelStartCutscene::UsePlayerTarget)
-        .field("UseLookAt", &LevelStartCutscene::UseLookAt)
-        .field("IsSkipAble", &LevelStartCutscene::IsSkipAble)
-        .field("offset", &LevelStartCutscene::offset);
+    d.field("cutSceneType", &LevelStartCutscene::cutSceneType, "the motion of the camera")
+        .field("Target", &LevelStartCutscene::Target, "the point to approach or circle")
+        .field("Speed", &LevelStartCutscene::Speed, "speed factor of the motion")
+        .field("StopDistance", &LevelStartCutscene::StopDistance, "lerpFwd and slerp stop moving within this distance of Target")
+        .field("UsePlayerTarget", &LevelStartCutscene::UsePlayerTarget, "at its first run Target becomes the active object tagged Player")
+        .field("UseLookAt", &LevelStartCutscene::UseLookAt, "kept for the level designer; nothing reads it")
+        .field("IsSkipAble", &LevelStartCutscene::IsSkipAble, "the level's opening cutscene shows the skip button")
+        .field("offset", &LevelStartCutscene::offset, "kept for the level designer; nothing reads it");
 }
 
 void LevelStartCutscene::start() {

@@ -53,6 +53,9 @@ void addActingCommands(PlaytestCommands& t) {
                auto m = p.paths().member(w.member(0));
                const FieldInfo* f = m.component->typeInfo().field(m.name.name);
                if (!f) throw LookupError{m.component->typeName() + " has no field " + m.name.name};
+               if (f->kind == FieldKind::Internal)
+                   throw ScriptError{m.component->typeName() + "." + m.name.name +
+                                     " is internal: expect field reads it, set cannot write it"};
                SceneResolver resolver(p.gameRun());
                resolver.self = &m.component->gameObject();
                f->read(*m.component, w.value(1), resolver);

@@ -1,8 +1,12 @@
 #include "bench/BenchTicker.h"
 
 void BenchTicker::describe(Describe<BenchTicker>& d) {
-    d.field("label", &BenchTicker::label).field("speed", &BenchTicker::speed).field("group", &BenchTicker::group);
-    d.op("Tick", &BenchTicker::Tick).op("EveryFrame", &BenchTicker::EveryFrame).op("EveryWait", &BenchTicker::EveryWait);
+    d.field("label", &BenchTicker::label, "a text field, as a game component has")
+        .field("speed", &BenchTicker::speed, "a number field")
+        .field("group", &BenchTicker::group, "a reference field");
+    d.op("Tick", &BenchTicker::Tick, "counts one tick")
+        .op("EveryFrame", &BenchTicker::EveryFrame, "counts a tick every frame, for good")
+        .op("EveryWait", &BenchTicker::EveryWait, "counts a tick after every zero-second wait, for good");
 }
 
 TimedSequence BenchTicker::EveryFrame() {

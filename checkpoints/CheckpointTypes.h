@@ -16,9 +16,11 @@ enum class Trigger { Player, Vehicle };
 BUSY_ENUM(Trigger, "Player", "Vehicle");
 
 struct SetActiveObjects {
+    static constexpr const char* kTypeName = "SetActiveObjects";
     Ref<SceneObject> gameObject;
     bool state = false;
     static void describe(RecordTable<SetActiveObjects>& t) {
-        t.field("gameObject", &SetActiveObjects::gameObject).field("state", &SetActiveObjects::state);
+        t.field("gameObject", &SetActiveObjects::gameObject, "the object to switch")
+            .field("state", &SetActiveObjects::state, "the active flag it gets");
     }
 };

@@ -5,12 +5,9 @@
 #include "platform/physics/Collider.h"
 
 void GarageDoorController::describe(Describe<GarageDoorController>& d) {
-    d.field("GarageDoor", &GarageDoorController::GarageDoor);
-}
-
-GarageDoorController::GarageDoorController() {
-    anim.bindName(this, "anim");
-    LM.bindName(this, "LM");
+    d.field("GarageDoor", &GarageDoorController::GarageDoor, "the door, whose animation controller opens it")
+        .internal("anim", &GarageDoorController::anim, "the door's animation controller, taken at start-up")
+        .internal("LM", &GarageDoorController::LM, "the level manager: whether the player is on foot or riding");
 }
 
 void GarageDoorController::start() {

@@ -10,8 +10,6 @@ class LevelManager;
 class GarageDoorController : public Component {
     BUSY_COMPONENT(GarageDoorController)
 public:
-    GarageDoorController();
-
     Ref<SceneObject> GarageDoor;
     Ref<Animator> anim;     // the door's controller, taken at start-up
     Ref<LevelManager> LM;   // source of the player's state

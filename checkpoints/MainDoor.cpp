@@ -1,8 +1,10 @@
 #include "checkpoints/MainDoor.h"
 
-void MainDoor::describe(Describe<MainDoor>& d) { d.field("value", &MainDoor::value).op("Close", &MainDoor::Close); }
-
-MainDoor::MainDoor() { MainDoorAnim.bindName(this, "MainDoorAnim"); }
+void MainDoor::describe(Describe<MainDoor>& d) {
+    d.internal("MainDoorAnim", &MainDoor::MainDoorAnim, "the door's animation controller, found at start-up here or on the nearest ancestor")
+        .field("value", &MainDoor::value, "what the parameter MainDoor gets while the door is open")
+        .op("Close", &MainDoor::Close, "closes the door 3 seconds later");
+}
 
 void MainDoor::start() { MainDoorAnim = gameObject().GetComponentInParent<Animator>(); }
 

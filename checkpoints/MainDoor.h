@@ -7,8 +7,6 @@
 class MainDoor : public Component {
     BUSY_COMPONENT(MainDoor)
 public:
-    MainDoor();
-
     Ref<Animator> MainDoorAnim;  // found at start-up on this object or its nearest ancestor
     int value = 0;
 

@@ -5,12 +5,11 @@
 #include "level/LevelManager.h"
 
 void ObjectiveComplete::describe(Describe<ObjectiveComplete>& d) {
-    d.field("ObjectiveName", &ObjectiveComplete::ObjectiveName)
-        .field("triggerType", &ObjectiveComplete::triggerType)
-        .op("ActivateNext", &ObjectiveComplete::ActivateNext);
+    d.internal("LM", &ObjectiveComplete::LM, "the level manager, found at start-up; nothing reads it")
+        .field("ObjectiveName", &ObjectiveComplete::ObjectiveName, "kept for the level designer; nothing reads it")
+        .field("triggerType", &ObjectiveComplete::triggerType, "kept for the level designer; nothing reads it")
+        .op("ActivateNext", &ObjectiveComplete::ActivateNext, "advances the chain: the next link on, this one removed");
 }
-
-ObjectiveComplete::ObjectiveComplete() { LM.bindName(this, "LM"); }
 
 void ObjectiveComplete::start() { LM = LevelManagerTaggedGameManager(); }
 

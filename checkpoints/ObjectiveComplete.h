@@ -9,8 +9,6 @@ class LevelManager;
 class ObjectiveComplete : public Component {
     BUSY_COMPONENT(ObjectiveComplete)
 public:
-    ObjectiveComplete();
-
     Ref<LevelManager> LM;                          // found at start-up; not read
     std::string ObjectiveName;                     // not read
     TriggerType triggerType = TriggerType::Enter;  // not read

@@ -4,9 +4,9 @@
 #include "level/LevelManager.h"
 #include "platform/physics/Collider.h"
 
-void RaceDestination::describe(Describe<RaceDestination>&) {}
-
-RaceDestination::RaceDestination() { LM.bindName(this, "LM"); }
+void RaceDestination::describe(Describe<RaceDestination>& d) {
+    d.internal("LM", &RaceDestination::LM, "the level manager, found at start-up; a rival's arrival fails it");
+}
 
 void RaceDestination::start() { LM = LevelManagerTaggedLevelManager(); }
 

@@ -7,8 +7,6 @@ class LevelManager;
 class RaceDestination : public Component {
     BUSY_COMPONENT(RaceDestination)
 public:
-    RaceDestination();
-
     Ref<LevelManager> LM;  // found at start-up; receives Failed
 
     void start() override;

@@ -5,10 +5,10 @@
 #include "level/LevelManager.h"
 
 void SimpleCheckpoint::describe(Describe<SimpleCheckpoint>& d) {
-    d.field("triggerType", &SimpleCheckpoint::triggerType).op("ActivateNext", &SimpleCheckpoint::ActivateNext);
+    d.field("triggerType", &SimpleCheckpoint::triggerType, "kept for the level designer; nothing reads it")
+        .internal("LM", &SimpleCheckpoint::LM, "the level manager, found at start-up; nothing reads it")
+        .op("ActivateNext", &SimpleCheckpoint::ActivateNext, "advances the chain: the next link on, this one removed");
 }
-
-SimpleCheckpoint::SimpleCheckpoint() { LM.bindName(this, "LM"); }
 
 void SimpleCheckpoint::start() { LM = LevelManagerTaggedGameManager(); }
 

@@ -9,8 +9,6 @@ class LevelManager;
 class SimpleCheckpoint : public Component {
     BUSY_COMPONENT(SimpleCheckpoint)
 public:
-    SimpleCheckpoint();
-
     TriggerType triggerType = TriggerType::Enter;  // kept for the level designer; not read
     Ref<LevelManager> LM;                          // found at start-up; not read
 

@@ -8,13 +8,12 @@
 #include "platform/physics/Collider.h"
 
 void Transponder::describe(Describe<Transponder>& d) {
-    d.field("TargetLocation", &Transponder::TargetLocation)
-        .field("OldEnv", &Transponder::OldEnv)
-        .field("NewEnv", &Transponder::NewEnv)
-        .op("ActivateNext", &Transponder::ActivateNext);
+    d.field("TargetLocation", &Transponder::TargetLocation, "the place and heading the player is carried to")
+        .internal("LM", &Transponder::LM, "the level manager, found at start-up; its HUD's fader covers the move")
+        .field("OldEnv", &Transponder::OldEnv, "one of the two environments swapped")
+        .field("NewEnv", &Transponder::NewEnv, "the other environment swapped")
+        .op("ActivateNext", &Transponder::ActivateNext, "advances the chain: the next link on, this one removed");
 }
-
-Transponder::Transponder() { LM.bindName(this, "LM"); }
 
 void Transponder::start() { LM = LevelManagerTaggedGameManager(); }
 

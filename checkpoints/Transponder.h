@@ -8,8 +8,6 @@ class LevelManager;
 class Transponder : public Component {
     BUSY_COMPONENT(Transponder)
 public:
-    Transponder();
-
     Ref<SceneObject> TargetLocation;  // its position and rotation are given to the player
     Ref<LevelManager> LM;             // found at start-up; its HUD's fader covers the move
     Ref<SceneObject> OldEnv;

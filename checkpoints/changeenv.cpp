@@ -3,7 +3,10 @@
 #include "platform/physics/Collider.h"
 
 void changeenv::describe(Describe<changeenv>& d) {
-    d.field("tagname", &changeenv::tagname).field("env1", &changeenv::env1).field("env2", &changeenv::env2).op("st", &changeenv::st);
+    d.field("tagname", &changeenv::tagname, "kept for the level designer; nothing reads it")
+        .field("env1", &changeenv::env1, "the environment switched off")
+        .field("env2", &changeenv::env2, "the environment switched on")
+        .op("st", &changeenv::st, "switches env1 off and env2 on");
 }
 
 void changeenv::onTriggerEnter(Collider& other) {

@@ -4,9 +4,9 @@
 #include <string>
 
 void LoadingBarScript::describe(Describe<LoadingBarScript>& d) {
-    d.field("m_Text", &LoadingBarScript::m_Text)
-        .field("loadingbar", &LoadingBarScript::loadingbar)
-        .op("LoadButton", &LoadingBarScript::LoadButton);
+    d.field("m_Text", &LoadingBarScript::m_Text, "the screen's text, left as the scene gives it")
+        .field("loadingbar", &LoadingBarScript::loadingbar, "the bar whose fill amount follows the load")
+        .op("LoadButton", &LoadingBarScript::LoadButton, "starts another background load of the play scene");
 }
 
 namespace {

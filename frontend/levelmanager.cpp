@@ -8,11 +8,11 @@
 #include "platform/ui/Image.h"
 
 void levelmanager::describe(Describe<levelmanager>& d) {
-    d.field("level", &levelmanager::level)
-        .field("levelIcons", &levelmanager::levelIcons)
-        .field("container", &levelmanager::container)
-        .field("lockImage", &levelmanager::lockImage)
-        .op("setupLevel", &levelmanager::setupLevel);
+    d.state("level", &levelmanager::level, "the selected level, read from the progress when the screen starts")
+        .field("levelIcons", &levelmanager::levelIcons, "icon of the unlocked entry at the same position")
+        .field("container", &levelmanager::container, "parent of the level entries: child i is level i + 1")
+        .field("lockImage", &levelmanager::lockImage, "image of the locked entries")
+        .op("setupLevel", &levelmanager::setupLevel, "selects this level and opens the loading screen; a locked level is ignored");
 }
 
 void levelmanager::setLevel(int selectedLevel) {

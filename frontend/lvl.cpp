@@ -6,7 +6,9 @@
 #include "platform/services/ProgressStore.h"
 
 void lvl::describe(Describe<lvl>& d) {
-    d.field("lvls", &lvl::lvls).field("UseMyKey", &lvl::UseMyKey).field("key", &lvl::key);
+    d.field("lvls", &lvl::lvls, "the level roots in level order (level n at n - 1), inactive in the data")
+        .field("UseMyKey", &lvl::UseMyKey, "a designer's override: activate the root of key, not the stored selection")
+        .field("key", &lvl::key, "the level number UseMyKey plays");
 }
 
 void lvl::onCreate() {

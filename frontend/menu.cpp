@@ -5,12 +5,12 @@
 #include "platform/services/Settings.h"
 
 void menu::describe(Describe<menu>& d) {
-    d.field("exitpopup", &menu::exitpopup)
-        .op("play", &menu::play)
-        .op("rateus", &menu::rateus)
-        .op("exit", &menu::exit)
-        .op("exityes", &menu::exityes)
-        .op("exitno", &menu::exitno);
+    d.field("exitpopup", &menu::exitpopup, "the exit confirmation popup")
+        .op("play", &menu::play, "an interstitial, then the level select")
+        .op("rateus", &menu::rateus, "opens the game's store page")
+        .op("exit", &menu::exit, "an interstitial, then the exit popup")
+        .op("exityes", &menu::exityes, "quits the game")
+        .op("exitno", &menu::exitno, "hides the exit popup a second later");
 }
 
 void menu::start() {

@@ -4,12 +4,12 @@
 #include "platform/ui/UILayer.h"
 
 void ControlObjectives::describe(Describe<ControlObjectives>& d) {
-    d.field("ObjectiveList", &ControlObjectives::ObjectiveList)
-        .field("objectivesList", &ControlObjectives::objectivesList)
-        .field("objectives", &ControlObjectives::objectives)
-        .field("sp", &ControlObjectives::sp)
-        .op("closeObjectivePopUp", &ControlObjectives::closeObjectivePopUp)
-        .op("openObjectivePopUp", &ControlObjectives::openObjectivePopUp);
+    d.field("ObjectiveList", &ControlObjectives::ObjectiveList, "the popup's objective dropdown, kept expanded")
+        .field("objectivesList", &ControlObjectives::objectivesList, "kept for the level designer; nothing reads it")
+        .field("objectives", &ControlObjectives::objectives, "kept for the level designer; nothing reads it")
+        .field("sp", &ControlObjectives::sp, "background sprite of every listed objective")
+        .op("closeObjectivePopUp", &ControlObjectives::closeObjectivePopUp, "deactivates the popup this component is on")
+        .op("openObjectivePopUp", &ControlObjectives::openObjectivePopUp, "shows the popup with the popup layer around it");
 }
 
 void ControlObjectives::start() {

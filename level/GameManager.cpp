@@ -10,25 +10,25 @@
 #include "platform/services/Settings.h"
 
 void GameManager::describe(Describe<GameManager>& d) {
-    d.field("hudPopupManager", &GameManager::hudPopupManager)
-        .field("AudioManager", &GameManager::AudioManager)
-        .field("levelManager", &GameManager::levelManager)
-        .op("StartOK", &GameManager::StartOK)
-        .op("OnPause", &GameManager::OnPause)
-        .op("OnResume", &GameManager::OnResume)
-        .op("onSuccess", &GameManager::onSuccess)
-        .op("onFail", &GameManager::onFail)
-        .op("onReload", &GameManager::onReload)
-        .op("onHome", &GameManager::onHome)
-        .op("onHomeSuccess", &GameManager::onHomeSuccess)
-        .op("onNextLevel", &GameManager::onNextLevel)
-        .op("onVideoSkip", &GameManager::onVideoSkip)
-        .op("onRateUs", &GameManager::onRateUs)
-        .op("OnRateUsLater", &GameManager::OnRateUsLater)
-        .op("onHideObjective", &GameManager::onHideObjective)
-        .op("ggggg", &GameManager::ggggg)
-        .op("Success", &GameManager::Success)
-        .op("failed", &GameManager::failed);
+    d.field("hudPopupManager", &GameManager::hudPopupManager, "the HUD: layers, popups and buttons")
+        .field("AudioManager", &GameManager::AudioManager, "the sound cues")
+        .internal("levelManager", &GameManager::levelManager, "the level being played; its level manager sets it when it starts")
+        .op("StartOK", &GameManager::StartOK, "the start button: ad break, HUD on, the countdown of a time trial starts")
+        .op("OnPause", &GameManager::OnPause, "the pause button: ad break, pause popup, the countdown stops")
+        .op("OnResume", &GameManager::OnResume, "ad break, the pause popup goes, a time trial's countdown runs again")
+        .op("onSuccess", &GameManager::onSuccess, "the level is won: ad break, next level unlocked, level-up popup 2 s later")
+        .op("onFail", &GameManager::onFail, "the level is lost: ad break, fail popup 2 s later, then play freezes")
+        .op("onReload", &GameManager::onReload, "ad break, then the level's scene again")
+        .op("onHome", &GameManager::onHome, "ad break, then the main menu")
+        .op("onHomeSuccess", &GameManager::onHomeSuccess, "the main menu, without an ad break")
+        .op("onNextLevel", &GameManager::onNextLevel, "selects the next level and opens the level select")
+        .op("onVideoSkip", &GameManager::onVideoSkip, "shows a rewarded video; each completed one then skips to the next level")
+        .op("onRateUs", &GameManager::onRateUs, "opens the game's store page")
+        .op("OnRateUsLater", &GameManager::OnRateUsLater, "only the click cue")
+        .op("onHideObjective", &GameManager::onHideObjective, "closes the popup layer and collapses the objective dropdown")
+        .op("ggggg", &GameManager::ggggg, "what a completed rewarded video does after a video skip: next level, level select")
+        .op("Success", &GameManager::Success, "the success sequence that onSuccess starts")
+        .op("failed", &GameManager::failed, "the failure sequence that onFail starts");
 }
 
 void GameManager::start() {

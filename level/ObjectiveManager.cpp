@@ -5,18 +5,18 @@ const char* const kNotFound = "No Objective Found";
 }
 
 void ObjectiveManager::Objectives::describe(RecordTable<Objectives>& t) {
-    t.field("ObjectiveName", &Objectives::ObjectiveName)
-        .field("ObjectiveDescription", &Objectives::ObjectiveDescription)
-        .field("ObjectiveTime", &Objectives::ObjectiveTime)
-        .field("ObjectiveStatus", &Objectives::ObjectiveStatus);
+    t.field("ObjectiveName", &Objectives::ObjectiveName, "the name a completion report must match exactly")
+        .field("ObjectiveDescription", &Objectives::ObjectiveDescription, "the sentence the HUD's objective list shows")
+        .field("ObjectiveTime", &Objectives::ObjectiveTime, "countdown budget in seconds; 0 or less for none")
+        .field("ObjectiveStatus", &Objectives::ObjectiveStatus, "kept from the scene data; nothing reads it");
 }
 
 void ObjectiveManager::describe(Describe<ObjectiveManager>& d) {
-    d.field("objectives", &ObjectiveManager::objectives)
-        .op("getObjectiveName", &ObjectiveManager::getObjectiveName)
-        .op("getObjectiveDescription", &ObjectiveManager::getObjectiveDescription)
-        .op("getObjectiveTime", &ObjectiveManager::getObjectiveTime)
-        .op("getObjectivesCount", &ObjectiveManager::getObjectivesCount);
+    d.field("objectives", &ObjectiveManager::objectives, "the level's objectives, in the order they are done")
+        .op("getObjectiveName", &ObjectiveManager::getObjectiveName, "the name at this index; past the end a log line; as a binding it changes nothing")
+        .op("getObjectiveDescription", &ObjectiveManager::getObjectiveDescription, "the description at this index; as a binding it changes nothing")
+        .op("getObjectiveTime", &ObjectiveManager::getObjectiveTime, "the time budget at this index; as a binding it changes nothing")
+        .op("getObjectivesCount", &ObjectiveManager::getObjectivesCount, "the number of objectives; as a binding it changes nothing");
 }
 
 // A negative index names no record either: it takes the same fallback as one past the end.

@@ -10,6 +10,7 @@ class ObjectiveManager : public Component {
     BUSY_COMPONENT(ObjectiveManager)
 public:
     struct Objectives {
+        static constexpr const char* kTypeName = "Objectives";
         std::string ObjectiveName;         // what completion reports must match exactly
         std::string ObjectiveDescription;  // the sentence in the HUD's objective dropdown
         float ObjectiveTime = 0;           // countdown budget in seconds; 0 or less: none

@@ -338,6 +338,8 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
                 }
                 const FieldInfo* f = info.field(key);
                 if (!f) throw DataError{"unknown field"};
+                if (f->kind != FieldKind::Scene)
+                    throw DataError{std::string("the field is ") + kindName(f->kind) + " and cannot be set in scene data"};
                 f->read(*p.component, value, resolver);
             } catch (const DataError& e) {
                 out.error = file + ": object " + p.object->path() + ": " + type + "." + key + ": " + e.message;

@@ -46,7 +46,8 @@ Data Codec<AnimatorParameter>::write(const AnimatorParameter& p) {
 }
 
 void Animator::describe(Describe<Animator>& d) {
-    d.field("layers", &Animator::layers).field("parameters", &Animator::parameters);
+    d.field("layers", &Animator::layers, "the layers by index from 0, each with its named states")
+        .field("parameters", &Animator::parameters, "parameters by name with their type and start value");
 }
 
 std::string Animator::where() const { return "Animator on " + gameObject().path(); }

@@ -17,10 +17,12 @@
 #include "platform/core/Reflect.h"
 
 struct AnimatorLayer {
+    static constexpr const char* kTypeName = "AnimatorLayer";
     std::string name;
     std::vector<std::string> states;
     static void describe(RecordTable<AnimatorLayer>& t) {
-        t.field("name", &AnimatorLayer::name).field("states", &AnimatorLayer::states);
+        t.field("name", &AnimatorLayer::name, "the layer's name, for the warning lines")
+            .field("states", &AnimatorLayer::states, "its states by name; the first is where the layer starts");
     }
 };
 
@@ -38,6 +40,7 @@ template <>
 struct Codec<AnimatorParameter> {
     static AnimatorParameter read(const Data& d, Resolver& r);
     static Data write(const AnimatorParameter& p);
+    static std::string typeName() { return "parameter {name, type, value}"; }
 };
 
 class Animator : public Component {

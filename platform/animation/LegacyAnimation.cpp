@@ -5,10 +5,10 @@
 #include "platform/core/Time.h"
 
 void LegacyAnimation::describe(Describe<LegacyAnimation>& d) {
-    d.field("clips", &LegacyAnimation::clips)
-        .field("clip", &LegacyAnimation::clip)
-        .field("playAutomatically", &LegacyAnimation::playAutomatically);
-    d.op("Play", &LegacyAnimation::PlayOp).op("Stop", &LegacyAnimation::Stop);
+    d.field("clips", &LegacyAnimation::clips, "the clips it can play, by name")
+        .field("clip", &LegacyAnimation::clip, "the default clip; empty for none")
+        .field("playAutomatically", &LegacyAnimation::playAutomatically, "the default clip starts when the component first runs");
+    d.op("Play", &LegacyAnimation::PlayOp, "starts this clip from its beginning").op("Stop", &LegacyAnimation::Stop, "stops whatever plays");
 }
 
 bool LegacyAnimation::Play(const std::string& name) {

@@ -11,11 +11,14 @@
 #include "platform/core/Reflect.h"
 
 struct LegacyClip {
+    static constexpr const char* kTypeName = "LegacyClip";
     std::string name;
     float length = 1;
     bool loop = false;
     static void describe(RecordTable<LegacyClip>& t) {
-        t.field("name", &LegacyClip::name).field("length", &LegacyClip::length).field("loop", &LegacyClip::loop);
+        t.field("name", &LegacyClip::name, "the clip's name, for Play")
+            .field("length", &LegacyClip::length, "how long it plays, in seconds of scaled time")
+            .field("loop", &LegacyClip::loop, "it plays again from the start until stopped");
     }
 };
 

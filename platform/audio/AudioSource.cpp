@@ -5,8 +5,12 @@
 #include "platform/core/SceneObject.h"
 
 void AudioSource::describe(Describe<AudioSource>& d) {
-    d.field("clip", &AudioSource::clip).field("loop", &AudioSource::loop).field("volume", &AudioSource::volume);
-    d.op("Play", &AudioSource::Play).op("Stop", &AudioSource::Stop).op("PlayOneShot", &AudioSource::PlayOneShotOp);
+    d.field("clip", &AudioSource::clip, "the source's own clip, for Play")
+        .field("loop", &AudioSource::loop, "the own clip plays again from the start until stopped")
+        .field("volume", &AudioSource::volume, "loudness from 0 to 1, taken when a sound starts");
+    d.op("Play", &AudioSource::Play, "starts the own clip from the beginning, stopping the one before")
+        .op("Stop", &AudioSource::Stop, "stops the own clip")
+        .op("PlayOneShot", &AudioSource::PlayOneShotOp, "plays this clip once over whatever the source plays");
 }
 
 AudioBackend* AudioSource::backend(const SoundClip& c) {

@@ -19,4 +19,5 @@ struct Codec<SoundClip> {
         return {reflectdetail::text(d)};
     }
     static Data write(const SoundClip& c) { return c ? Data::ofString(c.name) : Data{}; }
+    static std::string typeName() { return "sound clip"; }
 };

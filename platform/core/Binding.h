@@ -21,4 +21,5 @@ struct Codec<OperationBinding> {
     // {"target": "Path", "component": "Type", "operation": "Name", "argument": value}
     static OperationBinding read(const Data& d, Resolver& r);
     static Data write(const OperationBinding& b);
+    static std::string typeName() { return "binding {target, component, operation, argument}"; }
 };

@@ -11,7 +11,38 @@ const std::string& text(const Data& d) {
     return d.text;
 }
 std::string objectPath(const SceneObject* o) { return o ? o->path() : std::string(); }
+
+std::string sourceFolder(std::string_view file) {
+    // The compiler may give the path from anywhere (absolute, or relative to the build folder):
+    // the folder starts at the last part named as one of the tree's top folders.
+    static constexpr std::string_view kTops[] = {"platform", "engine", "level", "checkpoints", "minigames",
+                                                 "actors", "frontend", "app", "tests", "bench"};
+    std::vector<std::string_view> parts;
+    for (size_t at = 0; at <= file.size();) {
+        size_t slash = file.find_first_of("/\\", at);
+        if (slash == std::string_view::npos) slash = file.size();
+        parts.push_back(file.substr(at, slash - at));
+        at = slash + 1;
+    }
+    parts.pop_back();  // the file's own name
+    size_t from = 0;
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (auto top : kTops)
+            if (parts[i] == top) from = i;
+    std::string folder;
+    for (size_t i = from; i < parts.size(); ++i) folder += (folder.empty() ? "" : "/") + std::string(parts[i]);
+    return folder;
+}
 }  // namespace reflectdetail
+
+const char* kindName(FieldKind k) {
+    switch (k) {
+    case FieldKind::Scene: return "scene data";
+    case FieldKind::State: return "runtime state";
+    case FieldKind::Internal: return "internal";
+    }
+    return "?";
+}
 
 namespace {
 std::vector<float> numbers(const Data& d, size_t minCount, size_t maxCount, const char* what) {

@@ -1,7 +1,8 @@
 #pragma once
-// Field and operation tables. Each component lists its scene fields and named operations in
-// one short `describe` function next to its own code; the scene loader, playtests, button
-// bindings, delayed calls and messages all go through these tables by name.
+// Field and operation tables. Each component lists its fields and named operations in one
+// short `describe` function next to its own code; the scene loader, playtests, button
+// bindings, delayed calls, messages and docs/components.md all go through these tables by name.
+// Every entry carries a one-line help text, and every field says what it is (FieldKind).
 #include <array>
 #include <functional>
 #include <memory>
@@ -28,6 +29,28 @@ public:
     SceneObject* self = nullptr;
 };
 
+// A field's or operation's one-line help text for docs/components.md. It is checked as the
+// table compiles: an empty text or one of several lines does not build.
+struct Help {
+    template <size_t N>
+    consteval Help(const char (&s)[N]) : text(s) {  // NOLINT: a literal converts implicitly
+        if (N < 2) throw "every field and operation needs a help text";
+        for (size_t i = 0; i + 1 < N; ++i)
+            if (s[i] == '\n') throw "a help text is one line";
+    }
+    const char* text;
+};
+
+// What a field is, for scene files and playtests.
+enum class FieldKind {
+    Scene,     // scene data: a scene file sets it; playtests read and set it
+    State,     // runtime state the component keeps while it plays: playtests read and set it;
+               // a scene file that sets it is refused
+    Internal,  // what the component finds or keeps for itself: playtests only read it
+};
+// "scene data", "runtime state", "internal".
+const char* kindName(FieldKind k);
+
 // ---- enumerations by name or number -----------------------------------------------------
 template <class E>
 struct EnumNames;  // specialise with BUSY_ENUM
@@ -35,6 +58,7 @@ struct EnumNames;  // specialise with BUSY_ENUM
 #define BUSY_ENUM(E, ...)                                                           \
     template <>                                                                     \
     struct EnumNames<E> {                                                           \
+        static constexpr std::string_view typeName = #E;                            \
         static constexpr std::array<std::string_view,                               \
                                     std::size(std::initializer_list<const char*>{__VA_ARGS__})> \
             names{__VA_ARGS__};                                                     \
@@ -54,6 +78,8 @@ double number(const Data& d, const char* what);
 const std::string& text(const Data& d);
 std::string objectPath(const SceneObject* o);
 [[noreturn]] void fail(std::string message);
+// The folder of a source file from its path as the compiler gives it ("level", "platform/ui").
+std::string sourceFolder(std::string_view file);
 }  // namespace reflectdetail
 
 template <>
@@ -64,6 +90,7 @@ struct Codec<bool> {
         reflectdetail::fail("expected true or false, got " + d.toText());
     }
     static Data write(bool v) { return Data::ofBool(v); }
+    static std::string typeName() { return "bool"; }
 };
 
 template <class T>
@@ -75,24 +102,28 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
         return static_cast<T>(n);
     }
     static Data write(T v) { return Data::ofNumber(static_cast<double>(v)); }
+    static std::string typeName() { return "integer"; }
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static T read(const Data& d, Resolver&) { return static_cast<T>(reflectdetail::number(d, "a number")); }
     static Data write(T v) { return Data::ofNumber(static_cast<double>(v)); }
+    static std::string typeName() { return "number"; }
 };
 
 template <>
 struct Codec<std::string> {
     static std::string read(const Data& d, Resolver&) { return reflectdetail::text(d); }
     static Data write(const std::string& v) { return Data::ofString(v); }
+    static std::string typeName() { return "text"; }
 };
 
 template <>
 struct Codec<Vec3> {
     static Vec3 read(const Data& d, Resolver&);
     static Data write(Vec3 v);
+    static std::string typeName() { return "[x, y, z]"; }
 };
 
 template <>
@@ -107,12 +138,14 @@ struct Codec<Vec2> {
         d.items = {Data::ofNumber(v.x), Data::ofNumber(v.y)};
         return d;
     }
+    static std::string typeName() { return "[x, y]"; }
 };
 
 template <>
 struct Codec<Color> {
     static Color read(const Data& d, Resolver&);
     static Data write(const Color& c);
+    static std::string typeName() { return "colour [r, g, b, a]"; }
 };
 
 template <class E>
@@ -136,6 +169,11 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E> && IsNamedEnum<E>::value>> {
         if (i < names.size()) return Data::ofString(std::string(names[i]));
         return Data::ofNumber(static_cast<double>(static_cast<int>(v)));
     }
+    static std::string typeName() {
+        std::string s = std::string(EnumNames<E>::typeName) + " (";
+        for (size_t i = 0; i < EnumNames<E>::names.size(); ++i) s += (i ? ", " : "") + std::string(EnumNames<E>::names[i]);
+        return s + ")";
+    }
 };
 
 template <>
@@ -147,6 +185,7 @@ struct Codec<Ref<SceneObject>> {
     static Data write(const Ref<SceneObject>& v) {
         return v ? Data::ofString(reflectdetail::objectPath(v.get())) : Data{};
     }
+    static std::string typeName() { return "object"; }
     static void bind(Ref<SceneObject>& v, const Component* owner, const char* name) { v.bindName(owner, name); }
 };
 
@@ -162,6 +201,8 @@ struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static Data write(const Ref<T>& v) {
         return v ? Data::ofString(reflectdetail::objectPath(&v->gameObject())) : Data{};
     }
+    // Scene data give the path of the object that carries it.
+    static std::string typeName() { return T::kTypeName; }
     static void bind(Ref<T>& v, const Component* owner, const char* name) { v.bindName(owner, name); }
 };
 
@@ -172,6 +213,7 @@ struct Codec<Template> {
         return r.templateNamed(reflectdetail::text(d));
     }
     static Data write(const Template& t) { return t ? Data::ofString(t.name()) : Data{}; }
+    static std::string typeName() { return "template"; }
 };
 
 template <class T, class = void>
@@ -201,13 +243,24 @@ struct Codec<std::vector<T>> {
         for (auto& x : v) d.items.push_back(Codec<T>::write(x));
         return d;
     }
+    static std::string typeName() { return "list of " + Codec<T>::typeName(); }
     static void bind(std::vector<T>& v, const Component* owner, const char* name) {
         if constexpr (HasBind<T>::value)
             for (auto& x : v) Codec<T>::bind(x, owner, name);
     }
 };
 
-// ---- plain records: a struct with `static void describe(RecordTable<R>&)` -----------------
+// ---- plain records: a struct with `kTypeName` and `static void describe(RecordTable<R>&)` ----
+// What docs/components.md says of a record type: its fields with type, default and help.
+struct RecordDoc {
+    struct Entry {
+        std::string name, typeName, help;
+        Data defaultValue;
+    };
+    std::string name;
+    std::vector<Entry> entries;
+};
+
 template <class R>
 class RecordTable {
 public:
@@ -218,7 +271,7 @@ public:
         std::function<void(R&, const Component*, const char*)> bind;
     };
     template <class V>
-    RecordTable& field(const char* name, V R::*member) {
+    RecordTable& field(const char* name, V R::*member, Help help) {
         Field f{name,
                 [member](R& r, const Data& d, Resolver& res) { r.*member = Codec<V>::read(d, res); },
                 [member](const R& r) { return Codec<V>::write(r.*member); },
@@ -226,15 +279,18 @@ public:
         if constexpr (HasBind<V>::value)
             f.bind = [member](R& r, const Component* o, const char* n) { Codec<V>::bind(r.*member, o, n); };
         fields.push_back(std::move(f));
+        doc.entries.push_back({name, Codec<V>::typeName(), help.text, Codec<V>::write(R{}.*member)});
         return *this;
     }
     std::vector<Field> fields;
+    RecordDoc doc;
 };
 
 template <class R>
 const RecordTable<R>& recordTableOf() {
     static const RecordTable<R> table = [] {
         RecordTable<R> t;
+        t.doc.name = R::kTypeName;
         R::describe(t);
         return t;
     }();
@@ -270,11 +326,30 @@ struct Codec<R, std::void_t<decltype(R::describe(std::declval<RecordTable<R>&>()
         for (auto& f : recordTableOf<R>().fields)
             if (f.bind) f.bind(r, owner, name);
     }
+    static std::string typeName() { return R::kTypeName; }
+};
+
+// The record type a field holds (itself or as a list), for the docs; null for other types.
+template <class V, class = void>
+struct RecordDocOf {
+    static const RecordDoc* get() { return nullptr; }
+};
+template <class R>
+struct RecordDocOf<R, std::void_t<decltype(R::describe(std::declval<RecordTable<R>&>()))>> {
+    static const RecordDoc* get() { return &recordTableOf<R>().doc; }
+};
+template <class T>
+struct RecordDocOf<std::vector<T>> {
+    static const RecordDoc* get() { return RecordDocOf<T>::get(); }
 };
 
 // ---- component tables --------------------------------------------------------------------
 struct FieldInfo {
     std::string name;
+    FieldKind kind = FieldKind::Scene;
+    std::string help;
+    std::string typeName;
+    const RecordDoc* record = nullptr;  // the record type it holds, if any
     std::function<void(Component&, const Data&, Resolver&)> read;
     std::function<Data(const Component&)> write;
     std::function<void(Component&)> bind;
@@ -286,6 +361,9 @@ struct OpInfo {
     std::string name;
     bool takesArgument = false;
     std::function<void(Component&, const Data*, Resolver*)> invoke;
+    std::string help;
+    std::string argumentType;       // empty without an argument
+    bool startsSequence = false;    // it runs as a timed sequence of the component
 };
 
 enum Hook : unsigned {
@@ -302,6 +380,7 @@ enum Hook : unsigned {
 
 struct TypeInfo {
     std::string name;
+    std::string folder;  // where the component is declared ("level", "platform/ui")
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
@@ -324,11 +403,52 @@ class Describe {
 public:
     explicit Describe(TypeInfo& t) : t_(t) {}
 
+    // Scene data.
     template <class V, class Owner>
-    Describe& field(const char* name, V Owner::*member) {
+    Describe& field(const char* name, V Owner::*member, Help help) {
+        return add(FieldKind::Scene, name, member, help);
+    }
+    // Runtime state: the component computes or counts it while it plays.
+    template <class V, class Owner>
+    Describe& state(const char* name, V Owner::*member, Help help) {
+        return add(FieldKind::State, name, member, help);
+    }
+    // Internal: references the component finds for itself, and what nothing reads.
+    template <class V, class Owner>
+    Describe& internal(const char* name, V Owner::*member, Help help) {
+        return add(FieldKind::Internal, name, member, help);
+    }
+
+    // A named operation with no argument or one; a returned sequence is started on the component.
+    template <class R, class Owner>
+    Describe& op(const char* name, R (Owner::*fn)(), Help help) {
+        OpInfo o{name, false, [fn](Component& c, const Data*, Resolver*) {
+                     finish(c, [&] { return (static_cast<C&>(c).*fn)(); });
+                 }};
+        return addOp(std::move(o), help, std::is_same_v<R, TimedSequence>);
+    }
+    template <class R, class Owner, class A>
+    Describe& op(const char* name, R (Owner::*fn)(A), Help help) {
+        using Arg = std::remove_cvref_t<A>;
+        OpInfo o{name, true, [fn](Component& c, const Data* d, Resolver* r) {
+                     Data none;
+                     Arg a = Codec<Arg>::read(d ? *d : none, *r);
+                     finish(c, [&] { return (static_cast<C&>(c).*fn)(a); });
+                 }};
+        o.argumentType = Codec<Arg>::typeName();
+        return addOp(std::move(o), help, std::is_same_v<R, TimedSequence>);
+    }
+
+private:
+    template <class V, class Owner>
+    Describe& add(FieldKind kind, const char* name, V Owner::*member, Help help) {
         static_assert(std::is_base_of_v<Owner, C>);
         FieldInfo f;
         f.name = name;
+        f.kind = kind;
+        f.help = help.text;
+        f.typeName = Codec<V>::typeName();
+        f.record = RecordDocOf<V>::get();
         f.read = [member](Component& c, const Data& d, Resolver& r) {
             static_cast<C&>(c).*member = Codec<V>::read(d, r);
         };
@@ -339,27 +459,12 @@ public:
         t_.fields.push_back(std::move(f));
         return *this;
     }
-
-    // A named operation with no argument or one; a returned sequence is started on the component.
-    template <class R, class Owner>
-    Describe& op(const char* name, R (Owner::*fn)()) {
-        t_.ops.push_back({name, false, [fn](Component& c, const Data*, Resolver*) {
-                              finish(c, [&] { return (static_cast<C&>(c).*fn)(); });
-                          }});
+    Describe& addOp(OpInfo o, Help help, bool sequence) {
+        o.help = help.text;
+        o.startsSequence = sequence;
+        t_.ops.push_back(std::move(o));
         return *this;
     }
-    template <class R, class Owner, class A>
-    Describe& op(const char* name, R (Owner::*fn)(A)) {
-        using Arg = std::remove_cvref_t<A>;
-        t_.ops.push_back({name, true, [fn](Component& c, const Data* d, Resolver* r) {
-                              Data none;
-                              Arg a = Codec<Arg>::read(d ? *d : none, *r);
-                              finish(c, [&] { return (static_cast<C&>(c).*fn)(a); });
-                          }});
-        return *this;
-    }
-
-private:
     template <class F>
     static void finish(Component& c, F&& call) {
         using R = decltype(call());
@@ -376,6 +481,7 @@ const TypeInfo& typeInfoOf() {
     static const TypeInfo info = [] {
         TypeInfo t;
         t.name = C::kTypeName;
+        t.folder = reflectdetail::sourceFolder(C::kDeclaredIn);
         if constexpr (std::is_default_constructible_v<C>)
             t.create = [] { return std::unique_ptr<Component>(new C()); };
         if (!std::is_same_v<decltype(&C::update), void (Component::*)()>) t.hooks |= kHookUpdate;
@@ -394,10 +500,12 @@ const TypeInfo& typeInfoOf() {
     return info;
 }
 
-// Declares a component class: its type name and its table, written by `describe`.
+// Declares a component class: its type name, where it is declared, and its table, written by
+// `describe`.
 #define BUSY_COMPONENT(C)                                                      \
 public:                                                                        \
     static constexpr const char* kTypeName = #C;                               \
+    static constexpr const char* kDeclaredIn = __FILE__;                       \
     static void describe(Describe<C>& d);                                      \
     const TypeInfo& typeInfo() const override { return typeInfoOf<C>(); }      \
                                                                                \

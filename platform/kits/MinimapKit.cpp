@@ -1,5 +1,6 @@
 #include "platform/kits/MinimapKit.h"
 
 void MinimapKit::describe(Describe<MinimapKit>& d) {
-    d.field("playerCamera", &MinimapKit::playerCamera).field("playerTransform", &MinimapKit::playerTransform);
+    d.field("playerCamera", &MinimapKit::playerCamera, "the camera the map is seen through; the level flow points it at the player's")
+        .field("playerTransform", &MinimapKit::playerTransform, "the object the map is drawn around");
 }

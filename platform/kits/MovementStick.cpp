@@ -6,7 +6,8 @@
 #include "platform/ui/UILayer.h"
 
 void MovementStick::describe(Describe<MovementStick>& d) {
-    d.field("frozen", &MovementStick::frozen).op("recentre", &MovementStick::recentre);
+    d.state("frozen", &MovementStick::frozen, "while set drags and keys are ignored; the HUD freezes it while a checkpoint acts")
+        .op("recentre", &MovementStick::recentre, "puts the knob back at rest, both axes 0");
 }
 
 bool MovementStick::takesDrags() const { return !frozen && Stick::takesDrags(); }

@@ -10,10 +10,10 @@ constexpr double kTimeSlack = 1e-6;  // frame times add up in floats
 }  // namespace
 
 void SquaredFader::describe(Describe<SquaredFader>& d) {
-    d.field("color", &SquaredFader::color)
-        .field("alpha", &SquaredFader::alpha)
-        .op("FadeIn", &SquaredFader::FadeIn)
-        .op("FadeOut", &SquaredFader::FadeOut);
+    d.field("color", &SquaredFader::color, "colour of the full-screen square")
+        .field("alpha", &SquaredFader::alpha, "how much it covers, 0 clear to 1 covered; the scene gives the start")
+        .op("FadeIn", &SquaredFader::FadeIn, "covers the screen over these seconds, after the fades already asked for")
+        .op("FadeOut", &SquaredFader::FadeOut, "uncovers the screen over these seconds, after the fades already asked for");
 }
 
 void SquaredFader::request(float target, float seconds) {

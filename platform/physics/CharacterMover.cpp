@@ -29,10 +29,10 @@ Collider* solidColliderOf(const SceneObject& o) {
 }  // namespace
 
 void CharacterMover::describe(Describe<CharacterMover>& d) {
-    d.field("stick", &CharacterMover::stick)
-        .field("relativeTo", &CharacterMover::relativeTo)
-        .field("speed", &CharacterMover::speed)
-        .field("turnToMove", &CharacterMover::turnToMove);
+    d.field("stick", &CharacterMover::stick, "the movement stick it walks by; unset takes the scene's first at its first run")
+        .field("relativeTo", &CharacterMover::relativeTo, "forward is this object's forward (usually the camera); unset: the world's")
+        .field("speed", &CharacterMover::speed, "walking speed at full stick, units per second")
+        .field("turnToMove", &CharacterMover::turnToMove, "the character turns to face where it walks");
 }
 
 void CharacterMover::start() {

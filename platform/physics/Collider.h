@@ -24,6 +24,8 @@ struct ColliderShape {
 
 class Collider : public Component {
 public:
+    // Not a type of its own in scene data; the name is for fields that hold any collider.
+    static constexpr const char* kTypeName = "Collider";
     bool isTrigger = false;
     Vec3 center{};  // offset from the object's position, in the object's axes
 

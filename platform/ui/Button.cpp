@@ -5,7 +5,9 @@
 #include "platform/ui/UILayer.h"
 
 void Button::describe(Describe<Button>& d) {
-    d.field("interactable", &Button::interactable).field("onClick", &Button::onClick).op("Press", &Button::Press);
+    d.field("interactable", &Button::interactable, "presses count only while set; the button looks dimmed otherwise")
+        .field("onClick", &Button::onClick, "operations a press runs, before the listeners added while playing")
+        .op("Press", &Button::Press, "queues a press for the next UI-event step");
 }
 
 void Button::AddListener(Component& owner, std::function<void()> action) {

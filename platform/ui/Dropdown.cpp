@@ -5,17 +5,17 @@
 #include "platform/core/SceneObject.h"
 
 void Dropdown::describe(Describe<Dropdown>& d) {
-    d.field("options", &Dropdown::options_)
-        .field("value", &Dropdown::value_)
-        .field("captionText", &Dropdown::captionText)
-        .field("itemTemplate", &Dropdown::itemTemplate)
-        .field("itemText", &Dropdown::itemText)
-        .field("interactable", &Dropdown::interactable)
-        .op("ClearOptions", &Dropdown::ClearOptions)
-        .op("AddOptions", &Dropdown::AddOptions)
-        .op("setSelectedIndex", &Dropdown::setSelectedIndex)
-        .op("Show", &Dropdown::Show)
-        .op("Hide", &Dropdown::Hide);
+    d.field("options", &Dropdown::options_, "the option texts, in order")
+        .field("value", &Dropdown::value_, "index of the selected option")
+        .field("captionText", &Dropdown::captionText, "optional label that shows the selected option")
+        .field("itemTemplate", &Dropdown::itemTemplate, "inactive object the list is drawn from, one copy of its item per option")
+        .field("itemText", &Dropdown::itemText, "the text inside the template's item; each copy shows its option there")
+        .field("interactable", &Dropdown::interactable, "a click opens and closes the list only while set")
+        .op("ClearOptions", &Dropdown::ClearOptions, "removes every option and selects index 0")
+        .op("AddOptions", &Dropdown::AddOptions, "appends these option texts")
+        .op("setSelectedIndex", &Dropdown::setSelectedIndex, "selects the option at this index, kept within the options")
+        .op("Show", &Dropdown::Show, "expands the list")
+        .op("Hide", &Dropdown::Hide, "collapses the list");
 }
 
 void Dropdown::ClearOptions() {

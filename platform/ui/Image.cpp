@@ -8,7 +8,9 @@ float clampFill(float f) { return std::isnan(f) ? 0.0f : std::clamp(f, 0.0f, 1.0
 }  // namespace
 
 void Image::describe(Describe<Image>& d) {
-    d.field("sprite", &Image::sprite).field("color", &Image::color).field("fillAmount", &Image::fill_);
+    d.field("sprite", &Image::sprite, "the picture; unset draws a plain rectangle of the colour")
+        .field("color", &Image::color, "tint, alpha included")
+        .field("fillAmount", &Image::fill_, "share drawn from the left, kept within 0 to 1 (a progress bar)");
 }
 
 float Image::fillAmount() const { return clampFill(fill_); }

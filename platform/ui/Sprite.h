@@ -19,4 +19,5 @@ struct Codec<Sprite> {
         return {Codec<std::string>::read(d, r)};
     }
     static Data write(const Sprite& s) { return s.empty() ? Data{} : Data::ofString(s.name); }
+    static std::string typeName() { return "sprite"; }
 };

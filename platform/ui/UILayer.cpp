@@ -2,7 +2,9 @@
 
 #include "platform/core/SceneObject.h"
 
-void UILayer::describe(Describe<UILayer>& d) { d.field("sortOrder", &UILayer::sortOrder); }
+void UILayer::describe(Describe<UILayer>& d) {
+    d.field("sortOrder", &UILayer::sortOrder, "drawing order among layers: higher draws on top and takes touches first");
+}
 
 bool isShown(const SceneObject& o) {
     if (!o.activeInHierarchy()) return false;

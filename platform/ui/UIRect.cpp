@@ -3,7 +3,10 @@
 #include "platform/core/SceneObject.h"
 
 void UIRect::describe(Describe<UIRect>& d) {
-    d.field("anchor", &UIRect::anchor).field("pivot", &UIRect::pivot).field("position", &UIRect::position).field("size", &UIRect::size);
+    d.field("anchor", &UIRect::anchor, "point of the parent's rectangle it hangs from (0,0 top left, 1,1 bottom right)")
+        .field("pivot", &UIRect::pivot, "point of its own rectangle that sits at the anchor plus position")
+        .field("position", &UIRect::position, "offset from the anchor, in reference-layout units (y down)")
+        .field("size", &UIRect::size, "width and height in reference-layout units");
 }
 
 LayoutRect UIRect::rect() const {

@@ -11,7 +11,10 @@ namespace {
 RunStatic<std::vector<Ref<Camera>>> liveCameras;
 }  // namespace
 
-void Camera::describe(Describe<Camera>& d) { d.field("depth", &Camera::depth).field("fieldOfView", &Camera::fieldOfView); }
+void Camera::describe(Describe<Camera>& d) {
+    d.field("depth", &Camera::depth, "of the enabled cameras, the one of highest depth is the view drawn")
+        .field("fieldOfView", &Camera::fieldOfView, "vertical field of view in degrees");
+}
 
 void Camera::onEnable() { liveCameras.get().emplace_back(this); }
 

@@ -11,10 +11,11 @@ enum class ProbeMood { calm, busy, sleepy };
 BUSY_ENUM(ProbeMood, "calm", "busy", "sleepy");
 
 struct ProbePair {
+    static constexpr const char* kTypeName = "ProbePair";
     Ref<SceneObject> gameObject;
     bool state = false;
     static void describe(RecordTable<ProbePair>& t) {
-        t.field("gameObject", &ProbePair::gameObject).field("state", &ProbePair::state);
+        t.field("gameObject", &ProbePair::gameObject, "an object").field("state", &ProbePair::state, "a flag");
     }
 };
 

@@ -3,13 +3,13 @@
 #include "platform/physics/Collider.h"
 
 void TriggerProbe::describe(Describe<TriggerProbe>& d) {
-    d.field("label", &TriggerProbe::label)
-        .field("logStays", &TriggerProbe::logStays)
-        .field("enters", &TriggerProbe::enters)
-        .field("stays", &TriggerProbe::stays)
-        .field("exits", &TriggerProbe::exits)
-        .field("onEnter", &TriggerProbe::onEnter)
-        .field("target", &TriggerProbe::target);
+    d.field("label", &TriggerProbe::label, "starts each of its log lines")
+        .field("logStays", &TriggerProbe::logStays, "logs the stay callbacks too")
+        .state("enters", &TriggerProbe::enters, "enter callbacks so far")
+        .state("stays", &TriggerProbe::stays, "stay callbacks so far")
+        .state("exits", &TriggerProbe::exits, "exit callbacks so far")
+        .field("onEnter", &TriggerProbe::onEnter, "what its first enter does to target")
+        .field("target", &TriggerProbe::target, "the object its first enter acts on");
 }
 
 void TriggerProbe::say(const std::string& what, Collider& other) { Log(label + " " + what + " " + other.name()); }

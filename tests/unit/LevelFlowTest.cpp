@@ -29,7 +29,9 @@ public:
         ++requests;
     }
 };
-void SitInRecorder::describe(Describe<SitInRecorder>& d) { d.op("startSitIn", &SitInRecorder::startSitIn); }
+void SitInRecorder::describe(Describe<SitInRecorder>& d) {
+    d.op("startSitIn", &SitInRecorder::startSitIn, "records the seat request");
+}
 
 // The play scene with level `level` selected, loaded but not yet run.
 void loadPlayScene(TestGame& g, int level) {

@@ -48,7 +48,7 @@ void CheckPointSystem::describe(Describe<CheckPointSystem>& d) {
         .op("OnSetActiveObjects", &CheckPointSystem::OnSetActiveObjects, "the SetActive action: switches Objects, advances, gives the controls back")
         .op("TaskOK", &CheckPointSystem::TaskOK, "reports ObjectiveName, advances the chain, gives the controls back")
         .op("changescene", &CheckPointSystem::changescene, "turns the screen upright and loads the scene select_map")
-        .op("displyitem", &CheckPointSystem::displyitem, "starts the quiz's item display")
+        .op("displyitem", &CheckPointSystem::displyitem, "asks the quiz to start (its popstart)")
         .op("ShowControl", &CheckPointSystem::ShowControl, "shows the HUD")
         .op("HideControl", &CheckPointSystem::HideControl, "hides the HUD")
         .op("Showpopup", &CheckPointSystem::Showpopup, "opens the bath items popup")

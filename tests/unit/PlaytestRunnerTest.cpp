@@ -69,6 +69,11 @@ TEST_F(PlaytestRunner, ExitStatusAndEveryLineItPrints) {
          "{file}:6: expected a log line containing \"gone\", got last line \"keeper late\"\n1 passed, 4 failed\n"},
         {"a call that does not fit its operation", "load CoreGood\nexpect scene CoreGood\ncall Keeper:Probe.Say\n", 2,
          "{file}:3: Probe.Say needs an argument\n1 passed, 0 failed\n"},
+        {"an internal field is read, never written", "load CheckpointZones\n"
+         "expect field Level/Garage:GarageDoorController.anim \"Level/GarageDoor\"\n"
+         "set Level/Garage:GarageDoorController.anim null\n", 2,
+         "{file}:3: GarageDoorController.anim is internal: expect field reads it, set cannot write it\n"
+         "1 passed, 0 failed\n"},
     };
     int n = 0;
     for (auto& c : cases) {

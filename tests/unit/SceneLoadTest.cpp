@@ -71,6 +71,11 @@ TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mood": "angry"}]}]})",
          "expected one of calm, busy, sleepy"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Robot"}]}]})", "A: unknown component type Robot"},
+        // What a component keeps up or finds for itself is no scene data.
+        {R"({"objects": [{"name": "A", "components": [{"type": "LevelManager", "ObjectiveTimer": 30}]}]})",
+         "object A: LevelManager.ObjectiveTimer: the field is runtime state and cannot be set in scene data"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "MainDoor", "MainDoorAnim": "A"}]}]})",
+         "object A: MainDoor.MainDoorAnim: the field is internal and cannot be set in scene data"},
         {R"({"objects": [{"name": "A", "colour": 3}]})", "A: unknown key \"colour\""},
         {R"({"objects": [{"template": "Missing", "name": "A"}]})", "no template named Missing"},
     };

@@ -34,6 +34,8 @@
 #include "platform/kits/SplashScreen.h"
 #include "platform/kits/SquaredFader.h"
 #include "platform/kits/TouchJoystick.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshArea.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterMover.h"
@@ -50,7 +52,7 @@
 
 const ComponentRegistry& gameComponentTypes() {
     static const ComponentRegistry types{
-        // platform/: animation, sound, the kits, physics, UI widgets and the view.
+        // platform/: animation, sound, the kits, navigation, physics, UI widgets and the view.
         &typeInfoOf<Animator>(),
         &typeInfoOf<LegacyAnimation>(),
         &typeInfoOf<AudioSource>(),
@@ -59,6 +61,8 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<SplashScreen>(),
         &typeInfoOf<SquaredFader>(),
         &typeInfoOf<TouchJoystick>(),
+        &typeInfoOf<NavMeshAgent>(),
+        &typeInfoOf<NavMeshArea>(),
         &typeInfoOf<BoxCollider>(),
         &typeInfoOf<CapsuleCollider>(),
         &typeInfoOf<CharacterMover>(),

@@ -12,8 +12,11 @@ Game::Game(const GameOptions& options) : options_(options), types_(componentType
     engine_->addStage(&uiEvents_);
     physics_ = std::make_shared<PhysicsWorld>();
     engine_->addStage(physics_.get());
+    navigation_ = std::make_shared<NavWorld>();
+    engine_->addStage(navigation_.get());
     Run& run = engine_->run();
     run.provide<PhysicsScene>(physics_);
+    run.provide<NavigationScene>(navigation_);
     run.seed(options.seed);
     if (options.echoLog) run.echo = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     services_ = std::make_unique<PlatformServices>(*engine_, options.dataDir, options.rewardedAvailable);

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/PlatformServices.h"
 #include "engine/core/UIEventStage.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 
 struct GameOptions {
@@ -32,6 +33,7 @@ public:
     void frame(double dt) { engine_->frame(dt); }
     PlatformServices& services() { return *services_; }
     PhysicsWorld& physics() { return *physics_; }
+    NavWorld& navigation() { return *navigation_; }
 
     // The scene a run of the game opens on.
     static constexpr const char* kFirstScene = "Splash";
@@ -41,6 +43,7 @@ private:
     ComponentRegistry types_;
     UIEventStage uiEvents_;  // outlives the engine that calls it
     std::shared_ptr<PhysicsWorld> physics_;  // also served by the run to its colliders
+    std::shared_ptr<NavWorld> navigation_;   // and this to its agents
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PlatformServices> services_;
 };

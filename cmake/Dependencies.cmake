@@ -15,8 +15,12 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 find_package(glm REQUIRED)
+# Recast builds navigation meshes, Detour queries them, DetourCrowd steers the agents.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIB Recast REQUIRED)
 find_library(DETOUR_LIB Detour REQUIRED)
+find_library(DETOUR_CROWD_LIB DetourCrowd REQUIRED)
+target_include_directories(busyday_thirdparty SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 
 target_link_libraries(busyday_thirdparty INTERFACE PkgConfig::BULLET PkgConfig::SDL2 PkgConfig::SDL2_MIXER
-  PkgConfig::EPOXY PkgConfig::IMGUI glm::glm ${RECAST_LIB} ${DETOUR_LIB})
+  PkgConfig::EPOXY PkgConfig::IMGUI glm::glm ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})

@@ -136,7 +136,9 @@ void Engine::frame(double realDeltaSeconds) {
     run_.runDueCalls();
     // 7. Sequences whose wait is over.
     run_.resumeDueSequences();
-    // 8. Late per-frame calls, then drawing.
+    // 8. Agents walk (every destination set this frame counts; late calls see where they are
+    //    now), then late per-frame calls, then drawing.
+    for (auto& s : stages_) s->moveAgents(run_.deltaTime);
     run_.runLateUpdates();
     for (auto& s : stages_) s->draw();
     // 9. End of frame.

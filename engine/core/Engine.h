@@ -20,6 +20,7 @@ public:
     virtual void input() {}             // step 2, after the keyboard is read
     virtual void physicsStep(float) {}  // step 3, once per fixed step, after per-step calls
     virtual void uiEvents() {}          // step 4
+    virtual void moveAgents(float) {}   // step 8, before late per-frame calls, with the scaled frame time
     virtual void draw() {}              // step 8, after late per-frame calls
 };
 

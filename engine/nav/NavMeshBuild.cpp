@@ -1,0 +1,227 @@
+#include "engine/nav/NavMeshBuild.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <numbers>
+#include <thread>
+#include <vector>
+
+namespace {
+constexpr int kTileCells = 96;       // a tile's side in cells, without its border
+constexpr int kMaxTileBits = 14;     // a poly ref keeps at least 8 bits for polygons of a tile
+constexpr unsigned short kWalkFlag = 1;  // queries pass only polygons with a flag set
+constexpr int kVertsPerPoly = 6;
+
+template <class T, void (*Free)(T*)>
+struct RecastFree {
+    void operator()(T* p) const { Free(p); }
+};
+using Heightfield = std::unique_ptr<rcHeightfield, RecastFree<rcHeightfield, rcFreeHeightField>>;
+using Compact = std::unique_ptr<rcCompactHeightfield, RecastFree<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using Contours = std::unique_ptr<rcContourSet, RecastFree<rcContourSet, rcFreeContourSet>>;
+using PolyMesh = std::unique_ptr<rcPolyMesh, RecastFree<rcPolyMesh, rcFreePolyMesh>>;
+using Detail = std::unique_ptr<rcPolyMeshDetail, RecastFree<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+
+struct Grid {
+    rcConfig cfg{};             // per tile; bmin and bmax set per tile
+    float origin[3]{}, top = 0;
+    int tilesX = 0, tilesZ = 0;
+    float tileSide = 0;
+};
+
+Grid gridFor(const NavGeometry& g, const NavBuildSettings& s) {
+    Grid grid;
+    rcConfig& c = grid.cfg;
+    // Cells of half the agent's radius keep narrow doorways open at a modest cell count.
+    c.cs = std::max(0.05f, s.agentRadius * 0.5f);
+    c.ch = std::min(0.05f, c.cs * 0.5f);
+    c.walkableSlopeAngle = s.maxSlope;
+    c.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / c.ch));
+    c.walkableClimb = static_cast<int>(std::floor(s.stepHeight / c.ch));
+    c.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / c.cs));
+    c.maxEdgeLen = static_cast<int>(12 / c.cs);
+    c.maxSimplificationError = 1.3f;
+    c.minRegionArea = 8 * 8;
+    c.mergeRegionArea = 20 * 20;
+    c.maxVertsPerPoly = kVertsPerPoly;
+    c.tileSize = kTileCells;
+    c.borderSize = c.walkableRadius + 3;
+    c.width = c.height = kTileCells + 2 * c.borderSize;
+    c.detailSampleDist = c.cs * 6;
+    c.detailSampleMaxError = c.ch;
+    grid.origin[0] = g.min.x;
+    grid.origin[1] = g.min.y;
+    grid.origin[2] = g.min.z;
+    grid.top = g.max.y + s.agentHeight;
+    grid.tileSide = kTileCells * c.cs;
+    grid.tilesX = std::max(1, static_cast<int>(std::ceil((g.max.x - g.min.x) / grid.tileSide)));
+    grid.tilesZ = std::max(1, static_cast<int>(std::ceil((g.max.z - g.min.z) / grid.tileSide)));
+    return grid;
+}
+
+struct TileData {
+    unsigned char* data = nullptr;  // owned until the mesh takes it
+    int size = 0;
+    int polygons = 0;
+    const char* failed = nullptr;   // the step that failed
+};
+
+// One tile: the triangles over it (and its border) rasterised, filtered, eroded by the agent's
+// radius, split into regions, traced and turned into Detour tile data.
+TileData buildTile(const NavGeometry& g, const std::vector<unsigned char>& areas, const Grid& grid, int tx, int tz) {
+    TileData out;
+    auto failed = [&out](const char* step) {
+        out.failed = step;
+        return out;
+    };
+    rcContext ctx(false);
+    rcConfig c = grid.cfg;
+    const float pad = static_cast<float>(c.borderSize) * c.cs;
+    c.bmin[0] = grid.origin[0] + static_cast<float>(tx) * grid.tileSide - pad;
+    c.bmin[1] = grid.origin[1];
+    c.bmin[2] = grid.origin[2] + static_cast<float>(tz) * grid.tileSide - pad;
+    c.bmax[0] = c.bmin[0] + grid.tileSide + 2 * pad;
+    c.bmax[1] = grid.top;
+    c.bmax[2] = c.bmin[2] + grid.tileSide + 2 * pad;
+
+    Heightfield hf(rcAllocHeightfield());
+    if (!hf || !rcCreateHeightfield(&ctx, *hf, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) return failed("heightfield");
+    const float* v = g.verts.data();
+    for (size_t t = 0; t < areas.size(); ++t) {
+        const float* a = v + 3 * g.tris[3 * t];
+        const float* b = v + 3 * g.tris[3 * t + 1];
+        const float* d = v + 3 * g.tris[3 * t + 2];
+        if (std::max({a[0], b[0], d[0]}) < c.bmin[0] || std::min({a[0], b[0], d[0]}) > c.bmax[0] ||
+            std::max({a[2], b[2], d[2]}) < c.bmin[2] || std::min({a[2], b[2], d[2]}) > c.bmax[2])
+            continue;
+        if (!rcRasterizeTriangle(&ctx, a, b, d, areas[t], *hf, c.walkableClimb)) return failed("rasterise");
+    }
+    rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *hf);
+    rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *hf);
+    rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *hf);
+
+    Compact chf(rcAllocCompactHeightfield());
+    if (!chf || !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *hf, *chf)) return failed("compact");
+    hf.reset();
+    if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf)) return failed("erode");
+    if (!rcBuildDistanceField(&ctx, *chf) || !rcBuildRegions(&ctx, *chf, c.borderSize, c.minRegionArea, c.mergeRegionArea))
+        return failed("regions");
+    Contours cset(rcAllocContourSet());
+    if (!cset || !rcBuildContours(&ctx, *chf, c.maxSimplificationError, c.maxEdgeLen, *cset)) return failed("contours");
+    if (cset->nconts == 0) return out;
+    PolyMesh pmesh(rcAllocPolyMesh());
+    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, c.maxVertsPerPoly, *pmesh)) return failed("polygons");
+    Detail dmesh(rcAllocPolyMeshDetail());
+    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, c.detailSampleDist, c.detailSampleMaxError, *dmesh))
+        return failed("detail");
+    if (pmesh->npolys == 0) return out;
+    for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+
+    dtNavMeshCreateParams p{};
+    p.verts = pmesh->verts;
+    p.vertCount = pmesh->nverts;
+    p.polys = pmesh->polys;
+    p.polyAreas = pmesh->areas;
+    p.polyFlags = pmesh->flags;
+    p.polyCount = pmesh->npolys;
+    p.nvp = pmesh->nvp;
+    p.detailMeshes = dmesh->meshes;
+    p.detailVerts = dmesh->verts;
+    p.detailVertsCount = dmesh->nverts;
+    p.detailTris = dmesh->tris;
+    p.detailTriCount = dmesh->ntris;
+    p.tileX = tx;
+    p.tileY = tz;
+    rcVcopy(p.bmin, pmesh->bmin);
+    rcVcopy(p.bmax, pmesh->bmax);
+    p.walkableHeight = static_cast<float>(c.walkableHeight) * c.ch;
+    p.walkableRadius = static_cast<float>(c.walkableRadius) * c.cs;
+    p.walkableClimb = static_cast<float>(c.walkableClimb) * c.ch;
+    p.cs = c.cs;
+    p.ch = c.ch;
+    p.buildBvTree = true;
+    if (!dtCreateNavMeshData(&p, &out.data, &out.size)) return failed("tile data");
+    out.polygons = pmesh->npolys;
+    return out;
+}
+
+int bitsFor(int n) {
+    int bits = 0;
+    while ((1 << bits) < n) ++bits;
+    return bits;
+}
+}  // namespace
+
+void NavMeshFree::operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
+
+NavMeshBuild buildNavMesh(const NavGeometry& g, const NavBuildSettings& s) {
+    NavMeshBuild result;
+    if (!g.hasFloor()) {
+        result.error = "no floor to walk on";
+        return result;
+    }
+    const Grid grid = gridFor(g, s);
+    const int tiles = grid.tilesX * grid.tilesZ;
+    const int tileBits = bitsFor(tiles);
+    if (tileBits > kMaxTileBits) {
+        result.error = "the walkable area is too large (" + std::to_string(tiles) + " tiles)";
+        return result;
+    }
+
+    // Floor triangles no steeper than the slope limit are walkable; everything else only blocks.
+    const float minUp = std::cos(s.maxSlope * std::numbers::pi_v<float> / 180);
+    std::vector<unsigned char> areas(g.triangleCount(), RC_NULL_AREA);
+    for (size_t t = 0; t < areas.size(); ++t) {
+        if (!g.floors[t]) continue;
+        const float* v = g.verts.data();
+        const float* a = v + 3 * g.tris[3 * t];
+        const float* b = v + 3 * g.tris[3 * t + 1];
+        const float* d = v + 3 * g.tris[3 * t + 2];
+        const Vec3 n = cross(Vec3{b[0] - a[0], b[1] - a[1], b[2] - a[2]}, Vec3{d[0] - a[0], d[1] - a[1], d[2] - a[2]});
+        if (n.y >= minUp * n.length()) areas[t] = RC_WALKABLE_AREA;
+    }
+
+    std::vector<TileData> built(static_cast<size_t>(tiles));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < tiles; i = next++)
+            built[static_cast<size_t>(i)] = buildTile(g, areas, grid, i % grid.tilesX, i / grid.tilesX);
+    };
+    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(tiles, 8));
+    std::vector<std::thread> threads;
+    for (int i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+
+    NavMeshPtr mesh(dtAllocNavMesh());
+    dtNavMeshParams params{};
+    rcVcopy(params.orig, grid.origin);
+    params.tileWidth = params.tileHeight = grid.tileSide;
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << (22 - tileBits);
+    bool ok = mesh && dtStatusSucceed(mesh->init(&params));
+    for (size_t i = 0; i < built.size(); ++i) {
+        TileData& t = built[i];
+        if (t.failed && result.error.empty())
+            result.error = "tile " + std::to_string(i % static_cast<size_t>(grid.tilesX)) + ", " +
+                           std::to_string(i / static_cast<size_t>(grid.tilesX)) + ": the " + t.failed + " step failed";
+        if (!t.data) continue;
+        if (ok && t.polygons <= params.maxPolys && dtStatusSucceed(mesh->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            ++result.tiles;
+            result.polygons += t.polygons;
+        } else {
+            dtFree(t.data);
+            if (result.error.empty()) result.error = "a tile did not fit the mesh";
+        }
+    }
+    if (!ok && result.error.empty()) result.error = "the mesh could not be set up";
+    if (result.error.empty() && result.polygons == 0) result.error = "no floor is wide enough for the agents";
+    if (result.error.empty()) result.mesh = std::move(mesh);
+    return result;
+}

@@ -1,0 +1,373 @@
+#include "engine/nav/NavWorld.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/Log.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
+#include "platform/nav/NavMeshAgent.h"
+
+namespace {
+constexpr int kOffMesh = -2;                  // joined, but no mesh near: reported once
+constexpr float kSnapExtents[3] = {2, 2, 2};  // how far a point is looked for on the mesh
+constexpr int kQueryNodes = 2048;
+constexpr int kMinCrowd = 32;
+constexpr int kStraightPathMax = 256;
+constexpr float kMovedByCode = 1e-3f;  // an object this far from where the crowd put it was moved
+constexpr float kTurnSpeed = 0.1f;     // slower than this an agent keeps its heading
+constexpr unsigned char kAvoidance = 0;
+constexpr float kApproachRadii = 3;  // the final approach, in agent radii from the path's end
+
+struct CrowdFree {
+    void operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+};
+struct QueryFree {
+    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+};
+
+Vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
+
+void forEachObject(const SceneObject& o, const auto& visit) {
+    visit(o);
+    for (size_t i = 0; i < o.childCount(); ++i) forEachObject(*o.child(i), visit);
+}
+
+// The mesh is eroded by the widest agent of the scene and kept clear above by the tallest,
+// whether active yet or not, so that every one of them fits wherever the mesh goes.
+NavBuildSettings settingsFor(const std::vector<std::unique_ptr<SceneObject>>& roots) {
+    NavBuildSettings s;
+    bool any = false;
+    for (auto& r : roots)
+        forEachObject(*r, [&](const SceneObject& o) {
+            for (auto& c : o.components())
+                if (auto* a = dynamic_cast<const NavMeshAgent*>(c.get())) {
+                    s.agentRadius = any ? std::max(s.agentRadius, a->radius) : a->radius;
+                    s.agentHeight = any ? std::max(s.agentHeight, a->height) : a->height;
+                    any = true;
+                }
+        });
+    return s;
+}
+
+// Avoidance keeps an agent an extra radius off the mesh's edges, so on its final approach an
+// agent steers straight in: a destination on an edge (a snapped one, the end of a path that
+// cannot go further) is reached instead of circled.
+dtCrowdAgentParams paramsOf(const NavMeshAgent& a, bool approaching) {
+    dtCrowdAgentParams p{};
+    p.radius = a.radius;
+    p.height = a.height;
+    p.maxAcceleration = a.acceleration;
+    p.maxSpeed = a.speed;
+    p.collisionQueryRange = a.radius * 12;
+    p.pathOptimizationRange = a.radius * 30;
+    p.separationWeight = 2;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (!approaching) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.obstacleAvoidanceType = kAvoidance;
+    return p;
+}
+
+bool sameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
+    return a.radius == b.radius && a.height == b.height && a.maxAcceleration == b.maxAcceleration &&
+           a.maxSpeed == b.maxSpeed && a.updateFlags == b.updateFlags;
+}
+
+bool pending(const dtCrowdAgent& ag) {
+    return ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING || ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+}  // namespace
+
+struct NavWorld::Impl {
+    struct Slot {
+        NavMeshAgent* agent = nullptr;  // agents leave before they go, so this stays valid
+        Vec3 written{};                 // where the crowd last put the object
+        bool aiming = false;            // has a destination
+        bool stopped = false;           // came within its stopping distance
+        Vec3 destination{};
+        dtPolyRef destinationRef = 0;
+        dtCrowdAgentParams applied{};
+    };
+
+    bool tried = false;  // the mesh of this scene was built, or failed
+    NavMeshPtr mesh;
+    std::unique_ptr<dtNavMeshQuery, QueryFree> query;
+    std::unique_ptr<dtCrowd, CrowdFree> crowd;
+    int capacity = 0;
+    float crowdRadius = 0;
+    std::vector<Slot> slots;  // by crowd index
+    size_t live = 0;
+    dtQueryFilter filter;
+    int polygons = 0;
+
+    bool ensureMesh();
+    bool ensureCrowd(size_t agents, float radius);
+    bool nearest(Vec3 p, dtPolyRef& ref, Vec3& onMesh) const;
+    void warp(int idx, Vec3 to);
+    float pathLength(const dtCrowdAgent& ag) const;
+    void reportMove(int idx, float dt);
+};
+
+bool NavWorld::Impl::ensureMesh() {
+    if (tried) return mesh != nullptr;
+    tried = true;
+    Run& run = Run::current();
+    const NavBuildSettings settings = settingsFor(run.roots());
+    NavMeshBuild b = buildNavMesh(gatherNavGeometry(run.roots(), settings.stepHeight), settings);
+    if (!b.mesh) {
+        LogError("navigation: scene " + run.sceneName + " has no mesh for its agents: " + b.error);
+        return false;
+    }
+    mesh = std::move(b.mesh);
+    polygons = b.polygons;
+    query.reset(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes))) {
+        LogError("navigation: the mesh query could not be set up");
+        mesh.reset();
+        return false;
+    }
+    return true;
+}
+
+// A crowd has a fixed number of places and a widest agent; outgrowing either makes a new one
+// that takes every agent over where it stands, still aiming where it was.
+bool NavWorld::Impl::ensureCrowd(size_t agents, float radius) {
+    if (crowd && static_cast<size_t>(capacity) >= agents && crowdRadius >= radius) return true;
+    int cap = std::max(kMinCrowd, capacity);
+    while (static_cast<size_t>(cap) < agents) cap *= 2;
+    const float r = std::max(radius, crowdRadius);
+    std::unique_ptr<dtCrowd, CrowdFree> next(dtAllocCrowd());
+    if (!next || !next->init(cap, r, mesh.get())) {
+        LogError("navigation: a crowd of " + std::to_string(cap) + " agents could not be set up");
+        return false;
+    }
+    dtObstacleAvoidanceParams avoid = *next->getObstacleAvoidanceParams(kAvoidance);
+    avoid.velBias = 0.5f;
+    avoid.adaptiveDivs = 5;
+    avoid.adaptiveRings = 2;
+    avoid.adaptiveDepth = 2;
+    next->setObstacleAvoidanceParams(kAvoidance, &avoid);
+
+    std::vector<Slot> moved(static_cast<size_t>(cap));
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Slot& s = slots[i];
+        if (!s.agent) continue;
+        const dtCrowdAgent* old = crowd->getAgent(static_cast<int>(i));
+        const int idx = next->addAgent(old->npos, &s.applied);
+        if (idx < 0) continue;
+        if (s.aiming && !s.stopped) next->requestMoveTarget(idx, s.destinationRef, &s.destination.x);
+        slotOf(*s.agent) = idx;
+        moved[static_cast<size_t>(idx)] = s;
+    }
+    crowd = std::move(next);
+    slots = std::move(moved);
+    capacity = cap;
+    crowdRadius = r;
+    return true;
+}
+
+bool NavWorld::Impl::nearest(Vec3 p, dtPolyRef& ref, Vec3& onMesh) const {
+    ref = 0;
+    if (!query) return false;
+    float at[3];
+    if (dtStatusFailed(query->findNearestPoly(&p.x, kSnapExtents, &filter, &ref, at)) || !ref) return false;
+    onMesh = vec(at);
+    return true;
+}
+
+// Put back on the mesh where code moved its object: a fresh start there, aiming where it was.
+void NavWorld::Impl::warp(int idx, Vec3 to) {
+    Slot& s = slots[static_cast<size_t>(idx)];
+    dtPolyRef ref;
+    Vec3 onMesh;
+    if (!nearest(to, ref, onMesh)) return;
+    dtCrowdAgent* ag = crowd->getEditableAgent(idx);
+    ag->corridor.reset(ref, &onMesh.x);
+    ag->boundary.reset();
+    ag->partial = false;
+    ag->topologyOptTime = 0;
+    ag->targetReplanTime = 0;
+    ag->nneis = 0;
+    dtVset(ag->dvel, 0, 0, 0);
+    dtVset(ag->nvel, 0, 0, 0);
+    dtVset(ag->vel, 0, 0, 0);
+    dtVcopy(ag->npos, &onMesh.x);
+    ag->desiredSpeed = 0;
+    ag->state = DT_CROWDAGENT_STATE_WALKING;
+    if (s.aiming && !s.stopped) crowd->requestMoveTarget(idx, s.destinationRef, &s.destination.x);
+}
+
+// Along the corridor to its target: the crowd's corners when they reach the end, else the
+// whole straight path.
+float NavWorld::Impl::pathLength(const dtCrowdAgent& ag) const {
+    const Vec3 from = vec(ag.npos);
+    const Vec3 target = vec(ag.corridor.getTarget());
+    if (ag.ncorners == 0) return distance(from, target);
+    if (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) {
+        float sum = distance(from, vec(ag.cornerVerts));
+        for (int i = 1; i < ag.ncorners; ++i) sum += distance(vec(ag.cornerVerts + 3 * (i - 1)), vec(ag.cornerVerts + 3 * i));
+        return sum;
+    }
+    float points[kStraightPathMax * 3];
+    int n = 0;
+    query->findStraightPath(ag.npos, ag.corridor.getTarget(), ag.corridor.getPath(), ag.corridor.getPathCount(), points,
+                            nullptr, nullptr, &n, kStraightPathMax);
+    if (n == 0) return distance(from, target);
+    float sum = distance(from, vec(points));
+    for (int i = 1; i < n; ++i) sum += distance(vec(points + 3 * (i - 1)), vec(points + 3 * i));
+    return sum + distance(vec(points + 3 * (n - 1)), target);
+}
+
+void NavWorld::Impl::reportMove(int idx, float dt) {
+    Slot& s = slots[static_cast<size_t>(idx)];
+    NavMeshAgent& a = *s.agent;
+    const dtCrowdAgent& ag = *crowd->getAgent(idx);
+    SceneObject& o = a.gameObject();
+    const Vec3 at = vec(ag.npos), vel = vec(ag.vel);
+    o.setPosition(at);
+    s.written = o.position();
+    // Turn about the vertical towards where it goes, at most angularSpeed degrees a second.
+    const float flat = std::sqrt(vel.x * vel.x + vel.z * vel.z);
+    if (flat > kTurnSpeed) {
+        const Vec3 f = o.forward();
+        const float deg = 180 / std::numbers::pi_v<float>;
+        const float yaw = std::atan2(f.x, f.z) * deg, want = std::atan2(vel.x, vel.z) * deg;
+        const float turn = std::remainder(want - yaw, 360.0f), most = a.angularSpeed * dt;
+        o.setRotation(Quat::euler({0, yaw + std::clamp(turn, -most, most), 0}));
+    }
+
+    AgentState st = stateOf(a);
+    st.velocity = vel;
+    st.pathPending = s.aiming && pending(ag);
+    st.hasPath = s.aiming;
+    if (!s.aiming) {
+        st.remainingDistance = 0;
+    } else if (ag.targetState == DT_CROWDAGENT_TARGET_VALID) {
+        // A path that cannot reach the destination ends short of it: the gap counts too, so
+        // an unreachable destination never reads as reached.
+        st.remainingDistance = pathLength(ag) + distance(vec(ag.corridor.getTarget()), s.destination);
+        if (a.stoppingDistance > 0 && st.remainingDistance <= a.stoppingDistance) {
+            crowd->resetMoveTarget(idx);
+            s.stopped = true;
+        }
+    } else {
+        st.remainingDistance = distance(at, s.destination);
+    }
+    report(a, st);
+}
+
+NavWorld::NavWorld() : impl_(std::make_unique<Impl>()) {}
+NavWorld::~NavWorld() = default;
+
+void NavWorld::sceneChanged() { impl_ = std::make_unique<Impl>(); }
+
+void NavWorld::agentJoined(NavMeshAgent& a) {
+    Impl& m = *impl_;
+    int& slot = slotOf(a);
+    if (slot >= 0 || !a.isActiveAndEnabled()) return;
+    if (!m.ensureMesh()) {
+        slot = kOffMesh;
+        return;
+    }
+    dtPolyRef ref;
+    Vec3 onMesh;
+    if (!m.nearest(a.gameObject().position(), ref, onMesh)) {
+        if (slot != kOffMesh)
+            LogError("NavMeshAgent on " + a.gameObject().path() + ": no navigation mesh near " + toText(a.gameObject().position()));
+        slot = kOffMesh;
+        return;
+    }
+    if (!m.ensureCrowd(m.live + 1, a.radius)) return;
+    const dtCrowdAgentParams params = paramsOf(a, false);
+    const int idx = m.crowd->addAgent(&onMesh.x, &params);
+    if (idx < 0) {
+        LogError("NavMeshAgent on " + a.gameObject().path() + ": the crowd took no more agents");
+        return;
+    }
+    Impl::Slot& s = m.slots[static_cast<size_t>(idx)];
+    s = Impl::Slot{};
+    s.agent = &a;
+    s.applied = params;
+    a.gameObject().setPosition(onMesh);
+    s.written = a.gameObject().position();
+    slot = idx;
+    ++m.live;
+    report(a, AgentState{});
+}
+
+void NavWorld::agentLeft(NavMeshAgent& a) {
+    Impl& m = *impl_;
+    int& slot = slotOf(a);
+    if (slot >= 0 && m.crowd && m.slots[static_cast<size_t>(slot)].agent == &a) {
+        m.crowd->removeAgent(slot);
+        m.slots[static_cast<size_t>(slot)] = Impl::Slot{};
+        --m.live;
+    }
+    slot = -1;
+    report(a, AgentState{});
+}
+
+bool NavWorld::setDestination(NavMeshAgent& a, Vec3 target) {
+    Impl& m = *impl_;
+    if (slotOf(a) < 0) agentJoined(a);
+    const int idx = slotOf(a);
+    if (idx < 0) return false;
+    dtPolyRef ref;
+    Vec3 onMesh;
+    if (!m.nearest(target, ref, onMesh)) return false;
+    Impl::Slot& s = m.slots[static_cast<size_t>(idx)];
+    // Aiming again at the same point keeps the path (a follower asks every frame).
+    const dtCrowdAgent& ag = *m.crowd->getAgent(idx);
+    if (s.aiming && distance(onMesh, s.destination) < 1e-4f && ag.targetState != DT_CROWDAGENT_TARGET_FAILED) return true;
+    m.crowd->requestMoveTarget(idx, ref, &onMesh.x);
+    s.aiming = true;
+    s.stopped = false;
+    s.destination = onMesh;
+    s.destinationRef = ref;
+    AgentState st = stateOf(a);
+    st.destination = onMesh;
+    st.pathPending = true;
+    st.hasPath = true;
+    st.remainingDistance = distance(vec(ag.npos), onMesh);
+    report(a, st);
+    return true;
+}
+
+void NavWorld::moveAgents(float dt) {
+    Impl& m = *impl_;
+    if (!m.crowd || m.live == 0 || dt <= 0) return;
+    for (size_t i = 0; i < m.slots.size(); ++i) {
+        Impl::Slot& s = m.slots[i];
+        if (!s.agent) continue;
+        const int idx = static_cast<int>(i);
+        const dtCrowdAgent& ag = *m.crowd->getAgent(idx);
+        const bool approaching = s.aiming && ag.targetState == DT_CROWDAGENT_TARGET_VALID &&
+                                 dtVdist2D(ag.npos, ag.corridor.getTarget()) < kApproachRadii * s.agent->radius;
+        const dtCrowdAgentParams params = paramsOf(*s.agent, approaching);
+        if (!sameParams(params, s.applied)) {
+            m.crowd->updateAgentParameters(idx, &params);
+            s.applied = params;
+        }
+        const Vec3 now = s.agent->gameObject().position();
+        if (distance(now, s.written) > kMovedByCode) m.warp(idx, now);
+    }
+    m.crowd->update(dt, nullptr);
+    for (size_t i = 0; i < m.slots.size(); ++i)
+        if (m.slots[i].agent) m.reportMove(static_cast<int>(i), dt);
+}
+
+bool NavWorld::hasMesh() const { return impl_->mesh != nullptr; }
+int NavWorld::polygonCount() const { return impl_->polygons; }
+size_t NavWorld::agentCount() const { return impl_->live; }
+
+bool NavWorld::nearestPoint(Vec3 p, Vec3& onMesh) const {
+    dtPolyRef ref;
+    return impl_->nearest(p, ref, onMesh);
+}

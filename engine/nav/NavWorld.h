@@ -1,0 +1,44 @@
+#pragma once
+// The navigation back end, on Detour and DetourCrowd. A scene's mesh is built when its first
+// agent joins, from the static geometry active in the scene at that moment (NavGeometry.h), for
+// the widest and tallest agent the scene holds: in the play scene the levels not being played
+// stay inactive, so the mesh is the level's own. It is built in milliseconds (bench/NavBench),
+// so nothing is cached. Once a frame, after the sequences and before the late per-frame calls,
+// the crowd plans the paths asked for, steers every agent around the others, and the agents'
+// objects, headings and reports are written back.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMeshBuild.h"
+#include "platform/nav/Navigation.h"
+
+class SceneObject;
+
+class NavWorld : public FrameStage, public NavigationScene {
+public:
+    NavWorld();
+    ~NavWorld() override;
+    NavWorld(const NavWorld&) = delete;
+    NavWorld& operator=(const NavWorld&) = delete;
+
+    // FrameStage
+    void sceneChanged() override;
+    void moveAgents(float dt) override;
+
+    // NavigationScene
+    void agentJoined(NavMeshAgent& a) override;
+    void agentLeft(NavMeshAgent& a) override;
+    bool setDestination(NavMeshAgent& a, Vec3 target) override;
+
+    // For tests and benchmarks.
+    bool hasMesh() const;
+    int polygonCount() const;
+    size_t agentCount() const;
+    // The mesh point nearest `p` within the search box of destinations; false when none.
+    bool nearestPoint(Vec3 p, Vec3& onMesh) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

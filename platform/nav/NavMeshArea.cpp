@@ -1,0 +1,3 @@
+#include "platform/nav/NavMeshArea.h"
+
+void NavMeshArea::describe(Describe<NavMeshArea>& d) { d.field("area", &NavMeshArea::area); }

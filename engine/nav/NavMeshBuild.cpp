@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace {
-constexpr int kTileCells = 96;       // a tile's side in cells, without its border
+constexpr int kTileCells = 128;      // a tile's side in cells, without its border
 constexpr int kMaxTileBits = 14;     // a poly ref keeps at least 8 bits for polygons of a tile
 constexpr unsigned short kWalkFlag = 1;  // queries pass only polygons with a flag set
 constexpr int kVertsPerPoly = 6;
@@ -72,7 +72,55 @@ struct TileData {
     const char* failed = nullptr;   // the step that failed
 };
 
-// One tile: the triangles over it (and its border) rasterised, filtered, eroded by the agent's
+// A solid fills every cell its footprint touches (a convex polygon against a square: apart along
+// one of the polygon's edge normals or the square's axes, else overlapping) from its bottom to
+// its top, walkable on top when it is a floor.
+bool rasteriseSolids(rcContext& ctx, const NavGeometry& g, const rcConfig& c, rcHeightfield& hf) {
+    const float half = c.cs * 0.5f, ich = 1 / c.ch;
+    struct Edge {
+        float nx, nz, d;
+    };
+    std::vector<Edge> edges;
+    for (const NavSolid& s : g.solids) {
+        float x0 = s.footprint[0].x, x1 = x0, z0 = s.footprint[0].y, z1 = z0;
+        for (Vec2 p : s.footprint) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), z0 = std::min(z0, p.y), z1 = std::max(z1, p.y);
+        }
+        const int cx0 = std::max(0, static_cast<int>(std::floor((x0 - c.bmin[0]) / c.cs)));
+        const int cx1 = std::min(c.width - 1, static_cast<int>(std::floor((x1 - c.bmin[0]) / c.cs)));
+        const int cz0 = std::max(0, static_cast<int>(std::floor((z0 - c.bmin[2]) / c.cs)));
+        const int cz1 = std::min(c.height - 1, static_cast<int>(std::floor((z1 - c.bmin[2]) / c.cs)));
+        if (cx0 > cx1 || cz0 > cz1) continue;
+        edges.clear();
+        const size_t n = s.footprint.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Vec2 a = s.footprint[i], b = s.footprint[(i + 1) % n];
+            // Outward for a counter-clockwise polygon in (x, z); the square reaches |nx| + |nz| half cells.
+            const float nx = b.y - a.y, nz = a.x - b.x;
+            edges.push_back({nx, nz, nx * a.x + nz * a.y + half * (std::fabs(nx) + std::fabs(nz))});
+        }
+        const int smin = std::clamp(static_cast<int>(std::floor((s.bottom - c.bmin[1]) * ich)), 0, RC_SPAN_MAX_HEIGHT - 1);
+        const int smax = std::clamp(static_cast<int>(std::ceil((s.top - c.bmin[1]) * ich)), smin + 1, RC_SPAN_MAX_HEIGHT);
+        const unsigned char area = s.floor ? RC_WALKABLE_AREA : RC_NULL_AREA;
+        for (int z = cz0; z <= cz1; ++z)
+            for (int x = cx0; x <= cx1; ++x) {
+                const float px = c.bmin[0] + (static_cast<float>(x) + 0.5f) * c.cs;
+                const float pz = c.bmin[2] + (static_cast<float>(z) + 0.5f) * c.cs;
+                bool inside = true;
+                for (const Edge& e : edges)
+                    if (e.nx * px + e.nz * pz > e.d) {
+                        inside = false;
+                        break;
+                    }
+                if (inside && !rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
+                                         area, c.walkableClimb))
+                    return false;
+            }
+    }
+    return true;
+}
+
+// One tile: the solids and triangles over it (and its border) rasterised, filtered, eroded by the agent's
 // radius, split into regions, traced and turned into Detour tile data.
 TileData buildTile(const NavGeometry& g, const std::vector<unsigned char>& areas, const Grid& grid, int tx, int tz) {
     TileData out;
@@ -92,6 +140,7 @@ TileData buildTile(const NavGeometry& g, const std::vector<unsigned char>& areas
 
     Heightfield hf(rcAllocHeightfield());
     if (!hf || !rcCreateHeightfield(&ctx, *hf, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) return failed("heightfield");
+    if (!rasteriseSolids(ctx, g, c, *hf)) return failed("rasterise");
     const float* v = g.verts.data();
     for (size_t t = 0; t < areas.size(); ++t) {
         const float* a = v + 3 * g.tris[3 * t];
@@ -102,16 +151,17 @@ TileData buildTile(const NavGeometry& g, const std::vector<unsigned char>& areas
             continue;
         if (!rcRasterizeTriangle(&ctx, a, b, d, areas[t], *hf, c.walkableClimb)) return failed("rasterise");
     }
+    // No ledge filter: erosion by the agent's radius already takes the rim off every drop.
     rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *hf);
-    rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *hf);
     rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *hf);
 
     Compact chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *hf, *chf)) return failed("compact");
     hf.reset();
     if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf)) return failed("erode");
-    if (!rcBuildDistanceField(&ctx, *chf) || !rcBuildRegions(&ctx, *chf, c.borderSize, c.minRegionArea, c.mergeRegionArea))
-        return failed("regions");
+    // Monotone regions: a third of the watershed's time; the crowd's path smoothing hides their
+    // long thin polygons.
+    if (!rcBuildRegionsMonotone(&ctx, *chf, c.borderSize, c.minRegionArea, c.mergeRegionArea)) return failed("regions");
     Contours cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, *chf, c.maxSimplificationError, c.maxEdgeLen, *cset)) return failed("contours");
     if (cset->nconts == 0) return out;

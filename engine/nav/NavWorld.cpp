@@ -20,6 +20,7 @@ constexpr float kSnapExtents[3] = {2, 2, 2};  // how far a point is looked for o
 constexpr int kQueryNodes = 2048;
 constexpr int kMinCrowd = 32;
 constexpr int kStraightPathMax = 256;
+constexpr int kSettleSearch = 256;  // polygons looked at round the end of a path that falls short
 constexpr float kMovedByCode = 1e-3f;  // an object this far from where the crowd put it was moved
 constexpr float kTurnSpeed = 0.1f;     // slower than this an agent keeps its heading
 constexpr unsigned char kAvoidance = 0;
@@ -91,6 +92,7 @@ struct NavWorld::Impl {
         Vec3 written{};                 // where the crowd last put the object
         bool aiming = false;            // has a destination
         bool stopped = false;           // came within its stopping distance
+        bool settled = false;           // a path that cannot reach was moved to its nearest end
         Vec3 destination{};
         dtPolyRef destinationRef = 0;
         dtCrowdAgentParams applied{};
@@ -112,6 +114,7 @@ struct NavWorld::Impl {
     bool nearest(Vec3 p, dtPolyRef& ref, Vec3& onMesh) const;
     void warp(int idx, Vec3 to);
     float pathLength(const dtCrowdAgent& ag) const;
+    void settleShort(int idx);
     void reportMove(int idx, float dt);
 };
 
@@ -119,8 +122,7 @@ bool NavWorld::Impl::ensureMesh() {
     if (tried) return mesh != nullptr;
     tried = true;
     Run& run = Run::current();
-    const NavBuildSettings settings = settingsFor(run.roots());
-    NavMeshBuild b = buildNavMesh(gatherNavGeometry(run.roots(), settings.stepHeight), settings);
+    NavMeshBuild b = NavWorld::buildFor(run.roots());
     if (!b.mesh) {
         LogError("navigation: scene " + run.sceneName + " has no mesh for its agents: " + b.error);
         return false;
@@ -225,6 +227,32 @@ float NavWorld::Impl::pathLength(const dtCrowdAgent& ag) const {
     return sum + distance(vec(points + 3 * (n - 1)), target);
 }
 
+// The crowd ends a path that cannot reach its destination in the last polygon the search came
+// to, which is near the destination, not nearest: look round it for the reachable point that is.
+void NavWorld::Impl::settleShort(int idx) {
+    Slot& s = slots[static_cast<size_t>(idx)];
+    s.settled = true;
+    const dtCrowdAgent& ag = *crowd->getAgent(idx);
+    const float* end = ag.corridor.getTarget();
+    const float gap = distance(vec(end), s.destination);
+    dtPolyRef around[kSettleSearch];
+    int n = 0;
+    query->findPolysAroundCircle(ag.corridor.getLastPoly(), end, 2 * gap, &filter, around, nullptr, nullptr, &n, kSettleSearch);
+    dtPolyRef best = 0;
+    Vec3 bestAt{};
+    float bestGap = gap - 1e-3f;
+    for (int i = 0; i < n; ++i) {
+        Vec3 p;
+        if (dtStatusFailed(query->closestPointOnPoly(around[i], &s.destination.x, &p.x, nullptr))) continue;
+        if (const float d = distance(p, s.destination); d < bestGap) {
+            bestGap = d;
+            best = around[i];
+            bestAt = p;
+        }
+    }
+    if (best) crowd->requestMoveTarget(idx, best, &bestAt.x);
+}
+
 void NavWorld::Impl::reportMove(int idx, float dt) {
     Slot& s = slots[static_cast<size_t>(idx)];
     NavMeshAgent& a = *s.agent;
@@ -252,7 +280,9 @@ void NavWorld::Impl::reportMove(int idx, float dt) {
     } else if (ag.targetState == DT_CROWDAGENT_TARGET_VALID) {
         // A path that cannot reach the destination ends short of it: the gap counts too, so
         // an unreachable destination never reads as reached.
-        st.remainingDistance = pathLength(ag) + distance(vec(ag.corridor.getTarget()), s.destination);
+        const float gap = distance(vec(ag.corridor.getTarget()), s.destination);
+        st.remainingDistance = pathLength(ag) + gap;
+        if (gap > 1e-3f && !s.settled) settleShort(idx);
         if (a.stoppingDistance > 0 && st.remainingDistance <= a.stoppingDistance) {
             crowd->resetMoveTarget(idx);
             s.stopped = true;
@@ -261,6 +291,11 @@ void NavWorld::Impl::reportMove(int idx, float dt) {
         st.remainingDistance = distance(at, s.destination);
     }
     report(a, st);
+}
+
+NavMeshBuild NavWorld::buildFor(const std::vector<std::unique_ptr<SceneObject>>& roots) {
+    const NavBuildSettings settings = settingsFor(roots);
+    return buildNavMesh(gatherNavGeometry(roots, settings.stepHeight), settings);
 }
 
 NavWorld::NavWorld() : impl_(std::make_unique<Impl>()) {}
@@ -329,6 +364,7 @@ bool NavWorld::setDestination(NavMeshAgent& a, Vec3 target) {
     m.crowd->requestMoveTarget(idx, ref, &onMesh.x);
     s.aiming = true;
     s.stopped = false;
+    s.settled = false;
     s.destination = onMesh;
     s.destinationRef = ref;
     AgentState st = stateOf(a);

@@ -31,6 +31,9 @@ public:
     void agentLeft(NavMeshAgent& a) override;
     bool setDestination(NavMeshAgent& a, Vec3 target) override;
 
+    // The mesh a scene gets when its first agent joins.
+    static NavMeshBuild buildFor(const std::vector<std::unique_ptr<SceneObject>>& roots);
+
     // For tests and benchmarks.
     bool hasMesh() const;
     int polygonCount() const;

@@ -82,8 +82,7 @@ TEST(Navigation, AnUnreachableGoalStopsTheAgentAtTheNearestPoint) {
     // It waits outside the pen, as near as it gets (2.5 from the goal past a wall and its own
     // radius), and never reads as arrived.
     const float gap = flatDistance(n.at("Kid"), {6, 0, 0});
-    EXPECT_GT(gap, 2.4f);
-    EXPECT_LT(gap, 3.0f);
+    EXPECT_NEAR(gap, 2.5f, 0.25f);
     EXPECT_GT(closest, 0.5f);
     EXPECT_NEAR(n.agent("Kid")->remainingDistance(), gap, 0.1f);
     EXPECT_LT(n.agent("Kid")->velocity().length(), 0.1f);

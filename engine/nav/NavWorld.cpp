@@ -57,20 +57,22 @@ NavBuildSettings settingsFor(const std::vector<std::unique_ptr<SceneObject>>& ro
     return s;
 }
 
-// Avoidance keeps an agent an extra radius off the mesh's edges, so on its final approach an
-// agent steers straight in: a destination on an edge (a snapped one, the end of a path that
-// cannot go further) is reached instead of circled.
-dtCrowdAgentParams paramsOf(const NavMeshAgent& a, bool approaching) {
+// Avoidance only where there is something to avoid: an agent with no other agent near it last
+// frame follows its path, which already keeps off walls. And avoidance keeps an agent an extra
+// radius off the mesh's edges, so on its final approach an agent steers straight in: a
+// destination on an edge (a snapped one, the end of a path that falls short) is reached
+// instead of circled.
+dtCrowdAgentParams paramsOf(const NavMeshAgent& a, bool avoiding) {
     dtCrowdAgentParams p{};
     p.radius = a.radius;
     p.height = a.height;
     p.maxAcceleration = a.acceleration;
     p.maxSpeed = a.speed;
-    p.collisionQueryRange = a.radius * 12;
+    p.collisionQueryRange = a.radius * 6;
     p.pathOptimizationRange = a.radius * 30;
     p.separationWeight = 2;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (!approaching) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
+    if (avoiding) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = kAvoidance;
     return p;
 }
@@ -96,6 +98,9 @@ struct NavWorld::Impl {
         Vec3 destination{};
         dtPolyRef destinationRef = 0;
         dtCrowdAgentParams applied{};
+        // The path's length beyond the crowd's last corner, while that corner and the target stay.
+        float tail = -1;
+        Vec3 tailFrom{}, tailTarget{};
     };
 
     bool tried = false;  // the mesh of this scene was built, or failed
@@ -113,7 +118,7 @@ struct NavWorld::Impl {
     bool ensureCrowd(size_t agents, float radius);
     bool nearest(Vec3 p, dtPolyRef& ref, Vec3& onMesh) const;
     void warp(int idx, Vec3 to);
-    float pathLength(const dtCrowdAgent& ag) const;
+    float pathLength(const dtCrowdAgent& ag, Slot& s) const;
     void settleShort(int idx);
     void reportMove(int idx, float dt);
 };
@@ -206,25 +211,29 @@ void NavWorld::Impl::warp(int idx, Vec3 to) {
     if (s.aiming && !s.stopped) crowd->requestMoveTarget(idx, s.destinationRef, &s.destination.x);
 }
 
-// Along the corridor to its target: the crowd's corners when they reach the end, else the
-// whole straight path.
-float NavWorld::Impl::pathLength(const dtCrowdAgent& ag) const {
+// Along the corridor to its target: the crowd's corners, then, when they do not reach the end,
+// the rest of the straight path, walked again only when the last corner or the target moves.
+float NavWorld::Impl::pathLength(const dtCrowdAgent& ag, Slot& s) const {
     const Vec3 from = vec(ag.npos);
     const Vec3 target = vec(ag.corridor.getTarget());
     if (ag.ncorners == 0) return distance(from, target);
-    if (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) {
-        float sum = distance(from, vec(ag.cornerVerts));
-        for (int i = 1; i < ag.ncorners; ++i) sum += distance(vec(ag.cornerVerts + 3 * (i - 1)), vec(ag.cornerVerts + 3 * i));
-        return sum;
-    }
+    float corners = distance(from, vec(ag.cornerVerts));
+    for (int i = 1; i < ag.ncorners; ++i) corners += distance(vec(ag.cornerVerts + 3 * (i - 1)), vec(ag.cornerVerts + 3 * i));
+    if (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) return corners;
+    const Vec3 last = vec(ag.cornerVerts + 3 * (ag.ncorners - 1));
+    if (s.tail >= 0 && last == s.tailFrom && target == s.tailTarget) return corners + s.tail;
     float points[kStraightPathMax * 3];
     int n = 0;
     query->findStraightPath(ag.npos, ag.corridor.getTarget(), ag.corridor.getPath(), ag.corridor.getPathCount(), points,
                             nullptr, nullptr, &n, kStraightPathMax);
     if (n == 0) return distance(from, target);
-    float sum = distance(from, vec(points));
-    for (int i = 1; i < n; ++i) sum += distance(vec(points + 3 * (i - 1)), vec(points + 3 * i));
-    return sum + distance(vec(points + 3 * (n - 1)), target);
+    float whole = distance(from, vec(points));
+    for (int i = 1; i < n; ++i) whole += distance(vec(points + 3 * (i - 1)), vec(points + 3 * i));
+    whole += distance(vec(points + 3 * (n - 1)), target);
+    s.tail = std::max(0.0f, whole - corners);
+    s.tailFrom = last;
+    s.tailTarget = target;
+    return whole;
 }
 
 // The crowd ends a path that cannot reach its destination in the last polygon the search came
@@ -281,7 +290,7 @@ void NavWorld::Impl::reportMove(int idx, float dt) {
         // A path that cannot reach the destination ends short of it: the gap counts too, so
         // an unreachable destination never reads as reached.
         const float gap = distance(vec(ag.corridor.getTarget()), s.destination);
-        st.remainingDistance = pathLength(ag) + gap;
+        st.remainingDistance = pathLength(ag, s) + gap;
         if (gap > 1e-3f && !s.settled) settleShort(idx);
         if (a.stoppingDistance > 0 && st.remainingDistance <= a.stoppingDistance) {
             crowd->resetMoveTarget(idx);
@@ -320,7 +329,7 @@ void NavWorld::agentJoined(NavMeshAgent& a) {
         return;
     }
     if (!m.ensureCrowd(m.live + 1, a.radius)) return;
-    const dtCrowdAgentParams params = paramsOf(a, false);
+    const dtCrowdAgentParams params = paramsOf(a, true);
     const int idx = m.crowd->addAgent(&onMesh.x, &params);
     if (idx < 0) {
         LogError("NavMeshAgent on " + a.gameObject().path() + ": the crowd took no more agents");
@@ -386,7 +395,7 @@ void NavWorld::moveAgents(float dt) {
         const dtCrowdAgent& ag = *m.crowd->getAgent(idx);
         const bool approaching = s.aiming && ag.targetState == DT_CROWDAGENT_TARGET_VALID &&
                                  dtVdist2D(ag.npos, ag.corridor.getTarget()) < kApproachRadii * s.agent->radius;
-        const dtCrowdAgentParams params = paramsOf(*s.agent, approaching);
+        const dtCrowdAgentParams params = paramsOf(*s.agent, ag.nneis > 0 && !approaching);
         if (!sameParams(params, s.applied)) {
             m.crowd->updateAgentParameters(idx, &params);
             s.applied = params;

@@ -1,10 +1,22 @@
 // The one list of every component type a scene can name, platform kits and game alike.
 #include "app/ComponentTypes.h"
 
+#include "actors/ArrowPointer.h"
+#include "actors/Bullet.h"
+#include "actors/CameraFollow.h"
+#include "actors/CursorLockHide.h"
 #include "actors/CutSceneManager.h"
 #include "actors/DialogueManager.h"
 #include "actors/EventCamera.h"
 #include "actors/LevelStartCutscene.h"
+#include "actors/LookAtCamera.h"
+#include "actors/Lookat.h"
+#include "actors/Movement.h"
+#include "actors/NM_MoveToDes.h"
+#include "actors/NM_Patrol.h"
+#include "actors/PlayerController.h"
+#include "actors/Walk.h"
+#include "actors/startNavmesh.h"
 #include "checkpoints/CheckPointSystem.h"
 #include "checkpoints/GarageDoorController.h"
 #include "checkpoints/MainDoor.h"
@@ -93,11 +105,23 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<SimpleCheckpoint>(),
         &typeInfoOf<Transponder>(),
         &typeInfoOf<changeenv>(),
-        // actors/: cutscenes and cameras.
+        // actors/: cutscenes and cameras, walking characters, player and camera helpers.
         &typeInfoOf<CutSceneManager>(),
         &typeInfoOf<DialogueManager>(),
         &typeInfoOf<EventCamera>(),
         &typeInfoOf<LevelStartCutscene>(),
+        &typeInfoOf<NM_MoveToDes>(),
+        &typeInfoOf<NM_Patrol>(),
+        &typeInfoOf<startNavmesh>(),
+        &typeInfoOf<Walk>(),
+        &typeInfoOf<ArrowPointer>(),
+        &typeInfoOf<Bullet>(),
+        &typeInfoOf<CameraFollow>(),
+        &typeInfoOf<CursorLockHide>(),
+        &typeInfoOf<LookAtCamera>(),
+        &typeInfoOf<Lookat>(),
+        &typeInfoOf<Movement>(),
+        &typeInfoOf<PlayerController>(),
         // frontend/: menu, level select, loading and sharing.
         &typeInfoOf<LoadingBarScript>(),
         &typeInfoOf<SettingManager>(),

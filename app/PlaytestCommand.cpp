@@ -155,6 +155,7 @@ const PlaytestCommands& playtestCommands() {
         addUICommands(t);
         addServicesCommands(t);
         addPhysicsCommands(t);
+        addActorCommands(t);
         return t;
     }();
     return table;

@@ -111,3 +111,4 @@ void addLogCommands(PlaytestCommands& t);
 void addUICommands(PlaytestCommands& t);
 void addServicesCommands(PlaytestCommands& t);
 void addPhysicsCommands(PlaytestCommands& t);
+void addActorCommands(PlaytestCommands& t);

@@ -1,0 +1,23 @@
+#include "actors/LookAtCamera.h"
+
+void LookAtCamera::describe(Describe<LookAtCamera>& d) {
+    d.field("lookAtCamera", &LookAtCamera::lookAtCamera)
+        .field("lookOnlyOnAwake", &LookAtCamera::lookOnlyOnAwake)
+        .op("LookCam", &LookAtCamera::LookCam);
+}
+
+void LookAtCamera::start() {
+    if (!lookAtCamera) lookAtCamera = Camera::main();
+    if (lookOnlyOnAwake) LookCam();
+}
+
+void LookAtCamera::update() {
+    if (!lookOnlyOnAwake) LookCam();
+}
+
+void LookAtCamera::LookCam() {
+    SceneObject& self = gameObject();
+    const Vec3 look = lookAtCamera->gameObject().position() - self.position();
+    // On the camera itself there is no direction to face: keep the rotation.
+    if (look.length() > 1e-6f) self.setRotation(Quat::lookRotation(look, Vec3::up()));
+}

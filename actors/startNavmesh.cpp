@@ -1,0 +1,21 @@
+#include "actors/startNavmesh.h"
+
+#include "actors/NM_MoveToDes.h"
+#include "actors/NM_Patrol.h"
+#include "level/GameManager.h"
+#include "level/HUD_PopupManager.h"
+
+void startNavmesh::describe(Describe<startNavmesh>& d) { d.op("startNM", &startNavmesh::startNM); }
+
+startNavmesh::startNavmesh() { GM.bindName(this, "GM"); }
+
+void startNavmesh::start() {
+    SceneObject* tagged = FindWithTag("GameManager");
+    GM = tagged ? tagged->GetComponent<GameManager>() : nullptr;
+    GM->hudPopupManager->StartOKButton->AddListener(*this, [this] { startNM(); });
+}
+
+void startNavmesh::startNM() {
+    if (auto* patrol = GetComponent<NM_Patrol>()) patrol->setEnabled(true);
+    if (auto* mover = GetComponent<NM_MoveToDes>()) mover->setEnabled(true);
+}

@@ -120,6 +120,20 @@ bool rasteriseSolids(rcContext& ctx, const NavGeometry& g, const rcConfig& c, rc
     return true;
 }
 
+// An obstacle no taller than a step merges into the floor it stands on (the higher walkable
+// top wins): it is marked out of the floor again, before the erosion keeps agents off it.
+void markLowObstacles(rcContext& ctx, const NavGeometry& g, const rcConfig& c, rcCompactHeightfield& chf) {
+    const float step = static_cast<float>(c.walkableClimb + 1) * c.ch;
+    std::vector<float> corners;
+    for (const NavSolid& s : g.solids) {
+        if (s.floor || s.top - s.bottom > step) continue;
+        corners.clear();
+        for (Vec2 p : s.footprint) corners.insert(corners.end(), {p.x, s.bottom, p.y});
+        rcMarkConvexPolyArea(&ctx, corners.data(), static_cast<int>(s.footprint.size()), s.bottom - c.ch, s.top + c.ch,
+                             RC_NULL_AREA, chf);
+    }
+}
+
 // One tile: the solids and triangles over it (and its border) rasterised, filtered, eroded by the agent's
 // radius, split into regions, traced and turned into Detour tile data.
 TileData buildTile(const NavGeometry& g, const std::vector<unsigned char>& areas, const Grid& grid, int tx, int tz) {
@@ -158,6 +172,7 @@ TileData buildTile(const NavGeometry& g, const std::vector<unsigned char>& areas
     Compact chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *hf, *chf)) return failed("compact");
     hf.reset();
+    markLowObstacles(ctx, g, c, *chf);
     if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf)) return failed("erode");
     // Monotone regions: a third of the watershed's time; the crowd's path smoothing hides their
     // long thin polygons.

@@ -292,7 +292,9 @@ void NavWorld::Impl::reportMove(int idx, float dt) {
         const float gap = distance(vec(ag.corridor.getTarget()), s.destination);
         st.remainingDistance = pathLength(ag, s) + gap;
         if (gap > 1e-3f && !s.settled) settleShort(idx);
-        if (a.stoppingDistance > 0 && st.remainingDistance <= a.stoppingDistance) {
+        // Braking from here at full deceleration stops it at its stopping distance.
+        const float braking = a.acceleration > 0 ? dot(vel, vel) / (2 * a.acceleration) : 0;
+        if (a.stoppingDistance > 0 && st.remainingDistance <= a.stoppingDistance + braking) {
             crowd->resetMoveTarget(idx);
             s.stopped = true;
         }

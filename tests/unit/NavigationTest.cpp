@@ -143,3 +143,109 @@ TEST(Navigation, AnAgentWithoutADestinationStandsAndReadsZero) {
     EXPECT_EQ(a->velocity(), Vec3{});
     EXPECT_LT(flatDistance(n.at("Kid"), {2, 0, 3}), 1e-4f);
 }
+
+TEST(Navigation, WhatCountsAsFloorAndWhatBlocks) {
+    // Each case puts something across the way from (-4, 0, 0) to (4, 0, 0) on a 1 m thick ground
+    // (a floor by being ten times wider than tall) and reads the path's length: 8 when nothing
+    // blocks, longer round a block (by a half metre round the drum).
+    struct Case {
+        const char* what;
+        std::string across;
+        bool blocks;
+    } cases[] = {
+        {"a box", box("Crate", {0, 0.5f, 0}, {1, 1, 6}), true},
+        {"a cylinder", R"(, {"name": "Drum", "position": [0, 0.5, 0], "shape": {"kind": "cylinder", "size": [3, 1, 3]}})", true},
+        {"a solid collider", R"(, {"name": "Post", "components": [{"type": "BoxCollider", "size": [1, 2, 6]}]})", true},
+        {"a flat box marked an obstacle",
+         box("Rug", {0, 0.05f, 0}, {1, 0.1f, 6}, R"(, "components": [{"type": "NavMeshArea", "area": "Obstacle"}])"), true},
+        {"a flat box", box("Mat", {0, 0.05f, 0}, {1, 0.1f, 6}), false},
+        {"a trigger volume", R"(, {"name": "Zone", "components": [{"type": "BoxCollider", "isTrigger": true, "size": [1, 2, 6]}]})", false},
+        {"a moving body", box("Cart", {0, 0.5f, 0}, {1, 1, 6}, R"(, "components": [{"type": "Rigidbody", "bodyType": "Kinematic"}])"), false},
+        {"an animated prop", box("Door", {0, 1, 0}, {1, 2, 6}, R"(, "components": [{"type": "Animator"}])"), false},
+        {"a wall marked ignored, with what it holds",
+         box("Screen", {0, 1, 0}, {1, 2, 6}, R"(, "components": [{"type": "NavMeshArea", "area": "Ignored"}], "children": [{"name": "Post", "shape": {"kind": "box", "size": [1, 2, 6]}}])"), false},
+        {"an inactive box", box("Gone", {0, 0.5f, 0}, {1, 1, 6}, R"(, "active": false)"), false},
+    };
+    for (const Case& c : cases) {
+        Nav n;
+        n.g.load(R"({"objects": [{"name": "Ground", "position": [0, -0.5, 0], "shape": {"kind": "box", "size": [20, 1, 20]}})" +
+                 c.across + walker("Kid", {-4, 0, 0}) + "]}");
+        n.g.frames(1);
+        ASSERT_TRUE(n.aim("Kid", {4, 0, 0})) << c.what;
+        n.g.frames(1);
+        const float length = n.agent("Kid")->remainingDistance();
+        if (c.blocks)
+            EXPECT_GT(length, 8.5f) << c.what;
+        else
+            EXPECT_NEAR(length, 8, 0.05f) << c.what;
+        EXPECT_EQ(n.g.takeLog(), Lines{}) << c.what;
+    }
+}
+
+TEST(Navigation, AMarkedOrPlaneFloorIsWalkedOn) {
+    Nav n;
+    // A stage 1 m up, marked walkable, beside a plane; a step between them is too high to climb.
+    n.g.load(R"({"objects": [
+      {"name": "Lawn", "shape": {"kind": "plane", "size": [20, 0, 20]}},
+      {"name": "Stage", "position": [5, 0.5, 0], "shape": {"kind": "box", "size": [6, 1, 6]},
+       "components": [{"type": "NavMeshArea"}]})" +
+             walker("Kid", {-5, 0, 0}) + "]}");
+    n.g.frames(1);
+    Run::Scope s(n.g.run());
+    Vec3 on;
+    ASSERT_TRUE(n.g.game().navigation().nearestPoint({5, 1.2f, 0}, on));
+    EXPECT_NEAR(on.y, 1, 0.1f);
+    ASSERT_TRUE(n.g.game().navigation().nearestPoint({-5, 0.3f, 4}, on));
+    EXPECT_NEAR(on.y, 0, 0.1f);
+    // Up there is no way: the kid gets as near as the lawn goes.
+    ASSERT_TRUE(n.agent("Kid")->SetDestination({5, 1, 0}));
+    n.g.frames(300);
+    EXPECT_NEAR(n.at("Kid").y, 0, 0.1f);
+    EXPECT_GT(n.agent("Kid")->remainingDistance(), 1.5f);
+}
+
+TEST(Navigation, AgentsStopShortByTheirStoppingDistanceAndFollowWhereCodePutsThem) {
+    Nav n;
+    n.g.load(yard(walker("Kid", {-5, 0, 0}, R"(, "stoppingDistance": 2)") + walker("Runner", {-5, 0, 6})));
+    n.g.frames(1);
+    ASSERT_TRUE(n.aim("Kid", {5, 0, 0}));
+    ASSERT_TRUE(n.aim("Runner", {5, 0, 6}));
+    n.g.frames(120);
+    // Put back by code halfway: the runner goes on from there.
+    {
+        Run::Scope s(n.g.run());
+        n.g.find("Runner")->setPosition({-8, 0, 6});
+    }
+    n.g.frames(1);
+    EXPECT_LT(flatDistance(n.at("Runner"), {-8, 0, 6}), 0.1f);
+    n.g.frames(400);
+    const float left = flatDistance(n.at("Kid"), {5, 0, 0});
+    EXPECT_GT(left, 1.8f);
+    EXPECT_LT(left, 2.05f);
+    EXPECT_LT(n.agent("Kid")->velocity().length(), 0.05f);
+    EXPECT_LT(flatDistance(n.at("Runner"), {5, 0, 6}), 0.05f);
+}
+
+TEST(Navigation, BadNavigationDataSaysSo) {
+    Nav n;
+    // No floor at all: one line for the scene, the agents stand.
+    n.g.load(R"({"objects": [{"name": "Pillar", "shape": {"kind": "box", "size": [1, 3, 1]}})" + walker("Kid", {3, 0, 0}) +
+             walker("Twin", {-3, 0, 0}) + "]}");
+    n.g.frames(2);
+    EXPECT_FALSE(n.aim("Kid", {0, 0, 3}));
+    EXPECT_EQ(n.g.takeLog(), (Lines{"error: navigation: scene Test has no mesh for its agents: no floor to walk on"}));
+    // An agent far from the floor: one line, and no walking until it is put near one.
+    n.g.load(yard(walker("Lost", {0, 9, 0})));
+    n.g.frames(1);
+    EXPECT_FALSE(n.aim("Lost", {3, 0, 0}));
+    n.g.frames(1);
+    EXPECT_EQ(n.g.takeLog(), (Lines{"error: NavMeshAgent on Lost: no navigation mesh near (0.00, 9.00, 0.00)"}));
+    {
+        Run::Scope s(n.g.run());
+        n.g.find("Lost")->setPosition({0, 0, 0});
+    }
+    EXPECT_TRUE(n.aim("Lost", {3, 0, 0}));
+    n.g.frames(200);
+    EXPECT_LT(flatDistance(n.at("Lost"), {3, 0, 0}), 0.05f);
+    EXPECT_EQ(n.g.takeLog(), Lines{});
+}

@@ -56,7 +56,8 @@ std::vector<Vec2> convexHull(std::vector<Vec2> p) {
     return hull;
 }
 
-bool floorBox(Vec3 size, float stepHeight) {
+// No taller than a step, or ten times wider than tall: a floor, a mat, a rug, a slab.
+bool flat(Vec3 size, float stepHeight) {
     return size.y <= stepHeight || size.y * 10 <= std::min(size.x, size.z);
 }
 
@@ -65,10 +66,10 @@ struct Gatherer {
     float stepHeight;
 
     void box(Vec3 centre, Quat rotation, Vec3 size, std::optional<NavArea> area) {
-        out.addBox(centre, rotation, size, area ? *area == NavArea::Walkable : floorBox(size, stepHeight));
+        out.addBox(centre, rotation, size, area ? *area == NavArea::Walkable : flat(size, stepHeight));
     }
     void round(Vec3 centre, Quat rotation, Vec3 size, std::optional<NavArea> area) {
-        out.addPrism(centre, rotation, size, area && *area == NavArea::Walkable);
+        out.addPrism(centre, rotation, size, area ? *area == NavArea::Walkable : flat(size, stepHeight));
     }
 
     void shapesOf(const SceneObject& o, std::optional<NavArea> area) {

@@ -42,6 +42,6 @@ private:
     bool any_ = false;
 };
 
-// What the scene's active objects give under the rules of NavMeshArea; `stepHeight` is the
-// tallest box that counts as a floor by its height alone.
+// What the scene's active objects give under the rules of NavMeshArea; a shape no taller than
+// `stepHeight` counts as a floor by its height alone.
 NavGeometry gatherNavGeometry(const std::vector<std::unique_ptr<SceneObject>>& roots, float stepHeight);

@@ -1,8 +1,8 @@
 #pragma once
 // The engine: owns one run of the game and drives it frame by frame in the fixed order
 //   1 pending scene load   2 input   3 physics steps   4 UI events   5 first runs, per frame
-//   6 delayed calls   7 sequences   8 late per frame, drawing   9 end of frame
-// Back ends (physics, UI, drawing) plug in as FrameStage hooks.
+//   6 delayed calls   7 sequences   8 agents walk, late per frame, drawing   9 end of frame
+// Back ends (physics, UI, navigation, drawing) plug in as FrameStage hooks.
 #include <functional>
 #include <memory>
 #include <string>

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace {
-constexpr int kTileCells = 128;      // a tile's side in cells, without its border
+constexpr int kTileCells = 256;      // a tile's side in cells, without its border
 constexpr int kMaxTileBits = 14;     // a poly ref keeps at least 8 bits for polygons of a tile
 constexpr unsigned short kWalkFlag = 1;  // queries pass only polygons with a flag set
 constexpr int kVertsPerPoly = 6;
@@ -31,6 +31,7 @@ using Detail = std::unique_ptr<rcPolyMeshDetail, RecastFree<rcPolyMeshDetail, rc
 struct Grid {
     rcConfig cfg{};             // per tile; bmin and bmax set per tile
     float origin[3]{}, top = 0;
+    int cellsX = 0, cellsZ = 0;  // of the whole geometry
     int tilesX = 0, tilesZ = 0;
     float tileSide = 0;
 };
@@ -52,7 +53,6 @@ Grid gridFor(const NavGeometry& g, const NavBuildSettings& s) {
     c.maxVertsPerPoly = kVertsPerPoly;
     c.tileSize = kTileCells;
     c.borderSize = c.walkableRadius + 3;
-    c.width = c.height = kTileCells + 2 * c.borderSize;
     c.detailSampleDist = c.cs * 6;
     c.detailSampleMaxError = c.ch;
     grid.origin[0] = g.min.x;
@@ -60,8 +60,10 @@ Grid gridFor(const NavGeometry& g, const NavBuildSettings& s) {
     grid.origin[2] = g.min.z;
     grid.top = g.max.y + s.agentHeight;
     grid.tileSide = kTileCells * c.cs;
-    grid.tilesX = std::max(1, static_cast<int>(std::ceil((g.max.x - g.min.x) / grid.tileSide)));
-    grid.tilesZ = std::max(1, static_cast<int>(std::ceil((g.max.z - g.min.z) / grid.tileSide)));
+    grid.cellsX = std::max(1, static_cast<int>(std::ceil((g.max.x - g.min.x) / c.cs)));
+    grid.cellsZ = std::max(1, static_cast<int>(std::ceil((g.max.z - g.min.z) / c.cs)));
+    grid.tilesX = (grid.cellsX + kTileCells - 1) / kTileCells;
+    grid.tilesZ = (grid.cellsZ + kTileCells - 1) / kTileCells;
     return grid;
 }
 
@@ -144,13 +146,16 @@ TileData buildTile(const NavGeometry& g, const std::vector<unsigned char>& areas
     };
     rcContext ctx(false);
     rcConfig c = grid.cfg;
+    // The last tile of a row or a column stops where the geometry does.
+    c.width = std::min(kTileCells, grid.cellsX - tx * kTileCells) + 2 * c.borderSize;
+    c.height = std::min(kTileCells, grid.cellsZ - tz * kTileCells) + 2 * c.borderSize;
     const float pad = static_cast<float>(c.borderSize) * c.cs;
     c.bmin[0] = grid.origin[0] + static_cast<float>(tx) * grid.tileSide - pad;
     c.bmin[1] = grid.origin[1];
     c.bmin[2] = grid.origin[2] + static_cast<float>(tz) * grid.tileSide - pad;
-    c.bmax[0] = c.bmin[0] + grid.tileSide + 2 * pad;
+    c.bmax[0] = c.bmin[0] + static_cast<float>(c.width) * c.cs;
     c.bmax[1] = grid.top;
-    c.bmax[2] = c.bmin[2] + grid.tileSide + 2 * pad;
+    c.bmax[2] = c.bmin[2] + static_cast<float>(c.height) * c.cs;
 
     Heightfield hf(rcAllocHeightfield());
     if (!hf || !rcCreateHeightfield(&ctx, *hf, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) return failed("heightfield");
@@ -174,9 +179,10 @@ TileData buildTile(const NavGeometry& g, const std::vector<unsigned char>& areas
     hf.reset();
     markLowObstacles(ctx, g, c, *chf);
     if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf)) return failed("erode");
-    // Monotone regions: a third of the watershed's time; the crowd's path smoothing hides their
-    // long thin polygons.
-    if (!rcBuildRegionsMonotone(&ctx, *chf, c.borderSize, c.minRegionArea, c.mergeRegionArea)) return failed("regions");
+    // Watershed regions: a little slower to build than the alternatives, but round polygons make
+    // short corridors, and so cheaper steering every frame.
+    if (!rcBuildDistanceField(&ctx, *chf) || !rcBuildRegions(&ctx, *chf, c.borderSize, c.minRegionArea, c.mergeRegionArea))
+        return failed("regions");
     Contours cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, *chf, c.maxSimplificationError, c.maxEdgeLen, *cset)) return failed("contours");
     if (cset->nconts == 0) return out;

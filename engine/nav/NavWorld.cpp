@@ -23,6 +23,7 @@ constexpr int kStraightPathMax = 256;
 constexpr int kSettleSearch = 256;  // polygons looked at round the end of a path that falls short
 constexpr float kMovedByCode = 1e-3f;  // an object this far from where the crowd put it was moved
 constexpr float kTurnSpeed = 0.1f;     // slower than this an agent keeps its heading
+constexpr float kFacing = 0.99999f;    // the cosine within which it faces where it goes
 constexpr unsigned char kAvoidance = 0;
 constexpr float kApproachRadii = 3;  // the final approach, in agent radii from the path's end
 
@@ -271,9 +272,10 @@ void NavWorld::Impl::reportMove(int idx, float dt) {
     o.setPosition(at);
     s.written = o.position();
     // Turn about the vertical towards where it goes, at most angularSpeed degrees a second.
+    // Already facing its way (most frames of a straight walk): no angles to work out.
     const float flat = std::sqrt(vel.x * vel.x + vel.z * vel.z);
-    if (flat > kTurnSpeed) {
-        const Vec3 f = o.forward();
+    const Vec3 f = o.forward();
+    if (flat > kTurnSpeed && (f.x * vel.x + f.z * vel.z) < kFacing * flat * std::sqrt(f.x * f.x + f.z * f.z)) {
         const float deg = 180 / std::numbers::pi_v<float>;
         const float yaw = std::atan2(f.x, f.z) * deg, want = std::atan2(vel.x, vel.z) * deg;
         const float turn = std::remainder(want - yaw, 360.0f), most = a.angularSpeed * dt;

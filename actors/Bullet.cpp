@@ -1,6 +1,9 @@
 #include "actors/Bullet.h"
 
-void Bullet::describe(Describe<Bullet>& d) { d.field("lifeTime", &Bullet::lifeTime).op("Expire", &Bullet::Expire); }
+void Bullet::describe(Describe<Bullet>& d) {
+    d.field("lifeTime", &Bullet::lifeTime, "seconds from the first run until the projectile removes itself")
+        .op("Expire", &Bullet::Expire, "removes the projectile");
+}
 
 void Bullet::start() { Invoke("Expire", lifeTime); }
 

@@ -1,7 +1,8 @@
 #include "actors/CameraFollow.h"
 
 void CameraFollow::describe(Describe<CameraFollow>& d) {
-    d.field("target", &CameraFollow::target).field("ZOffset", &CameraFollow::ZOffset);
+    d.field("target", &CameraFollow::target, "what the camera trails")
+        .field("ZOffset", &CameraFollow::ZOffset, "added to the target's z");
 }
 
 void CameraFollow::fixedUpdate() {

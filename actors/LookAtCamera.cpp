@@ -1,9 +1,9 @@
 #include "actors/LookAtCamera.h"
 
 void LookAtCamera::describe(Describe<LookAtCamera>& d) {
-    d.field("lookAtCamera", &LookAtCamera::lookAtCamera)
-        .field("lookOnlyOnAwake", &LookAtCamera::lookOnlyOnAwake)
-        .op("LookCam", &LookAtCamera::LookCam);
+    d.field("lookAtCamera", &LookAtCamera::lookAtCamera, "the camera to face; the main camera when not set")
+        .field("lookOnlyOnAwake", &LookAtCamera::lookOnlyOnAwake, "face it once, at the first run, instead of every frame")
+        .op("LookCam", &LookAtCamera::LookCam, "turns the object to face the camera");
 }
 
 void LookAtCamera::start() {

@@ -1,10 +1,9 @@
 #include "actors/NM_MoveToDes.h"
 
-void NM_MoveToDes::describe(Describe<NM_MoveToDes>& d) { d.field("goal", &NM_MoveToDes::goal); }
-
-NM_MoveToDes::NM_MoveToDes() {
-    agent.bindName(this, "agent");
-    anim.bindName(this, "anim");
+void NM_MoveToDes::describe(Describe<NM_MoveToDes>& d) {
+    d.field("goal", &NM_MoveToDes::goal, "where the character walks to, as it stands at the first run")
+        .internal("agent", &NM_MoveToDes::agent, "the navigation agent of this object")
+        .internal("anim", &NM_MoveToDes::anim, "the animation controller of this object");
 }
 
 void NM_MoveToDes::start() {

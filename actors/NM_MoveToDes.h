@@ -9,8 +9,6 @@
 class NM_MoveToDes : public Component {
     BUSY_COMPONENT(NM_MoveToDes)
 public:
-    NM_MoveToDes();
-
     Ref<SceneObject> goal;
     Ref<NavMeshAgent> agent;  // the agent of this object, taken at the first run
     Ref<Animator> anim;       // the controller of this object, taken at the first run

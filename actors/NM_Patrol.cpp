@@ -1,17 +1,14 @@
 #include "actors/NM_Patrol.h"
 
 void NM_Patrol::describe(Describe<NM_Patrol>& d) {
-    d.field("points", &NM_Patrol::points)
-        .field("MoveToStart", &NM_Patrol::MoveToStart)
-        .field("isRandom", &NM_Patrol::isRandom)
-        .field("destPoint", &NM_Patrol::destPoint)
-        .field("go", &NM_Patrol::go)
-        .op("GotoNextPoint", &NM_Patrol::GotoNextPoint);
-}
-
-NM_Patrol::NM_Patrol() {
-    agent.bindName(this, "agent");
-    anim.bindName(this, "anim");
+    d.field("points", &NM_Patrol::points, "the patrol points, in order")
+        .field("MoveToStart", &NM_Patrol::MoveToStart, "move on to the next point after each leg, the first after the last")
+        .field("isRandom", &NM_Patrol::isRandom, "draw each point at random, never the last")
+        .state("destPoint", &NM_Patrol::destPoint, "the position in points of the next point to walk to")
+        .state("go", &NM_Patrol::go, "a leg is scheduled: its 4 s pause is running")
+        .internal("agent", &NM_Patrol::agent, "the navigation agent of this object")
+        .internal("anim", &NM_Patrol::anim, "the animation controller of this object")
+        .op("GotoNextPoint", &NM_Patrol::GotoNextPoint, "one leg: 4 s, then aims at the next point");
 }
 
 void NM_Patrol::start() {

@@ -15,8 +15,6 @@
 class NM_Patrol : public Component {
     BUSY_COMPONENT(NM_Patrol)
 public:
-    NM_Patrol();
-
     std::vector<Ref<SceneObject>> points;
     bool MoveToStart = false;
     bool isRandom = false;

@@ -1,10 +1,11 @@
 #include "actors/Walk.h"
 
 void Walk::describe(Describe<Walk>& d) {
-    d.field("_destination", &Walk::_destination).field("anim", &Walk::anim).op("SetDestination", &Walk::SetDestination);
+    d.field("_destination", &Walk::_destination, "the target to follow; none: stand still")
+        .field("anim", &Walk::anim, "held for the scene; not driven")
+        .internal("_navMeshAgent", &Walk::_navMeshAgent, "the navigation agent of this object")
+        .op("SetDestination", &Walk::SetDestination, "aims the agent at where the target stands now");
 }
-
-Walk::Walk() { _navMeshAgent.bindName(this, "_navMeshAgent"); }
 
 void Walk::start() {
     _navMeshAgent = GetComponent<NavMeshAgent>();

@@ -10,8 +10,6 @@
 class Walk : public Component {
     BUSY_COMPONENT(Walk)
 public:
-    Walk();
-
     Ref<SceneObject> _destination;
     Ref<Animator> anim;  // held for the scene; walking shows through the agent's motion
     Ref<NavMeshAgent> _navMeshAgent;  // the agent of this object, taken at the first run

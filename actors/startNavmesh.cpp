@@ -5,9 +5,10 @@
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 
-void startNavmesh::describe(Describe<startNavmesh>& d) { d.op("startNM", &startNavmesh::startNM); }
-
-startNavmesh::startNavmesh() { GM.bindName(this, "GM"); }
+void startNavmesh::describe(Describe<startNavmesh>& d) {
+    d.internal("GM", &startNavmesh::GM, "the game manager of the object tagged GameManager")
+        .op("startNM", &startNavmesh::startNM, "enables the NM_Patrol, then the NM_MoveToDes, of this object");
+}
 
 void startNavmesh::start() {
     SceneObject* tagged = FindWithTag("GameManager");

@@ -10,8 +10,6 @@ class GameManager;
 class startNavmesh : public Component {
     BUSY_COMPONENT(startNavmesh)
 public:
-    startNavmesh();
-
     Ref<GameManager> GM;  // on the object tagged "GameManager", found at the first run
 
     void start() override;

@@ -3,18 +3,19 @@
 #include "platform/nav/Navigation.h"
 
 void NavMeshAgent::describe(Describe<NavMeshAgent>& d) {
-    d.field("speed", &NavMeshAgent::speed)
-        .field("angularSpeed", &NavMeshAgent::angularSpeed)
-        .field("acceleration", &NavMeshAgent::acceleration)
-        .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
-        .field("radius", &NavMeshAgent::radius)
-        .field("height", &NavMeshAgent::height)
-        .field("destination", &NavMeshAgent::destination_)
-        .field("velocity", &NavMeshAgent::velocity_)
-        .field("remainingDistance", &NavMeshAgent::remainingDistance_)
-        .field("hasPath", &NavMeshAgent::hasPath_)
-        .field("pathPending", &NavMeshAgent::pathPending_)
-        .op("SetDestination", &NavMeshAgent::SetDestination);
+    d.field("speed", &NavMeshAgent::speed, "the most units a second it walks")
+        .field("angularSpeed", &NavMeshAgent::angularSpeed, "the most degrees a second it turns")
+        .field("acceleration", &NavMeshAgent::acceleration, "units a second it gains or loses each second")
+        .field("stoppingDistance", &NavMeshAgent::stoppingDistance, "it stops this far before its destination")
+        .field("radius", &NavMeshAgent::radius, "how far others and the mesh's edges keep from its centre")
+        .field("height", &NavMeshAgent::height, "the room it needs above the floor")
+        .internal("destination", &NavMeshAgent::destination_, "the mesh point it is aimed at")
+        .internal("velocity", &NavMeshAgent::velocity_, "world units a second, after the latest move")
+        .internal("remainingDistance", &NavMeshAgent::remainingDistance_,
+                  "along the path to the destination, plus any gap the path cannot close; 0 with none")
+        .internal("hasPath", &NavMeshAgent::hasPath_, "it has a destination")
+        .internal("pathPending", &NavMeshAgent::pathPending_, "a destination is asked for and its path not yet planned")
+        .op("SetDestination", &NavMeshAgent::SetDestination, "aims it at the mesh point nearest a world point");
 }
 
 bool NavMeshAgent::SetDestination(Vec3 target) {

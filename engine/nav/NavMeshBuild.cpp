@@ -60,8 +60,11 @@ Grid gridFor(const NavGeometry& g, const NavBuildSettings& s) {
     grid.origin[2] = g.min.z;
     grid.top = g.max.y + s.agentHeight;
     grid.tileSide = kTileCells * c.cs;
-    grid.cellsX = std::max(1, static_cast<int>(std::ceil((g.max.x - g.min.x) / c.cs)));
-    grid.cellsZ = std::max(1, static_cast<int>(std::ceil((g.max.z - g.min.z) / c.cs)));
+    // Counted in double first: a far-flung scene must read as too large, not overflow.
+    const double spanX = std::ceil((g.max.x - g.min.x) / c.cs), spanZ = std::ceil((g.max.z - g.min.z) / c.cs);
+    if (std::ceil(spanX / kTileCells) * std::ceil(spanZ / kTileCells) > (1 << kMaxTileBits)) return grid;
+    grid.cellsX = std::max(1, static_cast<int>(spanX));
+    grid.cellsZ = std::max(1, static_cast<int>(spanZ));
     grid.tilesX = (grid.cellsX + kTileCells - 1) / kTileCells;
     grid.tilesZ = (grid.cellsZ + kTileCells - 1) / kTileCells;
     return grid;
@@ -239,11 +242,12 @@ NavMeshBuild buildNavMesh(const NavGeometry& g, const NavBuildSettings& s) {
     }
     const Grid grid = gridFor(g, s);
     const int tiles = grid.tilesX * grid.tilesZ;
-    const int tileBits = bitsFor(tiles);
-    if (tileBits > kMaxTileBits) {
-        result.error = "the walkable area is too large (" + std::to_string(tiles) + " tiles)";
+    if (tiles == 0) {
+        result.error = "the scene spreads too far (more than " + std::to_string(1 << kMaxTileBits) + " tiles of " +
+                       std::to_string(kTileCells) + " cells)";
         return result;
     }
+    const int tileBits = bitsFor(tiles);
 
     // Floor triangles no steeper than the slope limit are walkable; everything else only blocks.
     const float minUp = std::cos(s.maxSlope * std::numbers::pi_v<float> / 180);

@@ -70,7 +70,7 @@ dtCrowdAgentParams paramsOf(const NavMeshAgent& a, bool avoiding) {
     p.maxAcceleration = a.acceleration;
     p.maxSpeed = a.speed;
     p.collisionQueryRange = a.radius * 6;
-    p.pathOptimizationRange = a.radius * 30;
+    p.pathOptimizationRange = a.radius * 30;  // read only with visibility shortcuts, which cost more than they save
     p.separationWeight = 2;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
     if (avoiding) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
@@ -113,7 +113,6 @@ struct NavWorld::Impl {
     std::vector<Slot> slots;  // by crowd index
     size_t live = 0;
     dtQueryFilter filter;
-    int polygons = 0;
 
     bool ensureMesh();
     bool ensureCrowd(size_t agents, float radius);
@@ -134,7 +133,6 @@ bool NavWorld::Impl::ensureMesh() {
         return false;
     }
     mesh = std::move(b.mesh);
-    polygons = b.polygons;
     query.reset(dtAllocNavMeshQuery());
     if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes))) {
         LogError("navigation: the mesh query could not be set up");
@@ -413,8 +411,6 @@ void NavWorld::moveAgents(float dt) {
 }
 
 bool NavWorld::hasMesh() const { return impl_->mesh != nullptr; }
-int NavWorld::polygonCount() const { return impl_->polygons; }
-size_t NavWorld::agentCount() const { return impl_->live; }
 
 bool NavWorld::nearestPoint(Vec3 p, Vec3& onMesh) const {
     dtPolyRef ref;

@@ -36,8 +36,6 @@ public:
 
     // For tests and benchmarks.
     bool hasMesh() const;
-    int polygonCount() const;
-    size_t agentCount() const;
     // The mesh point nearest `p` within the search box of destinations; false when none.
     bool nearestPoint(Vec3 p, Vec3& onMesh) const;
 

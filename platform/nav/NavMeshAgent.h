@@ -8,8 +8,8 @@
 //
 // An agent joins at its first run and at each later enable, at the mesh point nearest its
 // object, and leaves when it is disabled, its object deactivated or removed. Putting its object
-// somewhere by code puts the agent there. An agent with no mesh near it writes one error line
-// and stands still until a later destination finds it on the mesh.
+// somewhere by code puts the agent there, when the mesh is near. An agent with no mesh near it
+// writes one error line and stands still until a later destination finds it on the mesh.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Reflect.h"

@@ -234,6 +234,12 @@ TEST(Navigation, BadNavigationDataSaysSo) {
     n.g.frames(2);
     EXPECT_FALSE(n.aim("Kid", {0, 0, 3}));
     EXPECT_EQ(n.g.takeLog(), (Lines{"error: navigation: scene Test has no mesh for its agents: no floor to walk on"}));
+    // A floor too wide to build: one line.
+    n.g.load(R"({"objects": [{"name": "Plain", "shape": {"kind": "plane", "size": [20000, 0, 20000]}})" +
+             walker("Kid", {0, 0, 0}) + "]}");
+    n.g.frames(1);
+    EXPECT_EQ(n.g.takeLog(), (Lines{"error: navigation: scene Test has no mesh for its agents: the scene spreads too far "
+                                    "(more than 16384 tiles of 256 cells)"}));
     // An agent far from the floor: one line, and no walking until it is put near one.
     n.g.load(yard(walker("Lost", {0, 9, 0})));
     n.g.frames(1);

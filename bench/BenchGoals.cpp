@@ -4,8 +4,13 @@
 
 void GoalReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
-    for (auto& r : runs)
-        if (r.run_type == Run::RT_Iteration && !r.error_occurred) runs_[r.run_name.str()] = r;
+    // With --benchmark_repetitions the median stands for the benchmark.
+    for (auto& r : runs) {
+        if (r.error_occurred) continue;
+        const std::string name = r.run_name.str();
+        if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") medians_.insert(name);
+        if (r.run_type == Run::RT_Iteration ? !medians_.count(name) : r.aggregate_name == "median") runs_[name] = r;
+    }
 }
 
 void GoalReporter::printGoals() const {
@@ -26,6 +31,7 @@ void GoalReporter::printGoals() const {
 
 int runWithGoals(int argc, char** argv, std::vector<BenchGoal> goals) {
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     GoalReporter reporter(std::move(goals));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printGoals();

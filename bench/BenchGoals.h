@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
 private:
     std::vector<BenchGoal> goals_;
     std::map<std::string, Run> runs_;
+    std::set<std::string> medians_;
 };
 
 // Runs the benchmarks the command line selects, then prints the goals.

@@ -2,12 +2,11 @@
 // 10,000 components. Each figure is printed beside its goal at the end of the run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
 
+#include "bench/BenchGoals.h"
 #include "bench/BenchScene.h"
 #include "bench/BenchTicker.h"
 #include "engine/core/Engine.h"
@@ -171,63 +170,17 @@ void BM_UnloadWithSequences(benchmark::State& state) {
 }
 BENCHMARK(BM_UnloadWithSequences)->Arg(kObjects)->Unit(benchmark::kMillisecond);
 
-// The console output, then each goal with the figure measured for it.
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the median stands for the benchmark.
-        for (auto& r : runs) {
-            if (r.error_occurred) continue;
-            std::string name = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") medians_.insert(name);
-            if (r.run_type == Run::RT_Iteration ? !medians_.count(name) : r.aggregate_name == "median") runs_[name] = r;
-        }
-    }
-
-    void printGoals() const {
-        struct Goal {
-            const char* bench;
-            const char* counter;  // empty: the time per iteration
-            const char* what;
-            double limit;         // in `unit`
-            const char* unit;
-            double scale;         // seconds to `unit`
-        };
-        const Goal goals[] = {
-            {"BM_PerFrameCall/10000", "per_call", "per-frame call, 10,000 components", 10, "ns", 1e9},
-            {"BM_Frame/10000", "", "whole frame, 10,000 per-frame components", 0.1, "ms", 1e3},
-            {"BM_ResumeNextFrame/10000", "per_resume", "resume of a sequence waiting a frame", 100, "ns", 1e9},
-            {"BM_ResumeWait/10000", "per_resume", "resume of a sequence waiting seconds", 100, "ns", 1e9},
-            {"BM_DelayedCall/10000", "per_call", "delayed call, requested and run", 100, "ns", 1e9},
-            {"BM_RepeatingCall/10000", "per_call", "repeating delayed call", 100, "ns", 1e9},
-            {"BM_LoadScene/10000", "", "load of a 10,000-object scene file", 50, "ms", 1e3},
-        };
-        std::printf("\n%-44s %12s %12s\n", "goal", "measured", "limit");
-        for (auto& g : goals) {
-            auto it = runs_.find(g.bench);
-            if (it == runs_.end()) continue;
-            const Run& r = it->second;
-            double seconds = *g.counter ? r.counters.at(g.counter).value
-                                        : r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            double v = seconds * g.scale;
-            std::printf("%-44s %9.3f %-2s %9.3f %-2s  %s\n", g.what, v, g.unit, g.limit, g.unit,
-                        v < g.limit ? "met" : "MISSED");
-        }
-    }
-
-private:
-    std::map<std::string, Run> runs_;
-    std::set<std::string> medians_;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printGoals();
-    benchmark::Shutdown();
-    return 0;
+    return runWithGoals(argc, argv,
+                        {
+                            {"BM_PerFrameCall/10000", "per_call", "per-frame call, 10,000 components", 10, "ns", 1e9},
+                            {"BM_Frame/10000", "", "whole frame, 10,000 per-frame components", 0.1, "ms", 1e3},
+                            {"BM_ResumeNextFrame/10000", "per_resume", "resume of a sequence waiting a frame", 100, "ns", 1e9},
+                            {"BM_ResumeWait/10000", "per_resume", "resume of a sequence waiting seconds", 100, "ns", 1e9},
+                            {"BM_DelayedCall/10000", "per_call", "delayed call, requested and run", 100, "ns", 1e9},
+                            {"BM_RepeatingCall/10000", "per_call", "repeating delayed call", 100, "ns", 1e9},
+                            {"BM_LoadScene/10000", "", "load of a 10,000-object scene file", 50, "ms", 1e3},
+                        });
 }

@@ -3,11 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <stdexcept>
 
+#include "bench/BenchGoals.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "platform/Platform.h"
@@ -143,50 +142,15 @@ void BM_RaycastWithTriggers(benchmark::State& state) { rayBench(state, true); }
 BENCHMARK(BM_RaycastSolids);
 BENCHMARK(BM_RaycastWithTriggers);
 
-// The console output, then each goal with the figure measured for it.
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) runs_[r.benchmark_name()] = r;
-    }
-    void printGoals() const {
-        struct Goal {
-            const char* bench;
-            const char* what;
-            double limitMicroseconds;  // 0: no goal, the figure only
-        };
-        const Goal goals[] = {
-            {"BM_StepMoving/0", "physics step, 1,024 volumes, 100 moving", 100},
-            {"BM_StepMoving/10", "the same with 10 dynamic bodies", 0},
-            {"BM_StepResting", "physics step, the same standing still", 0},
-            {"BM_RaycastSolids", "ray cast through the volumes to the ground", 0},
-            {"BM_RaycastWithTriggers", "ray cast stopping at the first volume", 0},
-        };
-        std::printf("\n%-44s %12s %12s\n", "goal", "measured", "limit");
-        for (auto& g : goals) {
-            auto it = runs_.find(g.bench);
-            if (it == runs_.end()) continue;
-            const Run& r = it->second;
-            double us = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e6;
-            if (g.limitMicroseconds > 0)
-                std::printf("%-44s %9.3f us %9.3f us  %s\n", g.what, us, g.limitMicroseconds, us < g.limitMicroseconds ? "met" : "MISSED");
-            else
-                std::printf("%-44s %9.3f us %12s\n", g.what, us, "-");
-        }
-    }
-
-private:
-    std::map<std::string, Run> runs_;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printGoals();
-    benchmark::Shutdown();
-    return 0;
+    return runWithGoals(argc, argv,
+                        {
+                            {"BM_StepMoving/0", "", "physics step, 1,024 volumes, 100 moving", 100, "us", 1e6},
+                            {"BM_StepMoving/10", "", "the same with 10 dynamic bodies", 0, "us", 1e6},
+                            {"BM_StepResting", "", "physics step, the same standing still", 0, "us", 1e6},
+                            {"BM_RaycastSolids", "", "ray cast through the volumes to the ground", 0, "us", 1e6},
+                            {"BM_RaycastWithTriggers", "", "ray cast stopping at the first volume", 0, "us", 1e6},
+                        });
 }

@@ -15,6 +15,9 @@ void LevelStartCutscene::describe(Describe<LevelStartCutscene>& d) {
         .field("offset", &LevelStartCutscene::offset, "kept for the level designer; nothing reads it");
 }
 
+// Each enabling starts a motion, so a broken one is reported once per start.
+void LevelStartCutscene::onEnable() { reportedNoLead_ = false; }
+
 void LevelStartCutscene::start() {
     if (UsePlayerTarget)
         if (SceneObject* player = FindWithTag("Player")) Target = player;
@@ -35,7 +38,11 @@ void LevelStartCutscene::update() {
         break;
     case CutSceneType::lerpBwd: {
         SceneObject* lead = self.child(0);
-        if (!lead) throw MissingReference("LevelStartCutscene on " + self.path() + ": lerpBwd needs a first child to travel toward");
+        if (!lead) {
+            if (!reportedNoLead_) LogError("LevelStartCutscene on " + self.path() + ": lerpBwd needs a first child to travel toward");
+            reportedNoLead_ = true;
+            break;
+        }
         Vec3 p = self.position();
         self.setPosition(p + (lead->position() - p) * f);
         break;

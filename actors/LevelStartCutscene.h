@@ -18,9 +18,12 @@ public:
     bool IsSkipAble = false;
     Vec3 offset{};
 
+    void onEnable() override;
     void start() override;
     void update() override;
 
 private:
     void approach(Vec3 goal, float f, bool spherical);
+
+    bool reportedNoLead_ = false;  // lerpBwd without a child said so since it was last enabled
 };

@@ -38,6 +38,12 @@
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
 #include "level/ObjectiveManager.h"
+#include "minigames/Lvl7scr.h"
+#include "minigames/OnclickBoutton.h"
+#include "minigames/PopMenuForKitchien.h"
+#include "minigames/PopMenuForShopping.h"
+#include "minigames/PopMenuFroKitcheinMilk.h"
+#include "minigames/Quiz.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/LegacyAnimation.h"
 #include "platform/audio/AudioSource.h"
@@ -129,7 +135,13 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<lvl>(),
         &typeInfoOf<menu>(),
         &typeInfoOf<share>(),
-        // minigames/: none yet.
+        // minigames/: the quiz, the kitchen, shop and bath menus, the dance game.
+        &typeInfoOf<Lvl7scr>(),
+        &typeInfoOf<OnclickBoutton>(),
+        &typeInfoOf<PopMenuForKitchien>(),
+        &typeInfoOf<PopMenuForShopping>(),
+        &typeInfoOf<PopMenuFroKitcheinMilk>(),
+        &typeInfoOf<Quiz>(),
     };
     return types;
 }

@@ -5,6 +5,7 @@
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
+#include "minigames/Quiz.h"
 #include "platform/services/Device.h"
 
 void CheckPointSystem::describe(Describe<CheckPointSystem>& d) {
@@ -65,8 +66,6 @@ void CheckPointSystem::describe(Describe<CheckPointSystem>& d) {
         .op("wait", &CheckPointSystem::wait, "the waiting action: waits waittimeval seconds");
 }
 
-CheckPointSystem::CheckPointSystem() { instanseQuiz.bindName(this, "instanseQuiz"); }
-
 void CheckPointSystem::start() {
     LM = LevelManagerTaggedLevelManager();
     PlayerAnimator = LM->PlayerAnimator;
@@ -96,15 +95,18 @@ void CheckPointSystem::onTriggerEnter(Collider& other) {
 
 void CheckPointSystem::onTriggerStay(Collider& other) {
     if (triggerType != TriggerType::Stay || !CheckTriggerType(other)) return;
-    // Firing on every physics step would restart the action every step: fire once, and again
-    // only after that collider has left.
-    if (stayingCollider_) return;
-    stayingCollider_ = &other;
+    // Firing on every physics step would restart the action every step: fire once for each
+    // collider that stays, and again only after that collider has left.
+    std::erase_if(stayingColliders_, [](const Ref<Collider>& c) { return !c; });
+    for (auto& staying : stayingColliders_)
+        if (staying == &other) return;
+    stayingColliders_.emplace_back(&other);
     Triggered();
 }
 
 void CheckPointSystem::onTriggerExit(Collider& other) {
-    if (triggerType == TriggerType::Stay && stayingCollider_.get() == &other) stayingCollider_ = nullptr;
+    if (triggerType == TriggerType::Stay)
+        std::erase_if(stayingColliders_, [&](const Ref<Collider>& c) { return !c || c == &other; });
     if (triggerType == TriggerType::Exit && CheckTriggerType(other)) Triggered();
     if (triggerType == TriggerType::Enter && CheckTriggerType(other) && ActionTriggerButton->gameObject().activeSelf()) {
         hideActionButton();
@@ -188,7 +190,11 @@ void CheckPointSystem::changescene() {
     Scenes::Load("select_map");
 }
 
-void CheckPointSystem::displyitem() { instanseQuiz->gameObject().SendMessage("popstart"); }
+void CheckPointSystem::displyitem() {
+    Quiz* quiz = Quiz::instanseQuiz.get().get();
+    if (!quiz) throw MissingReference("CheckPointSystem.displyitem on " + gameObject().path() + ": no Quiz has run in this scene yet");
+    quiz->popstart();
+}
 
 void CheckPointSystem::ShowControl() { HUD_PopupManager::InstanceHUD.get()->onShowHUD(); }
 void CheckPointSystem::HideControl() { HUD_PopupManager::InstanceHUD.get()->onHideHUD(); }

@@ -19,8 +19,6 @@ class SquaredFader;
 class CheckPointSystem : public Component {
     BUSY_COMPONENT(CheckPointSystem)
 public:
-    CheckPointSystem();
-
     Trigger trigger = Trigger::Player;
     TriggerType triggerType = TriggerType::Enter;
     CheckPoint checkPointType = CheckPoint::Simple;
@@ -105,9 +103,6 @@ private:
     // whether a press is due. Firing again before the press adds nothing, so one press acts once.
     bool listening_ = false;
     bool awaitingPress_ = false;
-    // A Stay checkpoint fires once per stay: this collider fired it and has not left yet.
-    Ref<Collider> stayingCollider_;
-    // The quiz publishes its instance once it is part of the game; until then this stays empty
-    // and displyitem writes one error line.
-    Ref<Component> instanseQuiz;
+    // A Stay checkpoint fires once per stay of each collider: these fired it and have not left.
+    std::vector<Ref<Collider>> stayingColliders_;
 };

@@ -59,6 +59,8 @@ CharacterPose::Activity CharacterPose::activityOf(const Animator& a, float speed
     if (a.layerCount() > kActionLayer && !a.layers[kActionLayer].states.empty()) {
         const std::string action = a.crossFadeTarget(kActionLayer).empty() ? a.currentState(kActionLayer)
                                                                            : a.crossFadeTarget(kActionLayer);
+        // The dance game dances on the action layer, in its state "dan".
+        if (named(action, {"danc"}) || action == "dan") return Activity::Dancing;
         if (!action.empty() && action != a.layers[kActionLayer].states.front()) return Activity::Acting;
     }
     if (named(base, {"sit", "driv", "ride"})) return Activity::Sitting;

@@ -1,43 +1,14 @@
 #include "engine/ui/SpriteArt.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <numbers>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/ui/SpriteCanvas.h"
+
 namespace SpriteArt {
-namespace {
-constexpr float kPi = std::numbers::pi_v<float>;
-
-struct Canvas {
-    ImDrawList* dl;
-    ImVec2 min, max;
-    ImVec4 tint;
-    ImFont* font;
-    float w() const { return max.x - min.x; }
-    float h() const { return max.y - min.y; }
-    ImVec2 centre() const { return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}; }
-    float side() const { return std::min(w(), h()); }
-    float rounding() const { return side() * 0.18f; }
-    // A colour of the art, multiplied by the image's tint.
-    ImU32 col(float r, float g, float b, float a = 1) const {
-        return ImGui::ColorConvertFloat4ToU32({r * tint.x, g * tint.y, b * tint.z, a * tint.w});
-    }
-    ImU32 white(float shade = 1, float a = 1) const { return col(shade, shade, shade, a); }
-    ImVec2 at(float fx, float fy) const { return {min.x + w() * fx, min.y + h() * fy}; }
-    // A point in the centred square, -1…1 on both axes.
-    ImVec2 sq(float x, float y) const {
-        ImVec2 c = centre();
-        float r = side() * 0.5f;
-        return {c.x + x * r, c.y + y * r};
-    }
-};
-
 void regular(const Canvas& c, int corners, float radius, float turn, ImU32 colour) {
     std::vector<ImVec2> pts;
     ImVec2 ctr = c.centre();
@@ -58,15 +29,6 @@ void ellipse(const Canvas& c, ImVec2 ctr, float rx, float ry, ImU32 colour) {
     c.dl->AddConvexPolyFilled(pts, n, colour);
 }
 
-void centredText(const Canvas& c, const char* text, float size, ImU32 colour, ImVec2 shadow = {0, 0}, float fy = 0.5f) {
-    if (!c.font) return;
-    ImVec2 extent = c.font->CalcTextSizeA(size, 1e9f, 0, text);
-    ImVec2 at{c.centre().x - extent.x * 0.5f, c.min.y + c.h() * fy - extent.y * 0.5f};
-    if (shadow.x != 0 || shadow.y != 0)
-        c.dl->AddText(c.font, size, {at.x + shadow.x, at.y + shadow.y}, c.col(0, 0, 0, 0.35f), text);
-    c.dl->AddText(c.font, size, at, colour, text);
-}
-
 // A raised tile: a darker lip along the bottom and a soft shine along the top.
 void tile(const Canvas& c, float r0, float g0, float b0) {
     float r = c.rounding();
@@ -74,6 +36,16 @@ void tile(const Canvas& c, float r0, float g0, float b0) {
     c.dl->AddRectFilled(c.min, {c.max.x, c.max.y - c.h() * 0.08f}, c.col(r0, g0, b0), r);
     c.dl->AddRectFilled({c.min.x + c.w() * 0.1f, c.min.y + c.h() * 0.06f}, {c.max.x - c.w() * 0.1f, c.min.y + c.h() * 0.2f},
                         c.white(1, 0.25f), r * 0.5f);
+}
+
+namespace {
+void centredText(const Canvas& c, const char* text, float size, ImU32 colour, ImVec2 shadow = {0, 0}, float fy = 0.5f) {
+    if (!c.font) return;
+    ImVec2 extent = c.font->CalcTextSizeA(size, 1e9f, 0, text);
+    ImVec2 at{c.centre().x - extent.x * 0.5f, c.min.y + c.h() * fy - extent.y * 0.5f};
+    if (shadow.x != 0 || shadow.y != 0)
+        c.dl->AddText(c.font, size, {at.x + shadow.x, at.y + shadow.y}, c.col(0, 0, 0, 0.35f), text);
+    c.dl->AddText(c.font, size, at, colour, text);
 }
 
 void padlock(const Canvas& c, ImU32 body, ImU32 hole) {
@@ -143,10 +115,8 @@ void tick(const Canvas& c) {
     c.dl->AddLine(c.sq(-0.15f, 0.45f), c.sq(0.65f, -0.5f), c.white(), t);
 }
 
-using Art = std::function<void(const Canvas&)>;
-
-const std::unordered_map<std::string, Art>& catalogue() {
-    static const std::unordered_map<std::string, Art> art{
+const ArtTable& catalogue() {
+    static const ArtTable art{
         {"white", [](const Canvas& c) { c.dl->AddRectFilled(c.min, c.max, c.white()); }},
         {"panel", panel},
         {"popup", panel},
@@ -257,12 +227,18 @@ int levelNumber(const std::string& name) {
     }
     return n;
 }
+
+const Art* artNamed(const std::string& name) {
+    for (const ArtTable* table : {&catalogue(), &miniGameArt()})
+        if (auto it = table->find(name); it != table->end()) return &it->second;
+    return nullptr;
+}
 }  // namespace
 
-bool known(const std::string& name) { return levelNumber(name) > 0 || catalogue().count(name) != 0; }
+bool known(const std::string& name) { return levelNumber(name) > 0 || artNamed(name); }
 
-bool draw(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, ImVec4 tint, ImFont* font) {
-    Canvas c{dl, min, max, tint, font};
+bool draw(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, ImVec4 tint, ImFont* font, bool greyed) {
+    Canvas c{dl, min, max, tint, font, greyed};
     if (int level = levelNumber(name)) {
         tile(c, 1.0f, 0.62f, 0.22f);
         char digits[16];
@@ -272,9 +248,8 @@ bool draw(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, ImVec
                     0.42f);
         return true;
     }
-    auto it = catalogue().find(name);
-    if (it != catalogue().end()) {
-        it->second(c);
+    if (const Art* art = artNamed(name)) {
+        (*art)(c);
         return true;
     }
     static std::set<std::string> reported;

@@ -12,6 +12,7 @@
 //   icons               "pause", "play", "close", "home", "restart", "next", "back", "arrow",
 //                       "check", "checkmark", "ad", "minimap"
 //   sticks              "stick_base", "joystick", "stick_knob"
+//   mini-games          "paint", kitchen, shop and bath items, dance buttons (MiniGameArt.cpp)
 // Every sprite is multiplied by the image's colour. An image with no sprite is a plain
 // rectangle of its colour (a dimmer behind a popup, a flat panel). Unknown names draw a plain
 // rounded panel and are reported once on stderr.
@@ -20,8 +21,9 @@
 #include <string>
 
 namespace SpriteArt {
-// Draws the sprite into [min, max] of the draw list; `font` for sprites that carry text.
+// Draws the sprite into [min, max] of the draw list; `font` for sprites that carry text;
+// `greyed` drains the art's own colours to grey (a picture on a button that cannot be pressed).
 // Returns false for a name it does not know (after drawing the fallback panel).
-bool draw(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, ImVec4 tint, ImFont* font);
+bool draw(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, ImVec4 tint, ImFont* font, bool greyed = false);
 bool known(const std::string& name);
 }  // namespace SpriteArt

@@ -77,9 +77,14 @@ void paintDropdownList(ImDrawList* dl, ImFont* font, const UiWidget& w, const La
 }
 }  // namespace
 
+ImVec4 UiPainter::greyed(ImVec4 c) {
+    const float l = (0.3f * c.x + 0.59f * c.y + 0.11f * c.z) * 0.8f;
+    return {l, l, l, c.w * 0.6f};
+}
+
 ImVec4 UiPainter::buttonTint(ImVec4 c, bool interactable, bool hovered, bool pressed) {
     float k = 1;
-    if (!interactable) return {c.x * 0.78f, c.y * 0.78f, c.z * 0.78f, c.w * 0.5f};
+    if (!interactable) return greyed(c);
     if (pressed) k = 0.78f;
     else if (hovered) k = 0.93f;
     return {c.x * k, c.y * k, c.z * k, c.w};
@@ -125,7 +130,11 @@ void UiPainter::paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const 
             paintMapFrame(dl, *w.minimap, p);  // the view itself is drawn beneath by the window
         } else if (w.image && !knobImage) {
             ImVec4 tint = toImGui(w.image->color);
+            // A picture on a button that cannot be pressed greys with it, its own colours too.
+            const Button* owner = w.button ? w.button : w.object->GetComponentInParent<Button>();
+            const bool grey = owner && !owner->interactable;
             if (w.button) tint = buttonTint(tint, w.button->interactable, look.hovered == w.button, look.pressed == w.button);
+            else if (grey) tint = greyed(tint);
             const float fill = w.image->fillAmount();
             if (fill > 0) {
                 const bool clip = fill < 1;
@@ -133,7 +142,7 @@ void UiPainter::paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const 
                 if (w.image->sprite.empty())
                     dl->AddRectFilled(p.min, p.max, ImGui::ColorConvertFloat4ToU32(tint));
                 else
-                    SpriteArt::draw(dl, w.image->sprite.name, p.min, p.max, tint, font);
+                    SpriteArt::draw(dl, w.image->sprite.name, p.min, p.max, tint, font, grey);
                 if (clip) dl->PopClipRect();
             }
         }

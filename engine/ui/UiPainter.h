@@ -17,6 +17,8 @@ class UiPainter {
 public:
     void paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const LayoutFit& fit, const UiLook& look) const;
 
+    // A colour drained to a dim grey, half see-through: what cannot be pressed.
+    static ImVec4 greyed(ImVec4 colour);
     // How a button's state tints its image.
     static ImVec4 buttonTint(ImVec4 colour, bool interactable, bool hovered, bool pressed);
     // The text's lines as drawn: wrapped to the width, each centred; exposed for tests.

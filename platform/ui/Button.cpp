@@ -7,7 +7,12 @@
 void Button::describe(Describe<Button>& d) {
     d.field("interactable", &Button::interactable, "presses count only while set; the button looks dimmed otherwise")
         .field("onClick", &Button::onClick, "operations a press runs, before the listeners added while playing")
+        .field("shortcut", &Button::shortcut, "a key that presses the button too, by its key name (\"left\", \"2\"); none by default")
         .op("Press", &Button::Press, "queues a press for the next UI-event step");
+}
+
+void Button::onCreate() {
+    if (shortcut.key) UIEvents::current().watchShortcut(*this);
 }
 
 void Button::AddListener(Component& owner, std::function<void()> action) {

@@ -1,5 +1,6 @@
 #pragma once
-// Button presses waiting for the frame's UI-event step, one queue per run.
+// Button presses waiting for the frame's UI-event step, one queue per run, and the buttons
+// that a key presses too.
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -10,11 +11,15 @@ class UIEvents {
 public:
     static UIEvents& current();
     void queuePress(Button& b);
-    // Delivers the queued presses in the order they came; a button that is gone by now is skipped.
+    // A button with a shortcut key, from its creation on.
+    void watchShortcut(Button& b);
+    // Delivers the queued presses in the order they came, then those of the shortcut keys that
+    // went down this frame; a button that is gone by now is skipped.
     void deliver();
     void clear() { presses_.clear(); }
     bool empty() const { return presses_.empty(); }
 
 private:
     std::vector<Ref<Button>> presses_;
+    std::vector<Ref<Button>> shortcuts_;
 };

@@ -1,6 +1,7 @@
 // The level-start camera motions and the success camera's orbit, frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "actors/EventCamera.h"
@@ -70,6 +71,27 @@ TEST(LevelStartCutscene, UsePlayerTargetTakesTheActivePlayerOrKeepsItsTarget) {
         EXPECT_EQ(cut->Target.get(), g.find(playerThere ? "Mum" : "Target"));
         expectNear(g.find("Cam")->position(), playerThere ? Vec3{0, 0, 5} : Vec3{5, 0, 0});
     }
+}
+
+TEST(LevelStartCutscene, LerpBwdWithoutAChildSaysSoOncePerStart) {
+    TestGame g;
+    g.load(R"({"objects": [{"name": "Cam", "components": [{"type": "LevelStartCutscene", "cutSceneType": "lerpBwd"}]}]})");
+    const std::string line = "error: LevelStartCutscene on Cam: lerpBwd needs a first child to travel toward";
+    auto count = [&] {
+        auto log = g.takeLog();
+        return std::count(log.begin(), log.end(), line);
+    };
+    g.frames(10);
+    EXPECT_EQ(count(), 1);
+    auto* cut = g.component<LevelStartCutscene>("Cam");
+    {
+        Run::Scope scope(g.run());
+        cut->setEnabled(false);
+        cut->setEnabled(true);
+    }
+    g.frames(10);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(g.find("Cam")->position(), (Vec3{0, 0, 0}));
 }
 
 TEST(EventCamera, OrbitsByTheTimeScaledStepPerFrameAndLooksAtTheCentre) {

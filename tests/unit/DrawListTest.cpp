@@ -17,7 +17,7 @@ const char* kScene = R"({"objects": [
   {"name": "Mum", "shape": {"kind": "capsule", "size": [0.6, 1.8, 0.6]},
    "components": [{"type": "Animator", "layers": [
      {"name": "Base", "states": ["Idle", "Walk", "Dance", "Sit"]}, {"name": "1", "states": []}, {"name": "2", "states": []},
-     {"name": "3", "states": []}, {"name": "4", "states": []}, {"name": "Action", "states": ["Empty", "Cook"]}],
+     {"name": "3", "states": []}, {"name": "4", "states": []}, {"name": "Action", "states": ["Empty", "Cook", "dan"]}],
      "parameters": [{"name": "dan", "type": "int"}, {"name": "x", "type": "float"}]}],
    "children": [{"name": "LeftArm", "position": [-0.4, 0.4, 0], "shape": {"kind": "capsule", "size": [0.15, 0.6, 0.15]}}]}]})";
 
@@ -71,6 +71,9 @@ TEST(CharacterPose, TheControllerAndTheMotionTellWhatACharacterIsDoing) {
     EXPECT_EQ(CharacterPose::activityOf(*a, 0), A::Sitting);
     a->Play("Cook", 5);
     EXPECT_EQ(CharacterPose::activityOf(*a, 0), A::Acting) << "the action layer away from its rest state";
+    a->Play("dan", 5);
+    EXPECT_EQ(CharacterPose::activityOf(*a, 0), A::Dancing) << "the dance game's state on the action layer";
+    a->Play("Cook", 5);
     a->SetInteger("dan", 2);
     EXPECT_EQ(CharacterPose::activityOf(*a, 0), A::Dancing);
 }

@@ -1,0 +1,93 @@
+#include "minigames/Lvl7scr.h"
+
+#include "level/AudioManager.h"
+#include "level/GameManager.h"
+#include "level/HUD_PopupManager.h"
+
+void Lvl7scr::describe(Describe<Lvl7scr>& d) {
+    d.field("gamemanager", &Lvl7scr::gamemanager)
+        .field("AM", &Lvl7scr::AM)
+        .field("buttons", &Lvl7scr::buttons)
+        .field("lives", &Lvl7scr::lives)
+        .field("score", &Lvl7scr::score)
+        .field("currentval", &Lvl7scr::currentval)
+        .field("canpress", &Lvl7scr::canpress)
+        .field("runonce", &Lvl7scr::runonce)
+        .field("livesnscore", &Lvl7scr::livesnscore)
+        .field("playeranimator", &Lvl7scr::playeranimator)
+        .op("chooserand", &Lvl7scr::chooserand)
+        .op("dance0", &Lvl7scr::dance0)
+        .op("dance1", &Lvl7scr::dance1)
+        .op("dance2", &Lvl7scr::dance2)
+        .op("dance3", &Lvl7scr::dance3);
+}
+
+void Lvl7scr::start() {
+    // Positions 0…3 and 0…1 are used throughout: a scene with other counts would index past
+    // its lists, so the game does not run and says why, once.
+    if (buttons.size() != 4 || livesnscore.size() != 2) {
+        broken_ = true;
+        LogError("Lvl7scr on " + gameObject().path() + ": needs 4 buttons and 2 livesnscore labels, has " +
+                 std::to_string(buttons.size()) + " and " + std::to_string(livesnscore.size()));
+        return;
+    }
+    InvokeRepeating("chooserand", kFirstCue, kCuePeriod);
+    lives = kStartLives;
+    light(-1);
+    playeranimator->CrossFadeInFixedTime("dan", 0.1f, 5);
+    playeranimator->Play("dan", 5);
+}
+
+void Lvl7scr::update() {
+    if (broken_) return;
+    livesnscore[0]->text = std::to_string(lives);
+    livesnscore[1]->text = std::to_string(score);
+    onGameManager<HUD_PopupManager>().HUD->gameObject().SetActive(false);
+    if (runonce) return;
+    if (lives <= 0) {
+        onGameManager<GameManager>().onFail();
+        runonce = true;
+    }
+    if (score >= kWinningScore) {
+        onGameManager<GameManager>().onSuccess();
+        runonce = true;
+    }
+}
+
+void Lvl7scr::chooserand() {
+    if (broken_) return;
+    if (canpress) {
+        --lives;
+        AM->PlaySound(AM->wrong);
+    }
+    light(-1);
+    currentval = Random::Range(0, 4);
+    light(currentval);
+    canpress = true;
+}
+
+void Lvl7scr::dance(int i) {
+    if (broken_) return;
+    if (canpress) {
+        if (currentval == i) {
+            ++score;
+            AM->PlaySound(AM->correct);
+        } else {
+            --lives;
+            AM->PlaySound(AM->wrong);
+        }
+        canpress = false;
+    }
+    light(-1);
+}
+
+void Lvl7scr::light(int lit) {
+    for (int i = 0; i < 4; ++i) buttons[i]->image()->color = {1, 1, 1, i == lit ? kLitAlpha : kDimAlpha};
+}
+
+template <class T>
+T& Lvl7scr::onGameManager() {
+    T* c = gamemanager->GetComponent<T>();
+    if (!c) throw MissingReference("Lvl7scr.gamemanager on " + gameObject().path() + ": " + gamemanager->path() + " has no " + T::kTypeName);
+    return *c;
+}

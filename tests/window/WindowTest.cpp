@@ -1,7 +1,10 @@
-// The game in a window, under Xvfb with Mesa's software OpenGL: a window script clicks from the
-// main menu into level 1, and the screenshots it saves of the menu, the level select, the
-// loading screen and the level with its HUD must show something (not a blank screen), the
-// click on the play button must have changed what is shown. Exits 77 (skipped) without Xvfb.
+// The game in a window, under Xvfb with Mesa's software OpenGL: a window script clicks through
+// the game as a person would, and the screenshots it saves must show something (not a blank
+// screen), and the named pairs of them must differ (a click changed what is shown). Exits 77
+// (skipped) without Xvfb.
+//   window_test SCRIPT SHOTS PAIRS [GAME ARGS…]
+// SHOTS: the screenshot names, "a,b,c"; PAIRS: "a:b:N,…", the mean difference of each pair's
+// pixels must exceed N (of 255); GAME ARGS go to busyday (--scenes DIR --scene NAME).
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -117,28 +121,54 @@ int run(const std::vector<std::string>& args, const std::vector<std::string>& ex
 }
 }  // namespace
 
-int main() {
+std::vector<std::string> split(const std::string& s, char by) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at <= s.size()) {
+        size_t end = s.find(by, at);
+        if (end == std::string::npos) end = s.size();
+        if (end > at) out.push_back(s.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::printf("usage: window_test SCRIPT SHOTS PAIRS [GAME ARGS...]\n");
+        return 2;
+    }
     XvfbDisplay display;
     std::string why;
     if (!display.start(1280, 720, why)) {
         std::printf("window test skipped: %s\n", why.c_str());
         return kSkipped;
     }
+    const std::vector<std::string> names = split(argv[2], ',');
     fs::path dir = fs::temp_directory_path() / ("busyday-window-" + std::to_string(getpid()));
     fs::create_directories(dir / "data");
-    const int status = run({BUSYDAY_EXE, "--mute", "--data-dir", (dir / "data").string(), "--script", WINDOW_SCRIPT, "--screenshot-dir",
-                            dir.string()},
-                           {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, 90);
-    check(status == 0, "expected the script to walk into level 1 (exit 0), got exit " + std::to_string(status));
-    Image shots[4];
-    const char* names[4] = {"menu", "levelselect", "loading", "level"};
-    for (int i = 0; i < 4; ++i) {
-        shots[i] = load(dir / (std::string(names[i]) + ".png"));
-        check(!shots[i].rgb.empty(), std::string("expected the screenshot ") + names[i] + ".png");
-        checkNotBlank(names[i], shots[i]);
+    std::vector<std::string> args{BUSYDAY_EXE, "--mute", "--data-dir", (dir / "data").string(), "--script", argv[1], "--screenshot-dir",
+                                  dir.string()};
+    for (int i = 4; i < argc; ++i) args.push_back(argv[i]);
+    const int status = run(args, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, 90);
+    check(status == 0, std::string("expected the script ") + argv[1] + " to run to its end (exit 0), got exit " + std::to_string(status));
+    std::map<std::string, Image> shots;
+    for (const std::string& name : names) {
+        Image& shot = shots[name] = load(dir / (name + ".png"));
+        check(!shot.rgb.empty(), "expected the screenshot " + name + ".png");
+        checkNotBlank(name, shot);
     }
-    check(meanDifference(shots[0], shots[1]) > 10, "expected the play button's click to change the screen");
-    check(meanDifference(shots[2], shots[3]) > 10, "expected the level to look unlike the loading screen");
+    for (const std::string& pair : split(argv[3], ',')) {
+        std::vector<std::string> two = split(pair, ':');
+        if (two.size() != 3 || !shots.count(two[0]) || !shots.count(two[1])) {
+            check(false, "a pair of two of the screenshots and a difference, got \"" + pair + "\"");
+            continue;
+        }
+        const double d = meanDifference(shots[two[0]], shots[two[1]]);
+        std::printf("window test: %s and %s differ by %.2f\n", two[0].c_str(), two[1].c_str(), d);
+        check(d > std::stod(two[2]), "expected " + two[0] + " and " + two[1] + " to differ by more than " + two[2] + ", got " +
+                                         std::to_string(d));
+    }
     if (failures == 0) fs::remove_all(dir);
     else std::printf("window test: screenshots kept in %s\n", dir.c_str());
     std::printf("window test: %s\n", failures ? "failed" : "passed");

@@ -88,11 +88,7 @@ SceneObject& Quiz::shapeOf(int code) {
 }
 
 void Quiz::answerShape(const Ref<SceneObject>& named) {
-    if (!named->activeInHierarchy()) {
-        miss(CounterShape);
-        return;
-    }
-    MessagePanelRight->SetActive(true);
+    if (!isRight(named, CounterShape)) return;
     ShapePanel->SetActive(false);
     ShapeAsk->SetActive(false);
     ColorPanel->SetActive(true);
@@ -100,25 +96,26 @@ void Quiz::answerShape(const Ref<SceneObject>& named) {
 }
 
 void Quiz::answerColor(const Ref<SceneObject>& named) {
-    if (!named->activeInHierarchy()) {
-        miss(CounterColor);
-        return;
-    }
-    MessagePanelRight->SetActive(true);
+    if (!isRight(named, CounterColor)) return;
     ColorPanel->SetActive(false);
     ColorAsk->SetActive(false);
     ShapePanel->SetActive(true);
     repeatQuestion();
 }
 
-void Quiz::miss(int& counter) {
-    if (counter > 0) {
+bool Quiz::isRight(const Ref<SceneObject>& named, int& misses) {
+    if (named->activeInHierarchy()) {
+        MessagePanelRight->SetActive(true);
+        return true;
+    }
+    if (misses > 0) {
         QuizPanel->SetActive(false);
         GM->onFail();
-        return;
+    } else {
+        ++misses;
+        MessagePanel->SetActive(true);
     }
-    ++counter;
-    MessagePanel->SetActive(true);
+    return false;
 }
 
 void Quiz::repeatQuestion() {

@@ -65,7 +65,8 @@ private:
     // Right when the named shape object is the one shown.
     void answerShape(const Ref<SceneObject>& named);
     void answerColor(const Ref<SceneObject>& named);
-    // A second miss on one question fails; the first only shows the message.
-    void miss(int& counter);
+    // Shows the message of a right answer; on a wrong one, a second miss of the question fails
+    // the quiz and the first shows the other message.
+    bool isRight(const Ref<SceneObject>& named, int& misses);
     SceneObject& shapeOf(int code);
 };

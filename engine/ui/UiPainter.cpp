@@ -131,8 +131,7 @@ void UiPainter::paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const 
         } else if (w.image && !knobImage) {
             ImVec4 tint = toImGui(w.image->color);
             // A picture on a button that cannot be pressed greys with it, its own colours too.
-            const Button* owner = w.button ? w.button : w.object->GetComponentInParent<Button>();
-            const bool grey = owner && !owner->interactable;
+            const bool grey = w.owner && !w.owner->interactable;
             if (w.button) tint = buttonTint(tint, w.button->interactable, look.hovered == w.button, look.pressed == w.button);
             else if (grey) tint = greyed(tint);
             const float fill = w.image->fillAmount();
@@ -150,7 +149,7 @@ void UiPainter::paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const 
         if (w.text && !w.text->text.empty()) {
             ImVec4 c = toImGui(w.text->color);
             // A label on a button that cannot be pressed fades with it.
-            if (const Button* owner = w.object->GetComponentInParent<Button>(); owner && !owner->interactable) c.w *= 0.5f;
+            if (w.owner && !w.owner->interactable) c.w *= 0.5f;
             paintText(dl, font, w.text->text.c_str(), w.text->fontSize * p.scale, p.min, p.max, ImGui::ColorConvertFloat4ToU32(c));
         }
     }

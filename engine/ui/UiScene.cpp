@@ -26,7 +26,7 @@ bool is(const Component& c) {
     return &c.typeInfo() == &typeInfoOf<T>();
 }
 
-void visit(SceneObject& o, const LayoutRect& parentRect, int layerOrder, const LayoutRect* pulse, Walk& w) {
+void visit(SceneObject& o, const LayoutRect& parentRect, int layerOrder, const LayoutRect* pulse, const Button* owner, Walk& w) {
     if (!o.activeInHierarchy()) return;
     // One pass over the components, types compared by table: this runs for every UI object
     // every frame.
@@ -57,6 +57,8 @@ void visit(SceneObject& o, const LayoutRect& parentRect, int layerOrder, const L
         else if (is<SquaredFader>(c)) w.out.faders.push_back(static_cast<SquaredFader*>(&c));
         else if (is<Animator>(c) && !highlight) highlight = static_cast<const Animator*>(&c);
     }
+    if (u.button) owner = u.button;
+    u.owner = owner;
     const LayoutRect rect = place ? placeIn(*place, parentRect) : parentRect;
     if (highlight && place) pulse = &rect;
     if (u.image || u.text || u.button || u.dropdown || u.stick || u.minimap) {
@@ -68,7 +70,7 @@ void visit(SceneObject& o, const LayoutRect& parentRect, int layerOrder, const L
         u.layerOrder = layerOrder;
         w.ordered.push_back(u);
     }
-    for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), rect, layerOrder, pulse, w);
+    for (size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), rect, layerOrder, pulse, owner, w);
 }
 }  // namespace
 
@@ -78,7 +80,7 @@ void collectUi(const Run& run, UiFrame& out) {
     w.ordered.swap(out.widgets);
     w.ordered.clear();
     const LayoutRect whole{{0, 0}, UIRect::kReferenceSize};
-    for (auto& root : run.roots()) visit(*root, whole, 0, nullptr, w);
+    for (auto& root : run.roots()) visit(*root, whole, 0, nullptr, nullptr, w);
     std::stable_sort(w.ordered.begin(), w.ordered.end(),
                      [](const UiWidget& a, const UiWidget& b) { return a.layerOrder < b.layerOrder; });
     out.widgets = std::move(w.ordered);

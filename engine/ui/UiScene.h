@@ -28,6 +28,9 @@ struct UiWidget {
     Dropdown* dropdown = nullptr;
     Stick* stick = nullptr;
     MinimapKit* minimap = nullptr;  // the window draws the map's view into the rectangle
+    // The button the widget belongs to: its own, else the nearest enabled one above it (a
+    // button's picture and label fade with it).
+    const Button* owner = nullptr;
     // A highlighted entry (an enabled animation controller on it or an ancestor, as the level
     // select uses) pulses about the centre of that ancestor.
     bool pulsing = false;

@@ -83,8 +83,13 @@ TEST_F(UiFixture, WidgetsDrawByLayerOrderThenSceneOrderAndHiddenLayersDrawNothin
     EXPECT_EQ(drawnNames(), (std::vector<std::string>{"Play", "Label", "Locked", "Stick", "List", "Dimmer"}));
     const UiWidget& play = frame().widgets.front();
     EXPECT_EQ(play.rect, (LayoutRect{{760, 480}, {400, 120}}));
-    // Rectangles carried down the walk are the ones the widgets themselves report.
-    for (const UiWidget& w : frame().widgets) EXPECT_EQ(w.rect, UIRect::rectOf(w.object)) << w.object->path();
+    // Rectangles carried down the walk are the ones the widgets themselves report, and so is
+    // the button each belongs to (a label fades with its button).
+    for (const UiWidget& w : frame().widgets) {
+        EXPECT_EQ(w.rect, UIRect::rectOf(w.object)) << w.object->path();
+        EXPECT_EQ(w.owner, w.object->GetComponentInParent<Button>()) << w.object->path();
+    }
+    EXPECT_EQ(frame().widgets[1].owner, g.component<Button>("Canvas/Play"));
 }
 
 TEST_F(UiFixture, AClickPressesTheButtonItWentDownAndUpOn) {

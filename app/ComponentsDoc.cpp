@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/core/Run.h"
+
 namespace {
 const char* const kHeader = R"(# Components
 
@@ -23,8 +25,8 @@ Each field is of one kind:
 | runtime state | refused: the component keeps it up while it plays | reads it | writes it |
 | internal | refused: what the component finds or keeps for itself | reads it | refused, a script error |
 
-A default is what a newly made component holds, written as scene data would give it (`null` is
-unset). A component type as a field's type (`Button`) is a reference: scene data give the path of
+A default is what a newly made component holds (a class-wide field: what a new run holds),
+written as scene data would give it (`null` is unset). A component type as a field's type (`Button`) is a reference: scene data give the path of
 the object that carries it. An operation marked *sequence* runs as a timed sequence of its
 component; one that has a result drops it when a binding, a message or a playtest calls it.
 )";
@@ -80,6 +82,9 @@ void writeRecord(std::ostringstream& out, const RecordDoc& r) {
 }  // namespace
 
 std::string componentsDoc(const ComponentRegistry& types) {
+    // Class-wide fields live in a run: the defaults are a fresh run's.
+    Run run;
+    Run::Scope scope(run);
     std::vector<const TypeInfo*> all;
     for (auto& name : types.names()) all.push_back(types.find(name));
     std::sort(all.begin(), all.end(), [](const TypeInfo* a, const TypeInfo* b) {

@@ -5,21 +5,21 @@
 #include "level/HUD_PopupManager.h"
 
 void Lvl7scr::describe(Describe<Lvl7scr>& d) {
-    d.field("gamemanager", &Lvl7scr::gamemanager)
-        .field("AM", &Lvl7scr::AM)
-        .field("buttons", &Lvl7scr::buttons)
-        .field("lives", &Lvl7scr::lives)
-        .field("score", &Lvl7scr::score)
-        .field("currentval", &Lvl7scr::currentval)
-        .field("canpress", &Lvl7scr::canpress)
-        .field("runonce", &Lvl7scr::runonce)
-        .field("livesnscore", &Lvl7scr::livesnscore)
-        .field("playeranimator", &Lvl7scr::playeranimator)
-        .op("chooserand", &Lvl7scr::chooserand)
-        .op("dance0", &Lvl7scr::dance0)
-        .op("dance1", &Lvl7scr::dance1)
-        .op("dance2", &Lvl7scr::dance2)
-        .op("dance3", &Lvl7scr::dance3);
+    d.field("gamemanager", &Lvl7scr::gamemanager, "the object with the GameManager and HUD_PopupManager")
+        .field("AM", &Lvl7scr::AM, "plays the correct and wrong clips")
+        .field("buttons", &Lvl7scr::buttons, "the four dance buttons; button i calls dance i")
+        .state("lives", &Lvl7scr::lives, "misses still allowed: 3 when the game starts")
+        .state("score", &Lvl7scr::score, "right presses so far")
+        .state("currentval", &Lvl7scr::currentval, "the lit button, 0 to 3")
+        .state("canpress", &Lvl7scr::canpress, "a cue is open: the next press counts")
+        .state("runonce", &Lvl7scr::runonce, "the outcome has been reported")
+        .field("livesnscore", &Lvl7scr::livesnscore, "the labels of lives and score, in that order")
+        .field("playeranimator", &Lvl7scr::playeranimator, "the player's animation controller, which dances on layer 5")
+        .op("chooserand", &Lvl7scr::chooserand, "opens the next cue: a missed one costs a life, a random button lights")
+        .op("dance0", &Lvl7scr::dance0, "a press of button 0")
+        .op("dance1", &Lvl7scr::dance1, "a press of button 1")
+        .op("dance2", &Lvl7scr::dance2, "a press of button 2")
+        .op("dance3", &Lvl7scr::dance3, "a press of button 3");
 }
 
 void Lvl7scr::start() {

@@ -3,23 +3,23 @@
 #include "level/HUD_PopupManager.h"
 
 void OnclickBoutton::describe(Describe<OnclickBoutton>& d) {
-    d.field("Shampo", &OnclickBoutton::Shampo)
-        .field("Soap", &OnclickBoutton::Soap)
-        .field("Towel", &OnclickBoutton::Towel)
-        .field("ShampoBtn", &OnclickBoutton::ShampoBtn)
-        .field("SoapBtn", &OnclickBoutton::SoapBtn)
-        .field("TowelBtn", &OnclickBoutton::TowelBtn)
-        .field("BtnMenuPanel", &OnclickBoutton::BtnMenuPanel)
-        .field("VehicleCanvas", &OnclickBoutton::VehicleCanvas)
-        .field("PlayerControls", &OnclickBoutton::PlayerControls)
-        .field("HudNavigation", &OnclickBoutton::HudNavigation)
-        .field("checker", &OnclickBoutton::checker)
-        .op("Onclick1", &OnclickBoutton::Onclick1)
-        .op("PickShmpo", &OnclickBoutton::PickShmpo)
-        .op("PickSoap", &OnclickBoutton::PickSoap)
-        .op("PickTowel", &OnclickBoutton::PickTowel)
-        .op("onHideHUD", &OnclickBoutton::onHideHUD)
-        .op("onShowHUD", &OnclickBoutton::onShowHUD);
+    d.field("Shampo", &OnclickBoutton::Shampo, "the shampoo in the bathroom")
+        .field("Soap", &OnclickBoutton::Soap, "the soap, which takes the shampoo's place")
+        .field("Towel", &OnclickBoutton::Towel, "the towel")
+        .field("ShampoBtn", &OnclickBoutton::ShampoBtn, "the shampoo button")
+        .field("SoapBtn", &OnclickBoutton::SoapBtn, "the soap button")
+        .field("TowelBtn", &OnclickBoutton::TowelBtn, "the towel button")
+        .field("BtnMenuPanel", &OnclickBoutton::BtnMenuPanel, "the menu panel; hiding it closes the popup")
+        .field("VehicleCanvas", &OnclickBoutton::VehicleCanvas, "the vehicle controls layer")
+        .field("PlayerControls", &OnclickBoutton::PlayerControls, "the on-foot controls layer")
+        .field("HudNavigation", &OnclickBoutton::HudNavigation, "the minimap display")
+        .state("checker", &OnclickBoutton::checker, "the step, 0 at every scene load: 0 shampoo, 1 soap, 2 towel")
+        .op("Onclick1", &OnclickBoutton::Onclick1, "performs the current step's pick, whichever button calls it")
+        .op("PickShmpo", &OnclickBoutton::PickShmpo, "shows the shampoo, closes the menu, step 1")
+        .op("PickSoap", &OnclickBoutton::PickSoap, "puts the soap in the shampoo's place, closes the menu, step 2")
+        .op("PickTowel", &OnclickBoutton::PickTowel, "shows the towel, closes the menu, step 0")
+        .op("onHideHUD", &OnclickBoutton::onHideHUD, "disables both control layers and hides the minimap")
+        .op("onShowHUD", &OnclickBoutton::onShowHUD, "enables both control layers and shows the minimap");
 }
 
 void OnclickBoutton::start() { InstanceClick.get() = this; }

@@ -2,6 +2,7 @@
 // runs playtest scripts.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/Cli.h"
 #include "app/ComponentTypes.h"
@@ -9,6 +10,7 @@
 #include "app/HeadlessRun.h"
 #include "app/Playtest.h"
 #include "app/WindowRun.h"
+#include "engine/core/GamePaths.h"
 
 int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     // A type list with two types under one name is refused before anything starts.
@@ -19,6 +21,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         return 2;
     }
     CLI::App cli{"Busy Day"};
+    cli.set_version_flag("--version", "busyday " BUSYDAY_VERSION);
     // The options of a run go straight into the one GameOptions every kind of run is given.
     GameOptions g;
     g.extraTypes = extraTypes;
@@ -49,6 +52,11 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_option("--screenshot-dir", w.screenshotDir, "window: folder for the script's screenshots")->check(CLI::ExistingDirectory);
     cli.add_option("--frame-report", w.frameReport, "window: write start-up time, frame times and memory to this file");
     CLI11_PARSE(cli, argc, argv);
+    if (!std::filesystem::is_directory(shippedScenesFolder())) {
+        std::fprintf(stderr, "busyday: the game's scenes are missing: no folder %s (is the game installed whole?)\n",
+                     shippedScenesFolder().c_str());
+        return 2;
+    }
 
     const std::string firstScene = scene.empty() ? Game::kFirstScene : scene;
     if (!playFiles.empty()) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/ComponentTypes.h"
+#include "engine/core/GamePaths.h"
 
 Game::Game(const GameOptions& options) : options_(options), types_(componentTypesWith(options.extraTypes)) {
     std::vector<std::string> folders = options.sceneFolders;

@@ -1,6 +1,7 @@
 #include "app/Recording.h"
 
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -21,7 +23,7 @@ constexpr size_t kMaxLineBytes = 64 << 10;
 constexpr double kMaxFrameTime = 3600;
 constexpr float kMaxCoordinate = 1e6f;
 
-uint32_t crc32(uint32_t crc, const std::string& bytes) {
+uint32_t crc32(uint32_t crc, std::string_view bytes) {
     static const std::array<uint32_t, 256> table = [] {
         std::array<uint32_t, 256> t{};
         for (uint32_t n = 0; n < 256; ++n) {
@@ -42,16 +44,11 @@ std::string hex(uint32_t v) {
     return s;
 }
 
-// Numbers as exact text: read back, they are the same float or double.
-std::string number(float f) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%.9g", static_cast<double>(f));
-    return s;
-}
-std::string number(double d) {
+// Numbers as their shortest exact text: read back, they are the same float or double.
+template <class T>
+std::string number(T v) {
     char s[40];
-    std::snprintf(s, sizeof s, "%.17g", d);
-    return s;
+    return std::string(s, std::to_chars(s, s + sizeof s, v).ptr);
 }
 
 std::optional<double> readDouble(const std::string& s) {
@@ -150,7 +147,7 @@ public:
             return false;
         }
         body = line.substr(0, mark);
-        crc_ = crc32(crc_, body + "\n");
+        crc_ = crc32(crc32(crc_, body), "\n");
         if (line.substr(mark + 2) != hex(crc_)) {
             fault_ = where + " is damaged (its checksum does not match)";
             return false;
@@ -306,9 +303,10 @@ std::unique_ptr<RecordingWriter> RecordingWriter::open(const std::string& file, 
 RecordingWriter::~RecordingWriter() { finish(); }
 
 void RecordingWriter::line(const std::string& body) {
-    crc_ = crc32(crc_, body + "\n");
-    const std::string text = body + " #" + hex(crc_) + "\n";
-    std::fwrite(text.data(), 1, text.size(), out_);
+    crc_ = crc32(crc32(crc_, body), "\n");
+    const std::string mark = " #" + hex(crc_) + "\n";
+    std::fwrite(body.data(), 1, body.size(), out_);
+    std::fwrite(mark.data(), 1, mark.size(), out_);
 }
 
 void RecordingWriter::frame(double dt) {

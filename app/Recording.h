@@ -12,7 +12,7 @@
 //   ads 2                      (each rewarded placement on offer)
 //   store 1 openlevel          (each saved value, then its key)
 //   frames
-//   1 0.01666666753590107
+//   1 0.016666668
 //   2 0.0171 kd:w pd:960,540 pu:960,540      keys down/up, pointer down/move(drag)/up at a
 //   …                                        layout point, pc (cancel), fl (focus lost), ad (closed)
 //   end 1234

@@ -36,16 +36,17 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     auto* seed = cli.add_option("--seed", g.seed, "seed of the run's random generator");
     auto* sceneOption = cli.add_option("--scene", scene, "start in this scene");
     auto* framesOption = cli.add_option("--frames", frames, "stop after this many frames (headless default: a second of the main menu)");
-    auto* scenes = cli.add_option("--scenes", g.sceneFolders, "scene folder searched before the game's own")->check(CLI::ExistingDirectory);
+    cli.add_option("--scenes", g.sceneFolders, "scene folder searched before the game's own")->check(CLI::ExistingDirectory);
     auto* play = cli.add_option("--play", playFiles, "run playtest scripts")->check(CLI::ExistingFile);
     auto* dataDir = cli.add_option("--data-dir", g.dataDir, "folder of the saved progress");
     std::string recordFile, replayFile;
     auto* record = cli.add_option("--record", recordFile, "write a recording of the run (its start, frame times and inputs) to this file")
                        ->excludes(play);
-    // A replay starts as the recording says and plays for as long as it lasts.
+    // A replay starts as the recording says (its scene folders given again with --scenes) and
+    // plays for as long as it lasts.
     cli.add_option("--replay", replayFile, "play a recorded run back, headless or in a window")
         ->check(CLI::ExistingFile)
-        ->excludes(play, record, seed, sceneOption, scenes, dataDir, framesOption);
+        ->excludes(play, record, seed, sceneOption, dataDir, framesOption);
     cli.add_flag("--log", logToStderr, "with --play: write each run's log to stderr as it grows");
     auto* ads = cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
                     ->delimiter(',')

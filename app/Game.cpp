@@ -51,6 +51,14 @@ bool Game::startRecording(const std::string& file, const std::string& firstScene
     return true;
 }
 
+void Game::sayWhereSaved(bool logInDataFolder) const {
+    if (recording_) std::fprintf(stderr, "busyday: the recording of this run is in %s\n", recording_->file().c_str());
+    const std::filesystem::path log = std::filesystem::path(options_.dataDir) / kLogFile;
+    std::error_code ec;
+    if (logInDataFolder && !options_.dataDir.empty() && std::filesystem::is_regular_file(log, ec))
+        std::fprintf(stderr, "busyday: the log of this run is in %s\n", std::filesystem::absolute(log, ec).c_str());
+}
+
 void Game::restoreProgress(const RecordingStart& start) {
     Run::Scope scope(run());
     for (const auto& [key, value] : start.progress) services_->store->setInt(key, value);

@@ -45,11 +45,16 @@ public:
     // cannot be written.
     bool startRecording(const std::string& file, const std::string& firstScene, std::string& error);
     const RecordingWriter* recording() const { return recording_.get(); }
+    // For a report of an error the game cannot go on from: where this run's recording is and,
+    // for a run that logs to its data folder (a window's), its log.
+    void sayWhereSaved(bool logInDataFolder) const;
     // Starts where a recording started: its saved progress in this run's store.
     void restoreProgress(const RecordingStart& start);
 
     // The scene a run of the game opens on.
     static constexpr const char* kFirstScene = "Splash";
+    // The log a window run keeps in its data folder.
+    static constexpr const char* kLogFile = "busyday.log";
 
 private:
     GameOptions options_;

@@ -31,7 +31,10 @@ int runHeadless(const GameOptions& options, const std::string& firstScene, long 
         std::fprintf(stderr, "busyday: no recording: %s\n", why.c_str());
         return 2;
     }
-    if (!loadFirst(game, firstScene)) return 2;
+    if (!loadFirst(game, firstScene)) {
+        game.sayWhereSaved(false);
+        return 2;
+    }
     long long menuFrames = 0;
     const long long total = frames >= 0 ? frames : kHeadlessFrameCap;
     for (long long i = 0; i < total && !game.services().device->quitRequested(); ++i) {
@@ -45,8 +48,14 @@ GameOptions replayOptions(const RecordingStart& start, GameOptions base) {
     if (start.version != BUSYDAY_VERSION)
         std::fprintf(stderr, "busyday: the recording comes from version %s of the game, this is %s: the replay may go another way\n",
                      start.version.c_str(), BUSYDAY_VERSION);
+    // The folders a file names are not searched on its word: the one who replays it names them.
+    if (!start.sceneFolders.empty() && base.sceneFolders.empty()) {
+        std::string folders;
+        for (const std::string& f : start.sceneFolders) folders += " " + f;
+        std::fprintf(stderr, "busyday: the run was recorded with --scenes%s; give them to --scenes to replay it with them\n",
+                     folders.c_str());
+    }
     base.seed = start.seed;
-    base.sceneFolders = start.sceneFolders;
     base.rewardedAvailable = start.rewardedAvailable;
     base.dataDir.clear();
     return base;

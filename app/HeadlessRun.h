@@ -19,8 +19,9 @@ int runHeadless(const GameOptions& options, const std::string& firstScene, long 
 int replayHeadless(const Recording& recording, const GameOptions& options);
 
 // The options a replay runs with: the recorded start over `base`, the progress kept in memory
-// (the player's own saved progress is never touched). Notes on stderr a recording of another
-// version of the game.
+// (the player's own saved progress is never touched), the scene folders those of `base` (a
+// note on stderr names the recorded ones when none are given, and a recording of another
+// version of the game).
 GameOptions replayOptions(const RecordingStart& start, GameOptions base);
 // Gives the game a recorded frame's inputs; returns its frame time.
 double replayInputs(Game& game, const RecordedFrame& frame);

@@ -121,6 +121,15 @@ std::vector<std::string> words(const std::string& s) {
     return w;
 }
 
+// A version or a scene name from a file that may come from anywhere: printable, one word, no
+// folder in it (the scene is looked up by name in the scene folders).
+bool plainName(const std::string& s) {
+    if (s.empty() || s.size() > 200 || s == "." || s == "..") return false;
+    for (unsigned char c : s)
+        if (c <= ' ' || c >= 0x7f || c == '/' || c == '\\') return false;
+    return true;
+}
+
 // "WORD REST": the rest of the line after the first word and one blank.
 std::string rest(const std::string& body, const std::string& word) { return body.size() > word.size() ? body.substr(word.size() + 1) : ""; }
 
@@ -191,12 +200,12 @@ bool readStart(Reader& r, RecordingStart& s, std::string& error) {
         if (key == "frames" && w.size() == 1) return true;
         long long n = 0;
         const auto number = [&](long long lo, long long hi) { return w.size() >= 2 && wholeNumber(w[1], lo, hi, n); };
-        if (key == "version" && w.size() == 2) {
+        if (key == "version" && w.size() == 2 && plainName(w[1])) {
             s.version = w[1];
         } else if (key == "seed" && w.size() == 2 && number(0, UINT32_MAX)) {
             s.seed = static_cast<uint32_t>(n);
-        } else if (key == "scene" && w.size() >= 2) {
-            s.firstScene = rest(body, key);
+        } else if (key == "scene" && w.size() == 2 && plainName(w[1])) {
+            s.firstScene = w[1];
         } else if (key == "scenes" && w.size() >= 2) {
             s.sceneFolders.push_back(rest(body, key));
         } else if (key == "ads" && w.size() == 2 && number(0, INT32_MAX)) {
@@ -204,7 +213,7 @@ bool readStart(Reader& r, RecordingStart& s, std::string& error) {
         } else if (key == "store" && w.size() >= 3 && number(INT32_MIN, INT32_MAX)) {
             s.progress.emplace_back(rest(body, key + " " + w[1]), static_cast<int>(n));
         } else {
-            error = r.error(where + " is not understood: " + body);
+            error = r.error(where + " is not understood");
             return false;
         }
     }
@@ -253,14 +262,14 @@ std::optional<Recording> readRecording(const std::string& file, std::string& err
         RecordedFrame f;
         std::optional<double> dt = w.size() >= 2 ? readDouble(w[1]) : std::nullopt;
         if (w.size() < 2 || w[0] != std::to_string(n) || !dt || *dt < 0 || *dt > kMaxFrameTime) {
-            error = r.error(where + " is not understood: " + body);
+            error = r.error(where + " is not understood");
             return std::nullopt;
         }
         f.dt = *dt;
         for (size_t i = 2; i < w.size(); ++i) {
             std::optional<InputEvent> e = readToken(w[i]);
             if (!e) {
-                error = r.error(where + ": unknown input " + w[i]);
+                error = r.error(where + ": an input this game does not know");
                 return std::nullopt;
             }
             f.inputs.push_back(*e);
@@ -270,9 +279,11 @@ std::optional<Recording> readRecording(const std::string& file, std::string& err
 }
 
 std::unique_ptr<RecordingWriter> RecordingWriter::open(const std::string& file, const RecordingStart& start, std::string& error) {
+    if (!plainName(start.firstScene) || !plainName(start.version)) {
+        error = "cannot record a run that starts in a scene named \"" + start.firstScene + "\"";
+        return nullptr;
+    }
     std::vector<std::string> texts = start.sceneFolders;
-    texts.push_back(start.firstScene);
-    texts.push_back(start.version);
     for (const auto& entry : start.progress) texts.push_back(entry.first);
     for (const std::string& text : texts)
         if (text.find('\n') != std::string::npos || text.empty()) {

@@ -141,11 +141,6 @@ int Loop::run(std::optional<WindowScript>& script) {
     return status ? status : shotFailed_ ? 1 : 0;
 }
 
-// Where a report finds what this run leaves behind.
-void sayWhereSaved(const Game& game) {
-    if (const RecordingWriter* r = game.recording()) std::fprintf(stderr, "busyday: the recording of this run is in %s\n", r->file().c_str());
-}
-
 // The recording of the run (none for a replay): a data folder that cannot take it costs the
 // run its recording, a file asked for with --record stops the start.
 bool startRecording(Game& game, const std::string& firstScene, const WindowOptions& o) {
@@ -194,7 +189,7 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
         std::string err;
         if (!game.engine().loadScene(firstScene, &err)) {
             std::fprintf(stderr, "busyday: %s\n", err.c_str());
-            sayWhereSaved(game);
+            game.sayWhereSaved(true);
             return 2;
         }
         Loop loop(game, *window, view, o);
@@ -202,7 +197,7 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
             status = loop.run(script);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "busyday: the game stopped on an error: %s\n", e.what());
-            sayWhereSaved(game);
+            game.sayWhereSaved(true);
             status = 3;
         }
     }

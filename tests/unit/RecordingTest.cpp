@@ -60,7 +60,9 @@ struct RecordingFixture : ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
-    ChildResult replay(const std::string& file) { return runChild({BUSYDAY_TEST_RUNNER, "--headless", "--replay", file}, dir); }
+    ChildResult replay(const std::string& file) {
+        return runChild({BUSYDAY_TEST_RUNNER, "--headless", "--scenes", BUSYDAY_TEST_SCENES, "--replay", file}, dir);
+    }
 };
 }  // namespace
 
@@ -155,4 +157,23 @@ TEST_F(RecordingFixture, AReplayTakesTheRecordedSeedAndInputsToTheSameLogEveryRu
     EXPECT_EQ(first.err, second.err);
     EXPECT_EQ(other.status, 0) << other.err;
     EXPECT_NE(other.err, first.err) << "another seed rolls another number";
+}
+
+TEST_F(RecordingFixture, ARunThatCannotStartSaysWhereItsRecordingIsAndTheReplayStopsTheSameWay) {
+    const std::string file = (dir / "refused.rec").string();
+    ChildResult run = runChild({BUSYDAY_TEST_RUNNER, "--headless", "--scenes", BUSYDAY_TEST_SCENES, "--scene", "CoreMalformed",
+                                "--data-dir", (dir / "data").string(), "--record", file},
+                               dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("busyday: the recording of this run is in " + file + "\n"), std::string::npos) << run.err;
+    ChildResult replayed = replay(file);
+    EXPECT_EQ(replayed.status, 2);
+    EXPECT_EQ(replayed.err, run.err.substr(0, run.err.find("busyday: the recording")));
+
+    // The folders a recording names are searched only when the replay is given them.
+    ChildResult bare = runChild({BUSYDAY_TEST_RUNNER, "--headless", "--replay", file}, dir);
+    EXPECT_NE(bare.err.find("busyday: the run was recorded with --scenes " + std::string(BUSYDAY_TEST_SCENES) +
+                            "; give them to --scenes to replay it with them\n"),
+              std::string::npos)
+        << bare.err;
 }

@@ -124,9 +124,9 @@ int Loop::run(std::optional<WindowScript>& script) {
         }
         for (SDL_Event e; SDL_PollEvent(&e);) open = view_.handle(e) && open;
         if (!open) break;
-        if (replay) dt = static_cast<float>(replayInputs(game_, replay->frames[static_cast<size_t>(frame)]));
-        view_.beginFrame(dt, realTime());
-        game_.frame(dt);
+        const double frameTime = replay ? replayInputs(game_, replay->frames[static_cast<size_t>(frame)]) : dt;
+        view_.beginFrame(static_cast<float>(frameTime), realTime());
+        game_.frame(frameTime);
         saveShots();
         window_.swap();
         pace(frameStart);

@@ -2,13 +2,17 @@
 // runs playtest scripts.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include "app/Cli.h"
 #include "app/ComponentTypes.h"
 #include "app/Game.h"
 #include "app/HeadlessRun.h"
 #include "app/Playtest.h"
+#include "app/Recording.h"
 #include "app/WindowRun.h"
+#include "engine/core/GamePaths.h"
 
 int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     // A type list with two types under one name is refused before anything starts.
@@ -19,6 +23,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         return 2;
     }
     CLI::App cli{"Busy Day"};
+    cli.set_version_flag("--version", "busyday " BUSYDAY_VERSION);
     // The options of a run go straight into the one GameOptions every kind of run is given.
     GameOptions g;
     g.extraTypes = extraTypes;
@@ -28,16 +33,24 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     std::vector<std::string> playFiles;
     bool logToStderr = false;
     cli.add_flag("--headless", headless, "run without a window, with a fixed frame time");
-    cli.add_option("--seed", g.seed, "seed of the run's random generator");
-    cli.add_option("--scene", scene, "start in this scene");
-    cli.add_option("--frames", frames, "stop after this many frames (headless default: a second of the main menu)");
+    auto* seed = cli.add_option("--seed", g.seed, "seed of the run's random generator");
+    auto* sceneOption = cli.add_option("--scene", scene, "start in this scene");
+    auto* framesOption = cli.add_option("--frames", frames, "stop after this many frames (headless default: a second of the main menu)");
     cli.add_option("--scenes", g.sceneFolders, "scene folder searched before the game's own")->check(CLI::ExistingDirectory);
-    cli.add_option("--play", playFiles, "run playtest scripts")->check(CLI::ExistingFile);
-    cli.add_option("--data-dir", g.dataDir, "folder of the saved progress");
+    auto* play = cli.add_option("--play", playFiles, "run playtest scripts")->check(CLI::ExistingFile);
+    auto* dataDir = cli.add_option("--data-dir", g.dataDir, "folder of the saved progress");
+    std::string recordFile, replayFile;
+    auto* record = cli.add_option("--record", recordFile, "write a recording of the run (its start, frame times and inputs) to this file")
+                       ->excludes(play);
+    // A replay starts as the recording says (its scene folders given again with --scenes) and
+    // plays for as long as it lasts.
+    cli.add_option("--replay", replayFile, "play a recorded run back, headless or in a window")
+        ->check(CLI::ExistingFile)
+        ->excludes(play, record, seed, sceneOption, dataDir, framesOption);
     cli.add_flag("--log", logToStderr, "with --play: write each run's log to stderr as it grows");
-    cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
-        ->delimiter(',')
-        ->check(CLI::NonNegativeNumber);
+    auto* ads = cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
+                    ->delimiter(',')
+                    ->check(CLI::NonNegativeNumber);
     WindowOptions w;
     bool noVsync = false, mute = false;
     cli.add_flag("--fullscreen", w.fullscreen, "window: fill the screen");
@@ -45,10 +58,16 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_option("--height", w.height, "window: height in pixels")->check(CLI::Range(120, 16384));
     cli.add_flag("--no-vsync", noVsync, "window: draw as fast as it can");
     cli.add_flag("--mute", mute, "window: no sound");
-    cli.add_option("--script", w.script, "window: play this window script of clicks and keys")->check(CLI::ExistingFile);
+    auto* script = cli.add_option("--script", w.script, "window: play this window script of clicks and keys")->check(CLI::ExistingFile);
     cli.add_option("--screenshot-dir", w.screenshotDir, "window: folder for the script's screenshots")->check(CLI::ExistingDirectory);
     cli.add_option("--frame-report", w.frameReport, "window: write start-up time, frame times and memory to this file");
+    cli.get_option("--replay")->excludes(ads, script);
     CLI11_PARSE(cli, argc, argv);
+    if (!std::filesystem::is_directory(shippedScenesFolder())) {
+        std::fprintf(stderr, "busyday: the game's scenes are missing: no folder %s (is the game installed whole?)\n",
+                     shippedScenesFolder().c_str());
+        return 2;
+    }
 
     const std::string firstScene = scene.empty() ? Game::kFirstScene : scene;
     if (!playFiles.empty()) {
@@ -58,16 +77,32 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         return runPlaytests(playFiles, p);
     }
 
-    if (g.dataDir.empty()) g.dataDir = defaultDataDir();
     g.echoLog = true;
+    std::optional<Recording> replay;
+    if (!replayFile.empty()) {
+        std::string error;
+        replay = readRecording(replayFile, error);
+        if (!replay) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        g = replayOptions(replay->start, g);
+    } else if (g.dataDir.empty()) {
+        g.dataDir = defaultDataDir();
+    }
     if (!headless) {
         w.vsync = !noVsync;
         w.sound = !mute;
         w.frames = frames;
+        w.replay = replay ? &*replay : nullptr;
+        // A window run always keeps its recording, in the data folder unless --record says where.
+        w.record = recordFile.empty() && !replay ? (std::filesystem::path(g.dataDir) / kWindowRecording).string() : recordFile;
+        w.recordAsked = !recordFile.empty();
         std::string why;
-        int status = runWindowed(g, firstScene, w, why);
+        int status = runWindowed(g, replay ? replay->start.firstScene : firstScene, w, why);
         if (status != kNoWindow) return status;
         std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
     }
-    return runHeadless(g, firstScene, frames);
+    if (replay) return replayHeadless(*replay, g);
+    return runHeadless(g, firstScene, frames, recordFile);
 }

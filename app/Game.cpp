@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/ComponentTypes.h"
+#include "app/Recording.h"
+#include "engine/core/GamePaths.h"
 
 Game::Game(const GameOptions& options) : options_(options), types_(componentTypesWith(options.extraTypes)) {
     std::vector<std::string> folders = options.sceneFolders;
@@ -20,9 +23,46 @@ Game::Game(const GameOptions& options) : options_(options), types_(componentType
     run.seed(options.seed);
     if (options.echoLog) run.echo = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     services_ = std::make_unique<PlatformServices>(*engine_, options.dataDir, options.rewardedAvailable);
+    input_ = std::make_unique<PlayerInput>(run, *services_->ads);
+    engine_->addStage(input_.get());
 }
 
 Game::~Game() = default;
+
+void Game::frame(double dt) {
+    if (recording_) recording_->frame(dt);
+    engine_->frame(dt);
+}
+
+bool Game::startRecording(const std::string& file, const std::string& firstScene, std::string& error) {
+    RecordingStart start;
+    start.version = BUSYDAY_VERSION;
+    start.seed = options_.seed;
+    start.firstScene = firstScene;
+    for (const std::string& folder : options_.sceneFolders) start.sceneFolders.push_back(std::filesystem::absolute(folder).string());
+    start.rewardedAvailable = options_.rewardedAvailable;
+    {
+        Run::Scope scope(run());
+        start.progress = services_->store->entries();
+    }
+    recording_ = RecordingWriter::open(file, start, error);
+    if (!recording_) return false;
+    input_->watch([w = recording_.get()](const InputEvent& e) { w->input(e); });
+    return true;
+}
+
+void Game::sayWhereSaved(bool logInDataFolder) const {
+    if (recording_) std::fprintf(stderr, "busyday: the recording of this run is in %s\n", recording_->file().c_str());
+    const std::filesystem::path log = std::filesystem::path(options_.dataDir) / kLogFile;
+    std::error_code ec;
+    if (logInDataFolder && !options_.dataDir.empty() && std::filesystem::is_regular_file(log, ec))
+        std::fprintf(stderr, "busyday: the log of this run is in %s\n", std::filesystem::absolute(log, ec).c_str());
+}
+
+void Game::restoreProgress(const RecordingStart& start) {
+    Run::Scope scope(run());
+    for (const auto& [key, value] : start.progress) services_->store->setInt(key, value);
+}
 
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/busyday";

@@ -12,6 +12,10 @@
 #include "engine/core/UIEventStage.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/PlayerInput.h"
+
+class RecordingWriter;
+struct RecordingStart;
 
 struct GameOptions {
     std::vector<std::string> sceneFolders;  // searched in order; the shipped folder is added last
@@ -30,13 +34,27 @@ public:
     Engine& engine() { return *engine_; }
     Run& run() { return engine_->run(); }
     const GameOptions& options() const { return options_; }
-    void frame(double dt) { engine_->frame(dt); }
+    void frame(double dt);
     PlatformServices& services() { return *services_; }
+    PlayerInput& input() { return *input_; }
     PhysicsWorld& physics() { return *physics_; }
     NavWorld& navigation() { return *navigation_; }
 
+    // Records the run from here on (call it before the first scene): its start, then each
+    // frame's time and the player's inputs before it. False, with the reason, when the file
+    // cannot be written.
+    bool startRecording(const std::string& file, const std::string& firstScene, std::string& error);
+    const RecordingWriter* recording() const { return recording_.get(); }
+    // For a report of an error the game cannot go on from: where this run's recording is and,
+    // for a run that logs to its data folder (a window's), its log.
+    void sayWhereSaved(bool logInDataFolder) const;
+    // Starts where a recording started: its saved progress in this run's store.
+    void restoreProgress(const RecordingStart& start);
+
     // The scene a run of the game opens on.
     static constexpr const char* kFirstScene = "Splash";
+    // The log a window run keeps in its data folder.
+    static constexpr const char* kLogFile = "busyday.log";
 
 private:
     GameOptions options_;
@@ -46,6 +64,8 @@ private:
     std::shared_ptr<NavWorld> navigation_;   // and this to its agents
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PlatformServices> services_;
+    std::unique_ptr<PlayerInput> input_;
+    std::unique_ptr<RecordingWriter> recording_;
 };
 
 // $XDG_DATA_HOME/busyday, else ~/.local/share/busyday.

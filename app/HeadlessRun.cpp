@@ -13,15 +13,26 @@ class SceneChangePrinter : public FrameStage {
 public:
     void sceneChanged() override { std::fprintf(stderr, "scene %s\n", Run::current().sceneName.c_str()); }
 };
+
+bool loadFirst(Game& game, const std::string& scene) {
+    std::string err;
+    if (game.engine().loadScene(scene, &err)) return true;
+    std::fprintf(stderr, "busyday: %s\n", err.c_str());
+    return false;
+}
 }  // namespace
 
-int runHeadless(const GameOptions& options, const std::string& firstScene, long long frames) {
+int runHeadless(const GameOptions& options, const std::string& firstScene, long long frames, const std::string& recordTo) {
     SceneChangePrinter printer;  // declared first: the engine that calls it goes before it
     Game game(options);
     game.engine().addStage(&printer);
-    std::string err;
-    if (!game.engine().loadScene(firstScene, &err)) {
-        std::fprintf(stderr, "busyday: %s\n", err.c_str());
+    std::string why;
+    if (!recordTo.empty() && !game.startRecording(recordTo, firstScene, why)) {
+        std::fprintf(stderr, "busyday: no recording: %s\n", why.c_str());
+        return 2;
+    }
+    if (!loadFirst(game, firstScene)) {
+        game.sayWhereSaved(false);
         return 2;
     }
     long long menuFrames = 0;
@@ -29,6 +40,45 @@ int runHeadless(const GameOptions& options, const std::string& firstScene, long 
     for (long long i = 0; i < total && !game.services().device->quitRequested(); ++i) {
         game.frame(kFrameTime);
         if (frames < 0 && game.run().sceneName == "Menu" && ++menuFrames >= kMenuFrames) break;
+    }
+    return 0;
+}
+
+GameOptions replayOptions(const RecordingStart& start, GameOptions base) {
+    if (start.version != BUSYDAY_VERSION)
+        std::fprintf(stderr, "busyday: the recording comes from version %s of the game, this is %s: the replay may go another way\n",
+                     start.version.c_str(), BUSYDAY_VERSION);
+    // The folders a file names are not searched on its word: the one who replays it names them.
+    if (!start.sceneFolders.empty() && base.sceneFolders.empty()) {
+        std::string folders;
+        for (const std::string& f : start.sceneFolders) folders += " " + f;
+        std::fprintf(stderr, "busyday: the run was recorded with --scenes%s; give them to --scenes to replay it with them\n",
+                     folders.c_str());
+    }
+    base.seed = start.seed;
+    base.rewardedAvailable = start.rewardedAvailable;
+    base.dataDir.clear();
+    return base;
+}
+
+double replayInputs(Game& game, const RecordedFrame& frame) {
+    for (const InputEvent& e : frame.inputs) game.input().apply(e);
+    return frame.dt;
+}
+
+int replayHeadless(const Recording& recording, const GameOptions& options) {
+    SceneChangePrinter printer;
+    Game game(options);
+    game.engine().addStage(&printer);
+    game.restoreProgress(recording.start);
+    if (!loadFirst(game, recording.start.firstScene)) return 2;
+    const size_t total = recording.frames.size();
+    for (size_t i = 0; i < total; ++i) {
+        if (game.services().device->quitRequested()) {
+            std::fprintf(stderr, "busyday: the game asked to quit at frame %zu of the %zu recorded: the replay went another way\n", i, total);
+            return 1;
+        }
+        game.frame(replayInputs(game, recording.frames[i]));
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/HeadlessRun.h"
 #include "app/WindowScript.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/render/GlWindow.h"
@@ -107,7 +108,9 @@ int Loop::run(std::optional<WindowScript>& script) {
     float dt = kFirstFrame;
     auto last = Clock::now();
     int status = 0;
+    const Recording* replay = options_.replay;
     for (long long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        if (replay && static_cast<size_t>(frame) >= replay->frames.size()) break;
         const auto frameStart = Clock::now();
         bool open = true;
         if (script) {
@@ -121,8 +124,9 @@ int Loop::run(std::optional<WindowScript>& script) {
         }
         for (SDL_Event e; SDL_PollEvent(&e);) open = view_.handle(e) && open;
         if (!open) break;
-        view_.beginFrame(dt, realTime());
-        game_.frame(dt);
+        const double frameTime = replay ? replayInputs(game_, replay->frames[static_cast<size_t>(frame)]) : dt;
+        view_.beginFrame(static_cast<float>(frameTime), realTime());
+        game_.frame(frameTime);
         saveShots();
         window_.swap();
         pace(frameStart);
@@ -135,6 +139,19 @@ int Loop::run(std::optional<WindowScript>& script) {
     }
     writeReport(firstMenuNs);
     return status ? status : shotFailed_ ? 1 : 0;
+}
+
+// The recording of the run (none for a replay): a data folder that cannot take it costs the
+// run its recording, a file asked for with --record stops the start.
+bool startRecording(Game& game, const std::string& firstScene, const WindowOptions& o) {
+    if (o.replay) {
+        game.restoreProgress(o.replay->start);
+        return true;
+    }
+    std::string why;
+    if (o.record.empty() || game.startRecording(o.record, firstScene, why)) return true;
+    std::fprintf(stderr, "busyday: %s: %s\n", o.recordAsked ? "no recording" : "this run is not recorded", why.c_str());
+    return !o.recordAsked;
 }
 }  // namespace
 
@@ -164,17 +181,25 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
         else
             std::fprintf(stderr, "busyday: no sound (%s)\n", noSound.c_str());
     }
+    if (!startRecording(game, firstScene, o)) return 2;
     int status = 0;
     {
-        WindowView view(*window, game.run(), *game.services().ads, *game.services().device);
+        WindowView view(*window, game.run(), *game.services().ads, *game.services().device, game.input(), !o.replay);
         game.engine().addStage(&view);
         std::string err;
         if (!game.engine().loadScene(firstScene, &err)) {
             std::fprintf(stderr, "busyday: %s\n", err.c_str());
+            game.sayWhereSaved(true);
             return 2;
         }
         Loop loop(game, *window, view, o);
-        status = loop.run(script);
+        try {
+            status = loop.run(script);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "busyday: the game stopped on an error: %s\n", e.what());
+            game.sayWhereSaved(true);
+            status = 3;
+        }
     }
     // The view has gone before the game: the engine calls no stage while it shuts down.
     return status;

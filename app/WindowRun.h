@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "app/Recording.h"
 
 struct WindowOptions {
     int width = 1280, height = 720;
@@ -14,11 +15,17 @@ struct WindowOptions {
     std::string screenshotDir;  // where the script's screenshots go
     std::string frameReport;    // a file for start-up time, frame times and memory
     long long frames = -1;      // stop after this many frames
+    std::string record;         // the recording of the run (--record, else the data folder's)
+    bool recordAsked = false;   // --record: a recording that cannot be written stops the start
+    const Recording* replay = nullptr;  // play this back instead of taking the player's input
 };
 
-// Returns the exit status: 0, 1 (a script check failed), 2 (the first scene or the script
-// refused). When no window can open it returns kNoWindow with the reason in `why`, and the
-// caller runs headless.
+// Returns the exit status: 0, 1 (a script check failed, or a replay went another way), 2 (the
+// first scene or the script refused), 3 (the game stopped on an error it cannot go on from;
+// like a refused first scene, it says where the recording of the run was saved). When no
+// window can open it returns kNoWindow with the reason in `why`, and the caller runs headless.
 int runWindowed(const GameOptions& game, const std::string& firstScene, const WindowOptions& window, std::string& why);
 
 inline constexpr int kNoWindow = -1;
+// The recording a window run keeps in the data folder, replaced by each run.
+inline constexpr const char* kWindowRecording = "busyday.rec";

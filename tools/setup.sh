@@ -10,6 +10,7 @@ PACKAGES=(
   libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth mesa-utils libgl1-mesa-dri libstb-dev fonts-dejavu-core
+  dpkg-dev file
 )
 
 missing=()

@@ -8,8 +8,6 @@
 #include "platform/core/SceneResolver.h"
 #include "platform/core/Time.h"
 
-std::string shippedScenesFolder() { return BUSYDAY_SCENES_DIR; }
-
 struct Engine::Background {
     std::shared_ptr<BackgroundLoad> state;
     std::future<ParsedScene> parsed;

@@ -56,6 +56,3 @@ private:
     std::vector<FrameStage*> stages_;
     std::vector<std::unique_ptr<Background>> background_;
 };
-
-// Default scene folder of the game's own scenes.
-std::string shippedScenesFolder();

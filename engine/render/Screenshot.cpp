@@ -34,7 +34,7 @@ bool writePng(const Pixels& p, const std::string& path, std::string& why) {
         why = "nothing to save";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), p.width, p.height, 3, p.rgb.data(), p.width * 3)) {
+    if (!stbi_write_png(path.c_str(), p.width, p.height, p.channels, p.rgb.data(), p.width * p.channels)) {
         why = "cannot write " + path;
         return false;
     }

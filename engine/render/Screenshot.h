@@ -6,7 +6,8 @@
 
 struct Pixels {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgb;  // rows from the top
+    int channels = 3;          // 3 (RGB) or 4 (RGBA)
+    std::vector<uint8_t> rgb;  // rows from the top, `channels` bytes a pixel
 };
 
 // Reads the current framebuffer (call after drawing, before the swap).

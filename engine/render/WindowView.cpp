@@ -27,9 +27,24 @@ std::optional<Key> keyOf(SDL_Keycode k) {
     }
 }
 
-WindowView::WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device)
-    : window_(window), run_(run), device_(device), imgui_(window.sdl(), window.glContext()), ad_(ads) {
+WindowView::WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device, PlayerInput& input, bool live)
+    : window_(window),
+      run_(run),
+      device_(device),
+      input_(input),
+      live_(live),
+      imgui_(window.sdl(), window.glContext()),
+      ad_(ads, [this] { send(InputEvent::Kind::AdClosed); }) {
     device_.applyToWindow();
+}
+
+void WindowView::send(InputEvent::Kind kind, Vec2 at, Key key) {
+    if (!live_) return;
+    InputEvent e;
+    e.kind = kind;
+    e.at = at;
+    e.key = key;
+    input_.apply(e);
 }
 
 Vec2 WindowView::windowPoint(Vec2 layout) const {
@@ -41,18 +56,14 @@ Vec2 WindowView::windowPoint(Vec2 layout) const {
 bool WindowView::handle(const SDL_Event& e) {
     if (e.type == SDL_QUIT) return false;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        // Nothing stays held down while the window cannot hear it go up.
-        Run::Scope scope(run_);
-        pointer_.cancel();
-        for (Key k : held_) run_.queueKey(k, false);
-        held_.clear();
+        send(InputEvent::Kind::FocusLost);
         return true;
     }
     const bool imguiWants = imgui_.handle(e);
     if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
         if (!imguiWants) keyEvent(e);
     } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION) {
-        if (!imguiWants || pointer_.captures()) pointerEvent(e);
+        if (!imguiWants || input_.pointer().captures()) pointerEvent(e);
     }
     return true;
 }
@@ -69,17 +80,13 @@ void WindowView::keyEvent(const SDL_Event& e) {
     if (!k) return;
     // The advertisement covers the game: the back key closes it, other keys wait.
     if (ad_.covering()) {
-        if (down && *k == Key::Escape) ad_.back();
+        if (down && *k == Key::Escape && live_) ad_.back();
         return;
     }
-    if (down == (held_.count(*k) > 0)) return;
-    if (down) held_.insert(*k);
-    else held_.erase(*k);
-    run_.queueKey(*k, down);
+    send(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, *k);
 }
 
 void WindowView::pointerEvent(const SDL_Event& e) {
-    Run::Scope scope(run_);
     Vec2 at;
     if (e.type == SDL_MOUSEMOTION)
         at = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
@@ -89,20 +96,20 @@ void WindowView::pointerEvent(const SDL_Event& e) {
     SDL_GetWindowSize(window_.sdl(), &w, &h);
     const Vec2 p = LayoutFit::of(static_cast<float>(w), static_cast<float>(h)).toLayout(at);
     if (ad_.covering()) {
-        pointer_.cancel();
-        if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) ad_.click(p);
+        send(InputEvent::Kind::PointerCancel);
+        if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && live_) ad_.click(p);
         return;
     }
     if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) return;
-    collectUi(run_, ui_);  // afresh: objects may have gone at the end of the last frame
-    if (e.type == SDL_MOUSEBUTTONDOWN) pointer_.down(p, ui_);
-    else if (e.type == SDL_MOUSEBUTTONUP) pointer_.up(p, ui_);
-    else pointer_.move(p, ui_);
+    if (e.type == SDL_MOUSEBUTTONDOWN) send(InputEvent::Kind::PointerDown, p);
+    else if (e.type == SDL_MOUSEBUTTONUP) send(InputEvent::Kind::PointerUp, p);
+    else send(InputEvent::Kind::PointerMove, p);
 }
 
 void WindowView::beginFrame(float realSeconds, double realNow) {
     overlay_.frameTime(realSeconds);
     now_ = realNow;
+    ad_.tick(now_);
 }
 
 ViewCamera WindowView::activeCamera() const {
@@ -142,7 +149,6 @@ void WindowView::drawMinimaps() {
 
 void WindowView::draw() {
     window_.setPortrait(device_.orientation() == ScreenOrientation::Portrait);
-    ad_.tick(now_);
 
     poser_.beginFrame(run_.time, run_.frame);
     collectDrawList(run_, drawList_, [this](const SceneObject& o, PoseOffset& off) { return poser_.pose(o, off); });
@@ -154,8 +160,8 @@ void WindowView::draw() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     UiLook look;
-    look.hovered = pointer_.hovered(ui_);
-    look.pressed = pointer_.pressedLook(ui_);
+    look.hovered = input_.pointer().hovered(ui_);
+    look.pressed = input_.pointer().pressedLook(ui_);
     look.time = run_.unscaledTime;
     painter_.paint(dl, imgui_.font(), ui_, LayoutFit::of(display.x, display.y), look);
     ad_.paint(dl, imgui_.font(), display);

@@ -1,13 +1,13 @@
 #pragma once
 // What the window shows and how it is played: a frame stage that draws the scene through the
 // active camera (step 8), then the UI, the advertisement placeholder and the debug overlay;
-// and the SDL events between frames: keys to the run's keyboard, the mouse to the UI pointer
-// (buttons, sticks, dropdowns), F1 to the overlay, F11 to fullscreen. A shown minimap kit with a
+// and the SDL events between frames: keys and the mouse (buttons, sticks, dropdowns) to the
+// player's input, F1 to the overlay, F11 to fullscreen. A window that shows a replay takes
+// no input of its own: the recording gives it. A shown minimap kit with a
 // player transform gets a live view from above the player in its rectangle.
 #include <SDL.h>
 
 #include <memory>
-#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/render/CharacterPose.h"
@@ -18,21 +18,22 @@
 #include "engine/ui/AdScreen.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/PlayerInput.h"
 #include "engine/ui/UiPainter.h"
-#include "engine/ui/UiPointer.h"
 
 class WindowView : public FrameStage {
 public:
-    WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device);
+    // `live`: the player's events go to `input` (false while a replay feeds it).
+    WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device, PlayerInput& input, bool live);
 
     // One SDL event, between frames. Returns false for the window's close request.
     bool handle(const SDL_Event& e);
-    // The real length of the frame about to run and the real clock, seconds.
+    // The real length of the frame about to run and the real clock, seconds; a rewarded
+    // video whose countdown is over closes here, between frames like every input.
     void beginFrame(float realSeconds, double realNow);
 
     // FrameStage
     void draw() override;
-    void sceneChanged() override { pointer_.cancel(); }
 
     const SceneRenderer::Stats& stats() const { return renderer_.stats(); }
     DebugOverlay& overlay() { return overlay_; }
@@ -40,6 +41,7 @@ public:
     Vec2 windowPoint(Vec2 layout) const;
 
 private:
+    void send(InputEvent::Kind kind, Vec2 at = {}, Key key = Key::Escape);  // to the player's input, when live
     void pointerEvent(const SDL_Event& e);
     void keyEvent(const SDL_Event& e);
     ViewCamera activeCamera() const;
@@ -48,16 +50,16 @@ private:
     GlWindow& window_;
     Run& run_;
     DeviceService& device_;
+    PlayerInput& input_;
+    bool live_;
     SceneRenderer renderer_;
     ImGuiLayer imgui_;
     UiPainter painter_;
-    UiPointer pointer_;
     AdScreen ad_;
     DebugOverlay overlay_;
     CharacterPose poser_;
     DrawList drawList_;
     UiFrame ui_;
-    std::set<Key> held_;
     double now_ = 0;
 };
 

@@ -288,3 +288,18 @@ bool SqliteProgressStore::clear() {
     sqlite3_reset(clear_);
     return rc == SQLITE_DONE;
 }
+
+std::vector<std::pair<std::string, int>> SqliteProgressStore::entries() {
+    std::vector<std::pair<std::string, int>> all;
+    sqlite3_stmt* st = nullptr;
+    if (!ready() || sqlite3_prepare_v2(db_, "SELECT key, value FROM progress ORDER BY key", -1, &st, nullptr) != SQLITE_OK) {
+        onError_("progress store: cannot list the keys: " + (db_ ? sqliteError() : std::string("no store")));
+        return all;
+    }
+    int rc = 0;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        if (const unsigned char* key = sqlite3_column_text(st, 0)) all.emplace_back(reinterpret_cast<const char*>(key), sqlite3_column_int(st, 1));
+    if (rc != SQLITE_DONE) onError_("progress store: cannot list the keys: " + sqliteError());
+    sqlite3_finalize(st);
+    return all;
+}

@@ -6,6 +6,8 @@
 // started, with one error line. Keys are always bound as parameters.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/services/ProgressStore.h"
 
@@ -29,6 +31,8 @@ public:
     int getInt(const std::string& key) override;
     bool setInt(const std::string& key, int value) override;
     bool clear() override;
+    // Every key and value, by key (a recording starts from them).
+    std::vector<std::pair<std::string, int>> entries();
 
     const std::string& path();  // the file in use; empty when kept in memory
 

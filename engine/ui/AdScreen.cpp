@@ -21,10 +21,12 @@ void AdScreen::tick(double now) {
         shown_ = *showing;
         startedAt_ = now;
     }
-    if (shown_.rewarded && now - startedAt_ >= kRewardSeconds) {
-        ads_.finishShowing();
-        tracking_ = false;
-    }
+    if (shown_.rewarded && now - startedAt_ >= kRewardSeconds) closeNow();
+}
+
+void AdScreen::closeNow() {
+    tracking_ = false;
+    close_();
 }
 
 double AdScreen::secondsLeft() const {
@@ -36,15 +38,13 @@ bool AdScreen::closable() const { return covering() && !shown_.rewarded; }
 
 bool AdScreen::click(Vec2 p) {
     if (!closable() || !kCloseButton.contains(p)) return false;
-    ads_.finishShowing();
-    tracking_ = false;
+    closeNow();
     return true;
 }
 
 bool AdScreen::back() {
     if (!closable()) return false;
-    ads_.finishShowing();
-    tracking_ = false;
+    closeNow();
     return true;
 }
 

@@ -18,6 +18,7 @@ public:
     const Button* hovered(const UiFrame& frame) const;
     const Button* pressedLook(const UiFrame& frame) const;
     bool captures() const { return held_ || stick_ || dropdownHeld_; }
+    bool dragging() const { return static_cast<bool>(stick_); }  // a move now moves a stick
 
     struct Target {
         Button* button = nullptr;

@@ -35,15 +35,27 @@ bool GetKeyDown(Key k) { return Run::current().keyDown(k); }
 bool GetKeyUp(Key k) { return Run::current().keyUp(k); }
 }  // namespace Input
 
+namespace {
+const std::pair<const char*, Key> kNamedKeys[] = {
+    {"escape", Key::Escape}, {"space", Key::Space}, {"enter", Key::Enter}, {"up", Key::Up},
+    {"down", Key::Down},     {"left", Key::Left},   {"right", Key::Right}, {"f1", Key::F1}};
+}  // namespace
+
 std::optional<Key> keyFromName(const std::string& n) {
     if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return static_cast<Key>(static_cast<int>(Key::Digit0) + (n[0] - '0'));
     if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return static_cast<Key>(static_cast<int>(Key::A) + (n[0] - 'a'));
-    static const std::pair<const char*, Key> named[] = {
-        {"escape", Key::Escape}, {"space", Key::Space}, {"enter", Key::Enter}, {"up", Key::Up},
-        {"down", Key::Down},     {"left", Key::Left},   {"right", Key::Right}, {"f1", Key::F1}};
-    for (auto& [name, k] : named)
+    for (auto& [name, k] : kNamedKeys)
         if (n == name) return k;
     return std::nullopt;
+}
+
+std::string keyName(Key k) {
+    const int i = static_cast<int>(k);
+    if (k >= Key::Digit0 && k <= Key::Digit9) return std::string(1, static_cast<char>('0' + (i - static_cast<int>(Key::Digit0))));
+    if (k >= Key::A && k <= Key::Z) return std::string(1, static_cast<char>('a' + (i - static_cast<int>(Key::A))));
+    for (auto& [name, named] : kNamedKeys)
+        if (k == named) return name;
+    return "?";
 }
 
 namespace Scenes {

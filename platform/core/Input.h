@@ -13,6 +13,7 @@ enum class Key : uint8_t {
 
 // Playtest and command-line names: "0"…"9", "a"…"z", "escape", "space", "enter", "up", …, "f1".
 std::optional<Key> keyFromName(const std::string& name);
+std::string keyName(Key k);  // the name keyFromName reads back
 
 namespace Input {
 bool GetKey(Key k);      // held this frame

@@ -9,7 +9,7 @@ namespace {
 struct AdFixture : ::testing::Test {
     ::Run run;
     LocalAdService ads;
-    AdScreen screen{ads};
+    AdScreen screen{ads, [this] { ads.finishShowing(); }};
     int completed = 0;
     void SetUp() override {
         ads.subscribeRewardedCompleted([this] { ++completed; });

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/GamePaths.h"
 #include "frontend/levelmanager.h"
 #include "frontend/lvl.h"
 #include "platform/services/ProgressStore.h"

@@ -1,0 +1,78 @@
+#pragma once
+// A recording of a run: how it started (the game's version, the seed, the first scene, the
+// scene folders, the rewarded ads on offer, the saved progress) and, frame by frame, the frame
+// time and every input the run took before that frame. Replayed, it gives the same log byte
+// for byte. The file is text, one line a frame, each line closed by the CRC-32 of the whole
+// file up to it, so a damaged or cut file is refused naming the frame where it breaks:
+//   busyday-recording 1
+//   version 0.1.0
+//   seed 12345
+//   scene Splash
+//   scenes /a/folder           (each --scenes folder, in order)
+//   ads 2                      (each rewarded placement on offer)
+//   store 1 openlevel          (each saved value, then its key)
+//   frames
+//   1 0.016666668
+//   2 0.0171 kd:w pd:960,540 pu:960,540      keys down/up, pointer down/move(drag)/up at a
+//   …                                        layout point, pc (cancel), fl (focus lost), ad (closed)
+//   end 1234
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/PlayerInput.h"
+
+struct RecordingStart {
+    std::string version;
+    uint32_t seed = 0;
+    std::string firstScene;
+    std::vector<std::string> sceneFolders;
+    std::vector<int> rewardedAvailable;
+    std::vector<std::pair<std::string, int>> progress;  // key, value
+};
+
+struct RecordedFrame {
+    double dt = 0;
+    std::vector<InputEvent> inputs;  // in the order they reached the run
+};
+
+struct Recording {
+    RecordingStart start;
+    std::vector<RecordedFrame> frames;
+};
+
+// Reads a whole recording; nothing, with one line naming the file and the frame, when it is
+// not one, damaged or cut short.
+std::optional<Recording> readRecording(const std::string& file, std::string& error);
+
+// Writes a recording as the run goes: the start at once, each frame as it begins, flushed
+// every second or so of frames; the end line when it finishes (or goes out of scope).
+class RecordingWriter {
+public:
+    static constexpr int kFlushFrames = 60;
+
+    // Null, with the reason, when the file cannot be written (its folder is made if need be).
+    static std::unique_ptr<RecordingWriter> open(const std::string& file, const RecordingStart& start, std::string& error);
+    ~RecordingWriter();
+    RecordingWriter(const RecordingWriter&) = delete;
+    RecordingWriter& operator=(const RecordingWriter&) = delete;
+
+    void input(const InputEvent& e) { pending_.push_back(e); }
+    void frame(double dt);
+    void finish();
+    const std::string& file() const { return file_; }  // as an absolute path
+
+private:
+    RecordingWriter(std::string file, std::FILE* out) : file_(std::move(file)), out_(out) {}
+    void line(const std::string& body);
+
+    std::string file_;
+    std::FILE* out_;
+    uint32_t crc_ = 0;
+    long long frames_ = 0;
+    std::vector<InputEvent> pending_;
+};

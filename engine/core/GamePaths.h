@@ -1,0 +1,10 @@
+#pragma once
+// Where the game's own files are: beside the executable, as an install lays them out
+// (PREFIX/bin/busyday and PREFIX/share/busyday/), so a copied or installed game finds them
+// wherever it was put. A build tree mirrors that layout with a link to the source scenes.
+#include <string>
+
+// PREFIX/share/busyday for the executable in PREFIX/bin (or in any other folder of PREFIX).
+std::string gameDataFolder();
+// The scenes and templates the game ships: gameDataFolder()/scenes.
+std::string shippedScenesFolder();

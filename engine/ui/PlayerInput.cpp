@@ -1,0 +1,54 @@
+#include "engine/ui/PlayerInput.h"
+
+#include "platform/core/Run.h"
+
+bool PlayerInput::changes(const InputEvent& e) const {
+    switch (e.kind) {
+        case InputEvent::Kind::KeyDown: return held_.count(e.key) == 0;
+        case InputEvent::Kind::KeyUp: return held_.count(e.key) != 0;
+        // A move without a drag only changes what the pointer hovers over, which the run never sees.
+        case InputEvent::Kind::PointerMove: return pointer_.dragging();
+        case InputEvent::Kind::PointerCancel: return pointer_.captures();
+        case InputEvent::Kind::FocusLost: return pointer_.captures() || !held_.empty();
+        case InputEvent::Kind::AdClosed: return ads_.showing().has_value();
+        case InputEvent::Kind::PointerDown:
+        case InputEvent::Kind::PointerUp: return true;
+    }
+    return true;
+}
+
+void PlayerInput::apply(const InputEvent& e) {
+    Run::Scope scope(run_);
+    if (e.kind == InputEvent::Kind::PointerMove && !pointer_.dragging()) {
+        pointer_.move(e.at, ui_);
+        return;
+    }
+    if (!changes(e)) return;
+    if (watcher_) watcher_(e);
+    switch (e.kind) {
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp: {
+            const bool down = e.kind == InputEvent::Kind::KeyDown;
+            if (down) held_.insert(e.key);
+            else held_.erase(e.key);
+            run_.queueKey(e.key, down);
+            break;
+        }
+        case InputEvent::Kind::PointerDown:
+        case InputEvent::Kind::PointerMove:
+        case InputEvent::Kind::PointerUp:
+            collectUi(run_, ui_);  // afresh: objects may have gone at the end of the last frame
+            if (e.kind == InputEvent::Kind::PointerDown) pointer_.down(e.at, ui_);
+            else if (e.kind == InputEvent::Kind::PointerUp) pointer_.up(e.at, ui_);
+            else pointer_.move(e.at, ui_);
+            break;
+        case InputEvent::Kind::PointerCancel: pointer_.cancel(); break;
+        case InputEvent::Kind::FocusLost:
+            // Nothing stays held down while the window cannot hear it go up.
+            pointer_.cancel();
+            for (Key k : held_) run_.queueKey(k, false);
+            held_.clear();
+            break;
+        case InputEvent::Kind::AdClosed: ads_.finishShowing(); break;
+    }
+}

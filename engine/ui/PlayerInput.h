@@ -1,0 +1,48 @@
+#pragma once
+// What a player does that reaches the run, in one place: keys, the pointer on the UI (presses,
+// drags, releases), the window losing focus, and the advertisement on screen closing. The
+// window feeds it from its events and a replay from a recording, both between frames; a
+// watcher (the recorder) sees each input that changes something, in the order the run takes it.
+#include <cstdint>
+#include <functional>
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "engine/services/LocalAdService.h"
+#include "engine/ui/UiPointer.h"
+#include "platform/core/Input.h"
+
+class Run;
+
+struct InputEvent {
+    enum class Kind : uint8_t { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, PointerCancel, FocusLost, AdClosed };
+    Kind kind = Kind::KeyDown;
+    Key key = Key::Escape;  // of KeyDown and KeyUp
+    Vec2 at;                // of PointerDown, PointerMove and PointerUp: a point of the reference layout
+    bool operator==(const InputEvent& o) const { return kind == o.kind && key == o.key && at.x == o.at.x && at.y == o.at.y; }
+};
+
+class PlayerInput : public FrameStage {
+public:
+    PlayerInput(Run& run, LocalAdService& ads) : run_(run), ads_(ads) {}
+
+    // A key that is already down does not go down again (nor up when it is up); the window
+    // losing focus lets go of the pointer and of every key held.
+    void apply(const InputEvent& e);
+    void watch(std::function<void(const InputEvent&)> watcher) { watcher_ = std::move(watcher); }
+
+    const UiPointer& pointer() const { return pointer_; }
+
+    // FrameStage: a press or drag in progress ends without effect when the scene changes.
+    void sceneChanged() override { pointer_.cancel(); }
+
+private:
+    bool changes(const InputEvent& e) const;
+
+    Run& run_;
+    LocalAdService& ads_;
+    UiPointer pointer_;
+    UiFrame ui_;
+    std::set<Key> held_;
+    std::function<void(const InputEvent&)> watcher_;
+};

@@ -1,0 +1,46 @@
+// The player's inputs reach the run through one path, and only those that change something
+// are seen by its watcher (the recorder): a key already down, a move without a drag, an
+// advertisement already gone change nothing.
+#include <gtest/gtest.h>
+
+#include "engine/ui/PlayerInput.h"
+#include "platform/core/Run.h"
+
+namespace {
+InputEvent event(InputEvent::Kind kind, Key key = Key::Escape) {
+    InputEvent e;
+    e.kind = kind;
+    e.key = key;
+    return e;
+}
+}  // namespace
+
+TEST(PlayerInput, OnlyInputsThatChangeSomethingAreWatchedAndLosingFocusLetsKeysGo) {
+    ::Run run;
+    LocalAdService ads;
+    PlayerInput input(run, ads);
+    std::vector<InputEvent> seen;
+    input.watch([&](const InputEvent& e) { seen.push_back(e); });
+
+    input.apply(event(InputEvent::Kind::KeyDown, Key::W));
+    input.apply(event(InputEvent::Kind::KeyDown, Key::W));
+    input.apply(event(InputEvent::Kind::KeyUp, Key::A));
+    input.apply(event(InputEvent::Kind::PointerMove));
+    input.apply(event(InputEvent::Kind::PointerCancel));
+    input.apply(event(InputEvent::Kind::AdClosed));
+    EXPECT_EQ(seen, std::vector<InputEvent>{event(InputEvent::Kind::KeyDown, Key::W)});
+    run.readInput();
+    EXPECT_TRUE(run.keyDown(Key::W));
+
+    input.apply(event(InputEvent::Kind::FocusLost));
+    input.apply(event(InputEvent::Kind::FocusLost));
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), event(InputEvent::Kind::FocusLost));
+    run.readInput();
+    EXPECT_TRUE(run.keyUp(Key::W));
+
+    ads.showInterstitial(1);
+    input.apply(event(InputEvent::Kind::AdClosed));
+    EXPECT_FALSE(ads.showing());
+    EXPECT_EQ(seen.back(), event(InputEvent::Kind::AdClosed));
+}

@@ -1,0 +1,179 @@
+// Recordings of a run: what is written reads back the same, a damaged or cut file is refused
+// with one line naming where it breaks, and a replay takes the recorded start, frame times
+// and inputs (a press on a button, keys) to the same log, run after run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Recording.h"
+#include "tests/support/ChildProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct RecordingFixture : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "busyday-recording-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    static InputEvent event(InputEvent::Kind kind, Vec2 at = {}, Key key = Key::Escape) {
+        InputEvent e;
+        e.kind = kind;
+        e.at = at;
+        e.key = key;
+        return e;
+    }
+    // A recording of the dice scene: a press and release on its button, the space key.
+    std::string writeDice(const std::string& name, uint32_t seed) {
+        RecordingStart start;
+        start.version = "0.1.0";
+        start.seed = seed;
+        start.firstScene = "ReplayDice";
+        start.sceneFolders = {BUSYDAY_TEST_SCENES};
+        std::string error;
+        const std::string file = (dir / name).string();
+        auto w = RecordingWriter::open(file, start, error);
+        EXPECT_TRUE(w) << error;
+        w->frame(1.0 / 60);
+        w->input(event(InputEvent::Kind::PointerDown, {960, 540}));
+        w->frame(1.0 / 60);
+        w->input(event(InputEvent::Kind::PointerUp, {960, 540}));
+        w->frame(1.0 / 60);
+        w->input(event(InputEvent::Kind::KeyDown, {}, Key::Space));
+        w->frame(0.05);
+        w->input(event(InputEvent::Kind::FocusLost));
+        for (int i = 0; i < 5; ++i) w->frame(1.0 / 60);
+        return file;
+    }
+    std::string text(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    ChildResult replay(const std::string& file) {
+        return runChild({BUSYDAY_TEST_RUNNER, "--headless", "--scenes", BUSYDAY_TEST_SCENES, "--replay", file}, dir);
+    }
+};
+}  // namespace
+
+TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
+    RecordingStart start;
+    start.version = "9.8.7";
+    start.seed = 4000000000u;
+    start.firstScene = "Menu";
+    start.sceneFolders = {"/a folder/with blanks", "/b"};
+    start.rewardedAvailable = {2, 3};
+    start.progress = {{"key", 1}, {"open level", -4}};
+    const std::vector<InputEvent> inputs = {
+        event(InputEvent::Kind::KeyDown, {}, Key::W),        event(InputEvent::Kind::KeyUp, {}, Key::Escape),
+        event(InputEvent::Kind::PointerDown, {0.1f, 1e5f}),  event(InputEvent::Kind::PointerMove, {-3.25f, 1.0f / 3}),
+        event(InputEvent::Kind::PointerUp, {1919.5f, 0}),    event(InputEvent::Kind::PointerCancel),
+        event(InputEvent::Kind::FocusLost),                  event(InputEvent::Kind::AdClosed)};
+    const std::string file = (dir / "sub" / "all.rec").string();
+    std::string error;
+    {
+        auto w = RecordingWriter::open(file, start, error);
+        ASSERT_TRUE(w) << error;
+        EXPECT_EQ(w->file(), fs::absolute(file).string());
+        w->frame(1.0f / 60.0f);
+        for (const InputEvent& e : inputs) w->input(e);
+        w->frame(0.1 + 1e-12);
+        w->frame(0);
+    }
+    std::optional<Recording> r = readRecording(file, error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(r->start.version, start.version);
+    EXPECT_EQ(r->start.seed, start.seed);
+    EXPECT_EQ(r->start.firstScene, start.firstScene);
+    EXPECT_EQ(r->start.sceneFolders, start.sceneFolders);
+    EXPECT_EQ(r->start.rewardedAvailable, start.rewardedAvailable);
+    EXPECT_EQ(r->start.progress, start.progress);
+    ASSERT_EQ(r->frames.size(), 3u);
+    EXPECT_EQ(r->frames[0].dt, static_cast<double>(1.0f / 60.0f));
+    EXPECT_TRUE(r->frames[0].inputs.empty());
+    EXPECT_EQ(r->frames[1].dt, 0.1 + 1e-12);
+    EXPECT_EQ(r->frames[1].inputs, inputs);
+    EXPECT_EQ(r->frames[2].dt, 0);
+}
+
+TEST_F(RecordingFixture, ADamagedOrCutRecordingIsRefusedNamingWhereItBreaks) {
+    const std::string good = text(writeDice("good.rec", 7));
+    std::string whole;
+    ASSERT_TRUE(readRecording((dir / "good.rec").string(), whole)) << whole;
+    const size_t frame2 = good.find("\n2 ") + 1, frame3 = good.find("\n3 ") + 1, end = good.find("\nend ") + 1;
+    auto flip = [](std::string s, size_t at) {
+        s[at] = s[at] == '9' ? '8' : '9';
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::string content;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a byte changed in frame 2", flip(good, frame2 + 2), "frame 2 is damaged (its checksum does not match)"},
+        {"cut inside frame 3", good.substr(0, frame3 + 5), "frame 3 is cut short"},
+        {"cut after frame 2", good.substr(0, frame3), "the recording is cut short after frame 2"},
+        {"cut before its end line", good.substr(0, end), "the recording is cut short after frame 9"},
+        {"a frame dropped", good.substr(0, frame2) + good.substr(frame3), "frame 2 is damaged (its checksum does not match)"},
+        {"the seed changed", flip(good, good.find("seed 7") + 5), "line 3 of the start is damaged (its checksum does not match)"},
+        {"more after the end", good + "9 0.1 #00000000\n", "more follows the end line"},
+        {"another file", "P1\n1 1\n1\n", "not a recording of this game"},
+        {"empty", "", "the file is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = (dir / "bad.rec").string();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
+        std::string error;
+        EXPECT_FALSE(readRecording(file, error));
+        EXPECT_EQ(error, "busyday: " + file + ": " + c.message);
+    }
+
+    // The game refuses it before it starts, in that one line.
+    std::ofstream(dir / "bad.rec", std::ios::binary | std::ios::trunc) << good.substr(0, frame3 + 5);
+    ChildResult refused = replay((dir / "bad.rec").string());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "busyday: " + (dir / "bad.rec").string() + ": frame 3 is cut short\n");
+}
+
+TEST_F(RecordingFixture, AReplayTakesTheRecordedSeedAndInputsToTheSameLogEveryRun) {
+    const std::string seven = writeDice("seven.rec", 7), eight = writeDice("eight.rec", 8);
+    ChildResult first = replay(seven), second = replay(seven), other = replay(eight);
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.err.find("dice rolled "), std::string::npos) << first.err;
+    EXPECT_NE(first.err.find("dice key down space\n"), std::string::npos) << first.err;
+    EXPECT_NE(first.err.find("dice key up space\n"), std::string::npos) << "focus lost lets the key go: " << first.err;
+    EXPECT_EQ(first.err, second.err);
+    EXPECT_EQ(other.status, 0) << other.err;
+    EXPECT_NE(other.err, first.err) << "another seed rolls another number";
+}
+
+TEST_F(RecordingFixture, ARunThatCannotStartSaysWhereItsRecordingIsAndTheReplayStopsTheSameWay) {
+    const std::string file = (dir / "refused.rec").string();
+    ChildResult run = runChild({BUSYDAY_TEST_RUNNER, "--headless", "--scenes", BUSYDAY_TEST_SCENES, "--scene", "CoreMalformed",
+                                "--data-dir", (dir / "data").string(), "--record", file},
+                               dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("busyday: the recording of this run is in " + file + "\n"), std::string::npos) << run.err;
+    ChildResult replayed = replay(file);
+    EXPECT_EQ(replayed.status, 2);
+    EXPECT_EQ(replayed.err, run.err.substr(0, run.err.find("busyday: the recording")));
+
+    // The folders a recording names are searched only when the replay is given them.
+    ChildResult bare = runChild({BUSYDAY_TEST_RUNNER, "--headless", "--replay", file}, dir);
+    EXPECT_NE(bare.err.find("busyday: the run was recorded with --scenes " + std::string(BUSYDAY_TEST_SCENES) +
+                            "; give them to --scenes to replay it with them\n"),
+              std::string::npos)
+        << bare.err;
+}

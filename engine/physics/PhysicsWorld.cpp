@@ -8,8 +8,10 @@
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsProxy.h"
+#include "engine/physics/PhysicsVehicles.h"
 #include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/vehicle/CarController.h"
 
 namespace {
 constexpr float kGravity = -9.81f;
@@ -86,6 +88,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     PhysicsContacts contacts;
     std::vector<ContactPair> found;  // this step's contacts: volumes during the step, solids after
     long long steps = 0;
+    PhysicsVehicles vehicles{world, [this](const CarController& car) { return chassisOf(car); },
+                             [this](const btCollisionObject& o, const SceneObject* group) { return wheelStops(o, group); }};
 
     Impl() {
         world.setGravity({0, kGravity, 0});
@@ -143,6 +147,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     void clear() {
+        vehicles.clear();  // before the bodies they ride
         for (auto& p : slots)
             if (p) p->detach(world);
         slots.clear();
@@ -322,6 +327,18 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         return p.rigid() ? &p : nullptr;
     }
 
+    PhysicsVehicles::Chassis chassisOf(const CarController& car) {
+        const BodyEntry* e = entryOf(car.GetComponent<Rigidbody>());
+        Proxy* p = e ? simulatedProxyOf(*e) : nullptr;
+        if (!p || !p->collider) return {};
+        return {p->rigid(), p->center, p->at.group};
+    }
+
+    bool wheelStops(const btCollisionObject& o, const SceneObject* group) const {
+        const Proxy* p = proxyOf(&o);
+        return p && p->collider && !p->trigger && p->at.group != group && !going(*p->collider);
+    }
+
     bool simulates() const {
         return std::any_of(bodies.begin(), bodies.end(), [](const BodyEntry& e) { return effectiveType(e) == BodyType::Dynamic; });
     }
@@ -439,6 +456,7 @@ void PhysicsWorld::physicsStep(float dt) {
     w.sync();
     w.replace();
     w.beforeStep(dt);
+    w.vehicles.beforeStep(dt);
     w.found.clear();
     // Without a dynamic body there is nothing to simulate, only contacts to find.
     if (w.simulates())
@@ -446,6 +464,7 @@ void PhysicsWorld::physicsStep(float dt) {
     else
         w.world.performDiscreteCollisionDetection();
     w.afterStep();
+    w.vehicles.afterStep(dt);
     w.gatherCollisions();
     w.contacts.report(w.found);
 }
@@ -482,6 +501,9 @@ void PhysicsWorld::bodyLeft(Rigidbody& b) {
             return;
         }
 }
+
+void PhysicsWorld::vehicleJoined(CarController& car) { impl_->vehicles.join(car); }
+void PhysicsWorld::vehicleLeft(CarController& car) { impl_->vehicles.leave(car); }
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers, RaycastHit& hit) {
     Vec3 dir = direction.normalized();

@@ -3,14 +3,16 @@
 // dynamic Rigidbody simulates as a Bullet rigid body shaped by the first solid collider on its
 // object. Each fixed step: changed bodies and shapes are rebuilt, poses that game code changed
 // are copied into Bullet, Bullet simulates, dynamic bodies write their pose and velocities
-// back to their objects, and the contacts are reported (PhysicsContacts.h).
+// back to their objects, and the contacts are reported (PhysicsContacts.h). Cars of the
+// vehicle kit ride their dynamic bodies as raycast vehicles (PhysicsVehicles.h).
 #include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsContacts.h"
 #include "platform/physics/Physics.h"
+#include "platform/vehicle/VehiclePhysics.h"
 
-class PhysicsWorld : public FrameStage, public PhysicsScene {
+class PhysicsWorld : public FrameStage, public PhysicsScene, public VehiclePhysics {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -29,6 +31,10 @@ public:
     void bodyLeft(Rigidbody& b) override;
     bool raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers, RaycastHit& hit) override;
     bool sweep(const Collider& c, Vec3 motion, RaycastHit& hit) override;
+
+    // VehiclePhysics
+    void vehicleJoined(CarController& car) override;
+    void vehicleLeft(CarController& car) override;
 
     // For tools, tests and benchmarks.
     PhysicsContacts& contacts();

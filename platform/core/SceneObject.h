@@ -94,6 +94,10 @@ public:
     }
     void attach(std::unique_ptr<Component> c);
     void addChild(std::unique_ptr<SceneObject> child);
+    // Moves this object, as the last child, under `parent` (null: among the scene's roots),
+    // keeping where it stands in the world; it shows or hides with its new parent. An object
+    // never goes under itself or its own descendants: that writes an error line and returns false.
+    bool setParent(SceneObject* parent);
 
     // Calls the named operation on each component that has one; no receiver, no effect.
     void SendMessage(const std::string& operation, const Data* argument = nullptr);
@@ -105,7 +109,6 @@ public:
 private:
     friend class Run;
     void propagateActive(bool parentActive);
-    SceneObject* removeFromParent(std::unique_ptr<SceneObject>& out);
 
     std::string name_;
     std::string tag_;

@@ -1,0 +1,20 @@
+#include "platform/vehicle/VehicleKitSettings.h"
+
+#include "platform/core/RunStatic.h"
+
+namespace {
+RunStatic<Ref<VehicleKitSettings>> sceneSettings;
+}  // namespace
+
+void VehicleKitSettings::describe(Describe<VehicleKitSettings>& d) {
+    d.field("enterExitKey", &VehicleKitSettings::enterExitKey).field("keepEnginesAlive", &VehicleKitSettings::keepEnginesAlive);
+}
+
+void VehicleKitSettings::onCreate() {
+    if (!sceneSettings.get()) sceneSettings.get() = this;
+}
+
+VehicleKitSettings::Values VehicleKitSettings::current() {
+    const VehicleKitSettings* s = sceneSettings.get().get();
+    return s ? Values{s->enterExitKey, s->keepEnginesAlive} : Values{};
+}

@@ -69,6 +69,31 @@ private:
     btCollisionWorld& world_;
     const PhysicsVehicles::RayStops& stops_;
 };
+// Bullet's tyres take back only part of a sideways slip each step, so a car braked across a
+// slope creeps down it. Braked tyres hold like static friction instead: while the slope is
+// within their grip, the downhill pull of gravity is taken off the body.
+constexpr float kHoldSpeed = 0.5f;  // metres per second
+
+void holdOnSlope(btRaycastVehicle& vehicle, const btVector3& gravity) {
+    btVector3 normal(0, 0, 0);
+    float grip = 0;
+    int touching = 0;
+    for (int i = 0; i < vehicle.getNumWheels(); ++i) {
+        const btWheelInfo& w = vehicle.getWheelInfo(i);
+        if (!w.m_raycastInfo.m_isInContact) continue;
+        normal += w.m_raycastInfo.m_contactNormalWS;
+        grip += w.m_frictionSlip;
+        ++touching;
+    }
+    if (touching < 3 || normal.length2() < 1e-6f) return;  // on its wheels only
+    normal.normalize();
+    grip /= static_cast<float>(touching);
+    const btVector3 pressing = normal * gravity.dot(normal);
+    const btVector3 downhill = gravity - pressing;
+    if (downhill.length() > grip * pressing.length()) return;  // too steep: it slides
+    btRigidBody& body = *vehicle.getRigidBody();
+    body.applyCentralForce(-downhill / body.getInvMass());
+}
 }  // namespace
 
 struct PhysicsVehicles::Rig {
@@ -162,6 +187,7 @@ void PhysicsVehicles::beforeStep(float dt) {
             rig.vehicle->setBrake(brakeImpulse, i);
             rig.vehicle->setSteeringValue(w.steers ? c.steerDegrees * kRadians : 0, i);
         }
+        if (c.hold && car.speed < kHoldSpeed) holdOnSlope(*rig.vehicle, world_.getGravity());
     }
 }
 

@@ -81,6 +81,7 @@ void CarController::fixedUpdate() {
     Command c;
     if (!canControl) {
         c.brake = brakeForce;  // parked
+        c.hold = true;
     } else if (in.throttle > 0) {
         if (forwardSpeed < -kTurnaroundSpeed)
             c.brake = brakeForce * in.throttle;
@@ -93,6 +94,7 @@ void CarController::fixedUpdate() {
             c.drive = engineForce * kReverseShare * in.throttle;
     } else {
         c.brake = brakeForce * kCoastBrake;
+        c.hold = std::abs(forwardSpeed) < kTurnaroundSpeed;
     }
     // The wheels turn toward the aim at steerSpeed; the aim narrows as the car goes faster.
     const float aim = in.steer * maxSteerAngle / (1 + std::abs(forwardSpeed) / kSteerFalloffSpeed);

@@ -54,6 +54,7 @@ public:
         float drive = 0;         // newtons, shared by the driven wheels; negative reverses
         float brake = 0;         // newtons, shared by every wheel
         float steerDegrees = 0;  // of the steering wheels, to the right
+        bool hold = false;       // parked, or stopped with no pedal down: the brakes hold it on a slope
     };
     const Command& command() const { return command_; }
 

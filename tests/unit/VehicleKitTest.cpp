@@ -16,10 +16,10 @@
 using Lines = std::vector<std::string>;
 
 namespace {
-// A car on a wide flat yard; `extra` adds objects to the scene.
-std::string yard(const std::string& car = "", const std::string& extra = "") {
+// A car on a wide yard, flat unless tilted; `extra` adds objects to the scene.
+std::string yard(const std::string& car = "", const std::string& extra = "", const std::string& tilt = "[0, 0, 0]") {
     return R"({"objects": [
-  {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
+  {"name": "Ground", "position": [0, -0.5, 0], "rotation": )" + tilt + R"(, "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
   {"name": "Car", "components": [
     {"type": "BoxCollider", "size": [1.8, 0.8, 4], "center": [0, 0.8, 0]},
     {"type": "Rigidbody", "mass": 1200},
@@ -36,8 +36,8 @@ struct Yard {
     TestGame g;
     SceneObject* car = nullptr;
     CarController* controller = nullptr;
-    explicit Yard(const std::string& carFields = "", const std::string& extra = "") {
-        g.load(yard(carFields, extra));
+    explicit Yard(const std::string& carFields = "", const std::string& extra = "", const std::string& tilt = "[0, 0, 0]") {
+        g.load(yard(carFields, extra, tilt));
         car = g.find("Car");
         controller = g.component<CarController>("Car");
         settle();
@@ -99,6 +99,29 @@ TEST(VehicleKit, WithoutControlOrEngineTheKeysDoNotMoveIt) {
     EXPECT_TRUE(y.controller->engineRunning);
     y.seconds(1);
     EXPECT_GT(y.controller->forwardSpeed, 2);
+}
+
+TEST(VehicleKit, ParkedOrStoppedOnASlopeItStaysPut) {
+    // Across a slope and along one: Bullet's tyres alone would let it creep down either.
+    for (const char* tilt : {"[0, 0, 8]", "[8, 0, 0]"}) {
+        Yard y(R"(, "canControl": false)", "", tilt);
+        const Vec3 parked = y.car->position();
+        y.seconds(5);
+        EXPECT_LT(distance(y.car->position(), parked), 0.005f) << tilt;
+        EXPECT_LT(y.controller->speed, 0.02f) << tilt;
+        // Driven off and stopped, then no pedal down: it holds there.
+        y.controller->canControl = true;
+        y.key(Key::W, true);
+        y.seconds(0.5);
+        y.key(Key::W, false);
+        y.key(Key::S, true);
+        while (y.controller->forwardSpeed > 0.3f) physicsSteps(y.g, 1);
+        y.key(Key::S, false);
+        y.seconds(1);
+        const Vec3 stopped = y.car->position();
+        y.seconds(3);
+        EXPECT_LT(distance(y.car->position(), stopped), 0.005f) << tilt;
+    }
 }
 
 TEST(VehicleKit, ItTurnsRightWithoutTippingOrSinking) {

@@ -54,7 +54,15 @@ void PlayerEnterExit::update() {
     const VehicleEnterExit* car = hit.collider ? hit.collider->gameObject().GetComponentInParent<VehicleEnterExit>() : nullptr;
     if (car) {
         if (SitInCar && !SitInCar->gameObject().activeSelf() && !car->isPlayerIn) SitInCar->gameObject().SetActive(true);
-        if (Input::GetKeyDown(VehicleKitSettings::current().enterExitKey)) sendAct(hit.collider->gameObject());
+        if (Input::GetKeyDown(VehicleKitSettings::current().enterExitKey)) {
+            sendAct(hit.collider->gameObject());
+            // Seated by the key, the player leaves the on-foot controls and the sit-in button
+            // behind, as the button's way does; they would stay on screen over the car's.
+            if (!gameObject().activeInHierarchy()) {
+                hud().PlayerControls->setEnabled(false);
+                if (SitInCar) SitInCar->gameObject().SetActive(false);
+            }
+        }
     } else if (SitInCar && SitInCar->gameObject().activeSelf()) {
         SitInCar->gameObject().SetActive(false);
     }

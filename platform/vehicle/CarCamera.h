@@ -20,7 +20,7 @@ public:
     float height = 2.6f;       // chase view: above the car's origin
     float lookHeight = 1.2f;   // chase view: it looks at this point above the car's origin
     float smoothing = 4;       // chase view: how fast it catches up, per second
-    Vec3 bonnetOffset{0, 1.45f, 0.6f};  // bonnet view: the eye in the car's axes
+    Vec3 bonnetOffset{0, 1.3f, 0.95f};  // bonnet view: the eye in the car's axes, ahead of the cabin
     Key switchKey = Key::C;
 
     // Aims at the car; the next view starts in place rather than swooping in from afar.

@@ -197,7 +197,7 @@ TEST(VehicleKit, TheCameraFollowsBehindOrOnTheBonnetAndTheDashboardShowsTheCar) 
     // The switch key puts it on the bonnet, looking ahead with the car; again, back behind.
     y.key(Key::C, true);
     y.g.frames(1);
-    EXPECT_NEAR(distance(view->position(), y.car->position() + y.car->rotation() * Vec3{0, 1.45f, 0.6f}), 0, 0.01);
+    EXPECT_NEAR(distance(view->position(), y.car->position() + y.car->rotation() * Vec3{0, 1.3f, 0.95f}), 0, 0.01);
     EXPECT_GT(dot(view->forward(), y.car->forward()), 0.999f);
     auto* camera = y.g.component<CarCamera>("CarView");
     camera->SetDefaultMode();

@@ -1,7 +1,9 @@
-// The game in a window, under Xvfb with Mesa's software OpenGL: a window script clicks from the
-// main menu into level 1, and the screenshots it saves of the menu, the level select, the
-// loading screen and the level with its HUD must show something (not a blank screen), the
-// click on the play button must have changed what is shown. Exits 77 (skipped) without Xvfb.
+// The game in a window, under Xvfb with Mesa's software OpenGL: a window script plays (from the
+// main menu into level 1, say, or on into the car and down the road), and each screenshot it
+// saves must show something (not a blank screen) and differ from the one before it, as the
+// clicks, keys and the drive change what is shown.
+//   window_test SCRIPT SHOT…   (the shots' names, in the order the script saves them)
+// Exits 77 (skipped) without Xvfb.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -117,7 +119,13 @@ int run(const std::vector<std::string>& args, const std::vector<std::string>& ex
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::printf("usage: window_test SCRIPT SHOT...\n");
+        return 2;
+    }
+    const std::string script = argv[1];
+    const std::vector<std::string> names(argv + 2, argv + argc);
     XvfbDisplay display;
     std::string why;
     if (!display.start(1280, 720, why)) {
@@ -126,19 +134,19 @@ int main() {
     }
     fs::path dir = fs::temp_directory_path() / ("busyday-window-" + std::to_string(getpid()));
     fs::create_directories(dir / "data");
-    const int status = run({BUSYDAY_EXE, "--mute", "--data-dir", (dir / "data").string(), "--script", WINDOW_SCRIPT, "--screenshot-dir",
+    const int status = run({BUSYDAY_EXE, "--mute", "--data-dir", (dir / "data").string(), "--script", script, "--screenshot-dir",
                             dir.string()},
                            {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, 90);
-    check(status == 0, "expected the script to walk into level 1 (exit 0), got exit " + std::to_string(status));
-    Image shots[4];
-    const char* names[4] = {"menu", "levelselect", "loading", "level"};
-    for (int i = 0; i < 4; ++i) {
-        shots[i] = load(dir / (std::string(names[i]) + ".png"));
-        check(!shots[i].rgb.empty(), std::string("expected the screenshot ") + names[i] + ".png");
-        checkNotBlank(names[i], shots[i]);
+    check(status == 0, "expected the script " + script + " to play through (exit 0), got exit " + std::to_string(status));
+    std::vector<Image> shots;
+    for (const std::string& name : names) {
+        shots.push_back(load(dir / (name + ".png")));
+        check(!shots.back().rgb.empty(), "expected the screenshot " + name + ".png");
+        checkNotBlank(name, shots.back());
+        if (shots.size() > 1)
+            check(meanDifference(shots[shots.size() - 2], shots.back()) > 10,
+                  "expected " + name + " to look unlike " + names[shots.size() - 2]);
     }
-    check(meanDifference(shots[0], shots[1]) > 10, "expected the play button's click to change the screen");
-    check(meanDifference(shots[2], shots[3]) > 10, "expected the level to look unlike the loading screen");
     if (failures == 0) fs::remove_all(dir);
     else std::printf("window test: screenshots kept in %s\n", dir.c_str());
     std::printf("window test: %s\n", failures ? "failed" : "passed");

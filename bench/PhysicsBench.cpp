@@ -163,7 +163,7 @@ void BM_StepDriving(benchmark::State& state) {
 }
 BENCHMARK(BM_StepDriving)->Unit(benchmark::kMicrosecond);
 
-// The same field standing still: what checking 1,124 colliders for moves costs.
+// The same field standing still: nothing moved, so nothing is looked at again but the stays.
 void BM_StepResting(benchmark::State& state) {
     Field f;
     Run::Scope scope(f.run());
@@ -193,10 +193,10 @@ BENCHMARK(BM_RaycastWithTriggers);
 int main(int argc, char** argv) {
     return runWithGoals(argc, argv,
                         {
-                            {"BM_StepMoving/0", "", "physics step, 1,024 volumes, 100 moving", 100, "us", 1e6},
+                            {"BM_StepMoving/0", "", "physics step, 1,024 volumes, 100 moving", 35, "us", 1e6},
                             {"BM_StepMoving/10", "", "the same with 10 dynamic bodies", 0, "us", 1e6},
                             {"BM_StepDriving", "", "the same with a car driving among them", 0, "us", 1e6},
-                            {"BM_StepResting", "", "physics step, the same standing still", 0, "us", 1e6},
+                            {"BM_StepResting", "", "physics step, the same standing still", 5, "us", 1e6},
                             {"BM_RaycastSolids", "", "ray cast through the volumes to the ground", 0, "us", 1e6},
                             {"BM_RaycastWithTriggers", "", "ray cast stopping at the first volume", 0, "us", 1e6},
                         });

@@ -5,6 +5,12 @@
 // are copied into Bullet, Bullet simulates, dynamic bodies write their pose and velocities
 // back to their objects, and the contacts are reported (PhysicsContacts.h). Cars of the
 // vehicle kit ride their dynamic bodies as raycast vehicles (PhysicsVehicles.h).
+//
+// A step costs what moves, not what rests: colliders tell the world when their data is set and
+// the objects they hang on when their pose is set, so only those are looked at; resting trigger
+// volumes wait in a grid (VolumeGrid.h) for the colliders that move to come near them, outside
+// Bullet's broadphase, which is asked only when it can find something; and a step in which
+// nothing moved keeps the last step's contacts.
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -27,6 +33,7 @@ public:
     void colliderJoined(Collider& c) override;
     void colliderLeft(Collider& c) override;
     void colliderRemoved(Collider& c) override;
+    void colliderChanged(Collider& c) override;
     void bodyJoined(Rigidbody& b) override;
     void bodyLeft(Rigidbody& b) override;
     bool raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers, RaycastHit& hit) override;

@@ -46,9 +46,11 @@ Quat SceneObject::rotation() const {
 }
 void SceneObject::setPosition(Vec3 p) {
     localPos_ = parent_ ? parent_->rotation().inverse() * (p - parent_->position()) : p;
+    notePose();
 }
 void SceneObject::setRotation(Quat q) {
     localRot_ = (parent_ ? parent_->rotation().inverse() * q : q).normalized();
+    notePose();
 }
 
 void SceneObject::attach(std::unique_ptr<Component> c) {

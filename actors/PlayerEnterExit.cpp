@@ -9,16 +9,16 @@
 #include "platform/vehicle/VehicleKitSettings.h"
 
 void PlayerEnterExit::describe(Describe<PlayerEnterExit>& d) {
-    d.field("playerType", &PlayerEnterExit::playerType)
-        .field("rootOfPlayer", &PlayerEnterExit::rootOfPlayer)
-        .field("maxRayDistance", &PlayerEnterExit::maxRayDistance)
-        .field("rayHeight", &PlayerEnterExit::rayHeight)
-        .field("TPSCamera", &PlayerEnterExit::TPSCamera)
-        .field("gameManager", &PlayerEnterExit::gameManager)
-        .field("SitInCar", &PlayerEnterExit::SitInCar)
-        .op("Sitin", &PlayerEnterExit::Sitin)
-        .op("SitCar", &PlayerEnterExit::SitCar)
-        .op("startSitIn", &PlayerEnterExit::startSitIn);
+    d.field("playerType", &PlayerEnterExit::playerType, "first or third person: the height of the look ahead")
+        .field("rootOfPlayer", &PlayerEnterExit::rootOfPlayer, "the object a car takes in; the root of this hierarchy when unset")
+        .field("maxRayDistance", &PlayerEnterExit::maxRayDistance, "how far ahead a car is offered, in metres")
+        .field("rayHeight", &PlayerEnterExit::rayHeight, "third person: the look ahead's height above the player")
+        .field("TPSCamera", &PlayerEnterExit::TPSCamera, "the player's third-person camera, shown while this is enabled")
+        .field("gameManager", &PlayerEnterExit::gameManager, "the game manager; found by tag when unset")
+        .internal("SitInCar", &PlayerEnterExit::SitInCar, "the HUD's sit-in button")
+        .op("Sitin", &PlayerEnterExit::Sitin, "the sit-in button: gets into the car ahead")
+        .op("SitCar", &PlayerEnterExit::SitCar, "fades, switches the on-foot controls off and a second later gets into the car")
+        .op("startSitIn", &PlayerEnterExit::startSitIn, "seats the player in that car at once");
 }
 
 void PlayerEnterExit::onEnable() {

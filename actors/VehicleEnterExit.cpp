@@ -17,25 +17,25 @@ const Vec3 kGetOutPlace{-1.5f, 0, 0};    // on the car's left
 }  // namespace
 
 void VehicleEnterExit::describe(Describe<VehicleEnterExit>& d) {
-    d.field("carController", &VehicleEnterExit::carController)
-        .field("carCamera", &VehicleEnterExit::carCamera)
-        .field("player", &VehicleEnterExit::player)
-        .field("dashboard", &VehicleEnterExit::dashboard)
-        .field("getOutPosition", &VehicleEnterExit::getOutPosition)
-        .field("Driver", &VehicleEnterExit::Driver)
-        .field("gameManager", &VehicleEnterExit::gameManager)
-        .field("GetOutCar", &VehicleEnterExit::GetOutCar)
-        .field("isPlayerIn", &VehicleEnterExit::isPlayerIn)
-        .field("opened", &VehicleEnterExit::opened)
-        .field("waitTime", &VehicleEnterExit::waitTime)
-        .field("temp", &VehicleEnterExit::temp)
-        .field("sitInObjectiveName", &VehicleEnterExit::sitInObjectiveName)
-        .field("GetOutObjectiveName", &VehicleEnterExit::GetOutObjectiveName)
-        .op("Act", &VehicleEnterExit::Act)
-        .op("GetIn", &VehicleEnterExit::GetIn)
-        .op("GetOutofCar", &VehicleEnterExit::GetOutofCar)
-        .op("GetOut", &VehicleEnterExit::GetOut)
-        .op("DisableDashboard", &VehicleEnterExit::DisableDashboard);
+    d.internal("carController", &VehicleEnterExit::carController, "this car's controller, taken when created")
+        .internal("carCamera", &VehicleEnterExit::carCamera, "the object of the level's car camera, found when created")
+        .state("player", &VehicleEnterExit::player, "the player being seated or seated")
+        .internal("dashboard", &VehicleEnterExit::dashboard, "the scene's dashboard, found when created; may be absent")
+        .field("getOutPosition", &VehicleEnterExit::getOutPosition, "where the player is put on getting out; made 1.5 to the car's left when unset")
+        .field("Driver", &VehicleEnterExit::Driver, "a driver figure shown while the player is inside")
+        .internal("gameManager", &VehicleEnterExit::gameManager, "the game manager, found by tag when created")
+        .internal("GetOutCar", &VehicleEnterExit::GetOutCar, "the HUD's get-out button")
+        .state("isPlayerIn", &VehicleEnterExit::isPlayerIn, "the player sits in this car")
+        .state("opened", &VehicleEnterExit::opened, "this car holds the player, from getting in to the get-out press")
+        .field("waitTime", &VehicleEnterExit::waitTime, "seconds after getting in during which getting out is refused")
+        .state("temp", &VehicleEnterExit::temp, "the lock period after getting in is running")
+        .field("sitInObjectiveName", &VehicleEnterExit::sitInObjectiveName, "the objective reported on getting in")
+        .field("GetOutObjectiveName", &VehicleEnterExit::GetOutObjectiveName, "the objective reported on getting out")
+        .op("Act", &VehicleEnterExit::Act, "seats the player (the message Act), then refuses getting out for waitTime")
+        .op("GetIn", &VehicleEnterExit::GetIn, "seats the player: camera, state, layers, minimap, report, engine")
+        .op("GetOutofCar", &VehicleEnterExit::GetOutofCar, "the get-out button: switches back under a fade, the player out a second later")
+        .op("GetOut", &VehicleEnterExit::GetOut, "puts the player out at getOutPosition, upright")
+        .op("DisableDashboard", &VehicleEnterExit::DisableDashboard, "hides the dashboard at the end of the first frame");
 }
 
 void VehicleEnterExit::onCreate() {

@@ -7,4 +7,5 @@ template <>
 struct Codec<Key> {
     static Key read(const Data& d, Resolver&);
     static Data write(Key k);
+    static std::string typeName() { return "key name"; }
 };

@@ -53,6 +53,7 @@ template <class T>
 struct Codec<ColliderSetting<T>> {
     static T read(const Data& d, Resolver& r) { return Codec<T>::read(d, r); }
     static Data write(const T& v) { return Codec<T>::write(v); }
+    static std::string typeName() { return Codec<T>::typeName(); }
 };
 
 class Collider : public Component {

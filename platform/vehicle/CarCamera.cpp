@@ -8,18 +8,18 @@
 #include "platform/core/Time.h"
 
 void CarCamera::describe(Describe<CarCamera>& d) {
-    d.field("target", &CarCamera::target)
-        .field("defaultMode", &CarCamera::defaultMode)
-        .field("mode", &CarCamera::mode)
-        .field("distance", &CarCamera::distance)
-        .field("height", &CarCamera::height)
-        .field("lookHeight", &CarCamera::lookHeight)
-        .field("smoothing", &CarCamera::smoothing)
-        .field("bonnetOffset", &CarCamera::bonnetOffset)
-        .field("switchKey", &CarCamera::switchKey)
-        .op("SetTarget", &CarCamera::SetTarget)
-        .op("SetDefaultMode", &CarCamera::SetDefaultMode)
-        .op("NextMode", &CarCamera::NextMode);
+    d.field("target", &CarCamera::target, "the car it follows; getting in aims it")
+        .field("defaultMode", &CarCamera::defaultMode, "the view a driver gets on getting in")
+        .state("mode", &CarCamera::mode, "the view now")
+        .field("distance", &CarCamera::distance, "chase view: metres behind the car")
+        .field("height", &CarCamera::height, "chase view: metres above the car's origin")
+        .field("lookHeight", &CarCamera::lookHeight, "chase view: it looks at this point above the car's origin")
+        .field("smoothing", &CarCamera::smoothing, "chase view: how fast it catches up, per second")
+        .field("bonnetOffset", &CarCamera::bonnetOffset, "bonnet view: the eye in the car's axes")
+        .field("switchKey", &CarCamera::switchKey, "the key that steps through the views")
+        .op("SetTarget", &CarCamera::SetTarget, "aims at a car, in place at once")
+        .op("SetDefaultMode", &CarCamera::SetDefaultMode, "switches to the default view")
+        .op("NextMode", &CarCamera::NextMode, "switches to the other view");
 }
 
 void CarCamera::SetTarget(Ref<SceneObject> car) {

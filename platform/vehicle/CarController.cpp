@@ -17,24 +17,24 @@ constexpr float kSteerFalloffSpeed = 12;  // metres per second at which the stee
 }  // namespace
 
 void CarController::describe(Describe<CarController>& d) {
-    d.field("engineForce", &CarController::engineForce)
-        .field("brakeForce", &CarController::brakeForce)
-        .field("maxSpeed", &CarController::maxSpeed)
-        .field("maxSteerAngle", &CarController::maxSteerAngle)
-        .field("steerSpeed", &CarController::steerSpeed)
-        .field("wheelRadius", &CarController::wheelRadius)
-        .field("suspensionRestLength", &CarController::suspensionRestLength)
-        .field("suspensionStiffness", &CarController::suspensionStiffness)
-        .field("suspensionDamping", &CarController::suspensionDamping)
-        .field("wheelGrip", &CarController::wheelGrip)
-        .field("rollInfluence", &CarController::rollInfluence)
-        .field("wheels", &CarController::wheels)
-        .field("controls", &CarController::controls)
-        .field("canControl", &CarController::canControl)
-        .field("engineRunning", &CarController::engineRunning)
-        .field("speed", &CarController::speed)
-        .field("forwardSpeed", &CarController::forwardSpeed)
-        .op("StartEngine", &CarController::StartEngine);
+    d.field("engineForce", &CarController::engineForce, "newtons at full throttle, shared by the driven wheels")
+        .field("brakeForce", &CarController::brakeForce, "newtons with the brake full on, shared by every wheel")
+        .field("maxSpeed", &CarController::maxSpeed, "metres per second forward above which the engine stops pushing; a third of it in reverse")
+        .field("maxSteerAngle", &CarController::maxSteerAngle, "degrees the steering wheels turn at walking pace; less at speed")
+        .field("steerSpeed", &CarController::steerSpeed, "degrees per second the wheels turn toward the driver's aim")
+        .field("wheelRadius", &CarController::wheelRadius, "metres")
+        .field("suspensionRestLength", &CarController::suspensionRestLength, "metres of spring with no load on it")
+        .field("suspensionStiffness", &CarController::suspensionStiffness, "spring force per metre of compression, per kilogram of car")
+        .field("suspensionDamping", &CarController::suspensionDamping, "how fast the springs settle")
+        .field("wheelGrip", &CarController::wheelGrip, "the largest sideways force of a tyre over the load on it")
+        .field("rollInfluence", &CarController::rollInfluence, "how much of the tyres' sideways push rolls the body (1: all)")
+        .field("wheels", &CarController::wheels, "the wheels, each a child object of the car")
+        .field("controls", &CarController::controls, "the vehicle control layer; the keyboard alone when unset")
+        .state("canControl", &CarController::canControl, "the driver's input moves the car; clear, the brakes hold it")
+        .state("engineRunning", &CarController::engineRunning, "the engine pushes when the driver asks")
+        .state("speed", &CarController::speed, "metres per second, as the last physics step left it")
+        .state("forwardSpeed", &CarController::forwardSpeed, "the speed along the car's heading, negative while reversing")
+        .op("StartEngine", &CarController::StartEngine, "starts the engine");
 }
 
 float CarController::restingCompression() const {

@@ -17,11 +17,14 @@
 #include "platform/vehicle/CarControls.h"
 
 struct CarWheel {
+    static constexpr const char* kTypeName = "CarWheel";
     Ref<SceneObject> wheel;
     bool steers = false;
     bool drives = false;
     static void describe(RecordTable<CarWheel>& t) {
-        t.field("wheel", &CarWheel::wheel).field("steers", &CarWheel::steers).field("drives", &CarWheel::drives);
+        t.field("wheel", &CarWheel::wheel, "the wheel's object, a child of the car, where it rests under the car's weight")
+            .field("steers", &CarWheel::steers, "it turns with the steering")
+            .field("drives", &CarWheel::drives, "the engine pushes through it");
     }
 };
 

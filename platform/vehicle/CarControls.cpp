@@ -6,10 +6,10 @@
 #include "platform/ui/UILayer.h"
 
 void CarControls::describe(Describe<CarControls>& d) {
-    d.field("throttle", &CarControls::throttle)
-        .field("brake", &CarControls::brake)
-        .field("steerLeft", &CarControls::steerLeft)
-        .field("steerRight", &CarControls::steerRight);
+    d.field("throttle", &CarControls::throttle, "the on-screen pedal that accelerates")
+        .field("brake", &CarControls::brake, "the on-screen pedal that brakes, then reverses")
+        .field("steerLeft", &CarControls::steerLeft, "the on-screen button that steers left")
+        .field("steerRight", &CarControls::steerRight, "the on-screen button that steers right");
 }
 
 DriverInput CarControls::keys() {

@@ -8,10 +8,10 @@
 #include "platform/core/SceneObject.h"
 
 void CarDashboard::describe(Describe<CarDashboard>& d) {
-    d.field("speedText", &CarDashboard::speedText)
-        .field("engineText", &CarDashboard::engineText)
-        .field("vehicle", &CarDashboard::vehicle)
-        .op("TakeVehicle", &CarDashboard::TakeVehicle);
+    d.field("speedText", &CarDashboard::speedText, "the label of the speed in km/h")
+        .field("engineText", &CarDashboard::engineText, "the label of the engine's state")
+        .state("vehicle", &CarDashboard::vehicle, "the car it shows, handed to it on getting in")
+        .op("TakeVehicle", &CarDashboard::TakeVehicle, "shows this car from now on");
 }
 
 void CarDashboard::TakeVehicle(Ref<SceneObject> car) {

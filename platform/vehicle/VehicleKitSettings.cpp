@@ -7,7 +7,8 @@ RunStatic<Ref<VehicleKitSettings>> sceneSettings;
 }  // namespace
 
 void VehicleKitSettings::describe(Describe<VehicleKitSettings>& d) {
-    d.field("enterExitKey", &VehicleKitSettings::enterExitKey).field("keepEnginesAlive", &VehicleKitSettings::keepEnginesAlive);
+    d.field("enterExitKey", &VehicleKitSettings::enterExitKey, "the key that gets a player into a car it faces and out again")
+        .field("keepEnginesAlive", &VehicleKitSettings::keepEnginesAlive, "a car's engine keeps running once its driver has left");
 }
 
 void VehicleKitSettings::onCreate() {

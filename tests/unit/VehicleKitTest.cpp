@@ -17,13 +17,13 @@ using Lines = std::vector<std::string>;
 
 namespace {
 // A car on a wide yard, flat unless tilted; `extra` adds objects to the scene.
-std::string yard(const std::string& car = "", const std::string& extra = "", const std::string& tilt = "[0, 0, 0]") {
+std::string yard(const std::string& extra, const std::string& tilt) {
     return R"({"objects": [
   {"name": "Ground", "position": [0, -0.5, 0], "rotation": )" + tilt + R"(, "components": [{"type": "BoxCollider", "size": [400, 1, 400]}]},
   {"name": "Car", "components": [
     {"type": "BoxCollider", "size": [1.8, 0.8, 4], "center": [0, 0.8, 0]},
     {"type": "Rigidbody", "mass": 1200},
-    {"type": "CarController", "canControl": true, "engineRunning": true)" + car + R"(, "wheels": [
+    {"type": "CarController", "wheels": [
       {"wheel": "./FL", "steers": true}, {"wheel": "./FR", "steers": true},
       {"wheel": "./RL", "drives": true}, {"wheel": "./RR", "drives": true}]}],
    "children": [
@@ -36,10 +36,13 @@ struct Yard {
     TestGame g;
     SceneObject* car = nullptr;
     CarController* controller = nullptr;
-    explicit Yard(const std::string& carFields = "", const std::string& extra = "", const std::string& tilt = "[0, 0, 0]") {
-        g.load(yard(carFields, extra, tilt));
+    // A car with its engine running, under control unless `parked`.
+    explicit Yard(bool parked = false, const std::string& extra = "", const std::string& tilt = "[0, 0, 0]") {
+        g.load(yard(extra, tilt));
         car = g.find("Car");
         controller = g.component<CarController>("Car");
+        controller->canControl = !parked;
+        controller->engineRunning = true;
         settle();
     }
     void settle() { physicsSteps(g, 50); }
@@ -82,7 +85,7 @@ TEST(VehicleKit, TheEngineDrivesItForwardAndTheBrakeStopsIt) {
 }
 
 TEST(VehicleKit, WithoutControlOrEngineTheKeysDoNotMoveIt) {
-    Yard y(R"(, "canControl": false)");
+    Yard y(true);
     const Vec3 parked = y.car->position();
     y.key(Key::W, true);
     y.key(Key::D, true);
@@ -104,7 +107,7 @@ TEST(VehicleKit, WithoutControlOrEngineTheKeysDoNotMoveIt) {
 TEST(VehicleKit, ParkedOrStoppedOnASlopeItStaysPut) {
     // Across a slope and along one: Bullet's tyres alone would let it creep down either.
     for (const char* tilt : {"[0, 0, 8]", "[8, 0, 0]"}) {
-        Yard y(R"(, "canControl": false)", "", tilt);
+        Yard y(true, "", tilt);
         const Vec3 parked = y.car->position();
         y.seconds(5);
         EXPECT_LT(distance(y.car->position(), parked), 0.005f) << tilt;
@@ -173,7 +176,7 @@ TEST(VehicleKit, BadDataIsAnErrorLineAndTheCarTakesItsSetupAgain) {
 }
 
 TEST(VehicleKit, TheCameraFollowsBehindOrOnTheBonnetAndTheDashboardShowsTheCar) {
-    Yard y("", R"(,
+    Yard y(false, R"(,
       {"name": "CarView", "components": [{"type": "Camera"}, {"type": "CarCamera", "target": "Car"}]},
       {"name": "Dash", "components": [{"type": "CarDashboard", "speedText": "./Speed", "engineText": "./Engine"}],
        "children": [{"name": "Speed", "components": [{"type": "Text"}]}, {"name": "Engine", "components": [{"type": "Text"}]}]})");

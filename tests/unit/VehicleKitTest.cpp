@@ -1,11 +1,14 @@
 // The vehicle kit's car on the raycast vehicle: it drives, brakes, steers and stays on its
 // wheels, moves only while it may be controlled, and says what is wrong with its data. Its
-// camera follows it and its dashboard shows it.
+// camera follows it, its dashboard shows it, and its on-screen pedals drive it under the mouse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/ui/UiPointer.h"
+#include "engine/ui/UiScene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UILayer.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/CarCamera.h"
 #include "platform/vehicle/CarController.h"
@@ -218,4 +221,50 @@ TEST(VehicleKit, TheCameraFollowsBehindOrOnTheBonnetAndTheDashboardShowsTheCar) 
     y.controller->engineRunning = false;
     y.g.frames(1);
     EXPECT_EQ(y.g.component<Text>("Dash/Engine")->text, "Engine off");
+}
+
+TEST(VehicleKit, ThePedalsUnderTheMouseDriveItWhileTheVehicleLayerShows) {
+    // The throttle pedal at the layout's centre, the left steering button at the left edge.
+    Yard y(false, R"(,
+      {"name": "Vehicle", "components": [
+        {"type": "UILayer"},
+        {"type": "CarControls", "throttle": "./Go", "brake": "./Brake", "steerLeft": "./Left", "steerRight": "./Right"}],
+       "children": [
+        {"name": "Go", "components": [{"type": "UIRect", "size": [200, 200]}, {"type": "Image", "sprite": "button"}, {"type": "CarPedal"}]},
+        {"name": "Brake", "components": [{"type": "UIRect", "position": [0, 300], "size": [200, 200]}, {"type": "Image"}, {"type": "CarPedal"}]},
+        {"name": "Left", "components": [{"type": "UIRect", "anchor": [0, 0.5], "pivot": [0, 0.5], "size": [200, 200]}, {"type": "Image"}, {"type": "CarPedal"}]},
+        {"name": "Right", "components": [{"type": "UIRect", "position": [0, -300], "size": [200, 200]}, {"type": "Image"}, {"type": "CarPedal"}]}]})");
+    auto* controls = y.g.component<CarControls>("Vehicle");
+    y.controller->controls = controls;
+    UiFrame frame;
+    UiPointer pointer;
+    auto down = [&](Vec2 at) {
+        Run::Scope s(y.g.run());
+        collectUi(y.g.run(), frame);
+        pointer.down(at, frame);
+    };
+    auto input = [&] {
+        Run::Scope s(y.g.run());
+        return controls->read();
+    };
+    down({960, 540});
+    EXPECT_EQ(input().throttle, 1);
+    y.seconds(1);
+    EXPECT_GT(y.controller->forwardSpeed, 2);
+    {
+        Run::Scope s(y.g.run());
+        pointer.up({960, 540}, frame);
+    }
+    EXPECT_EQ(input().throttle, 0);
+    down({100, 540});
+    EXPECT_EQ(input().steer, -1);
+    // With the layer off, the pedals and the keys give nothing.
+    y.key(Key::W, true);
+    y.g.frames(1);
+    {
+        Run::Scope s(y.g.run());
+        y.g.find("Vehicle")->GetComponent<UILayer>()->setEnabled(false);
+    }
+    EXPECT_EQ(input().throttle, 0);
+    EXPECT_EQ(input().steer, 0);
 }

@@ -5,7 +5,11 @@
 
 VolumeGrid::Range VolumeGrid::cellsOf(const Box& b) {
     // Far out, the edge cells hold everything beyond: the cells stay few, the answers right.
-    auto at = [](float v) { return static_cast<int>(std::clamp(std::floor(v / kCell), -kReach, kReach)); };
+    auto at = [](float v) {
+        const float c = std::clamp(v * (1 / kCell), -kReach, kReach);
+        const int i = static_cast<int>(c);
+        return c < static_cast<float>(i) ? i - 1 : i;  // rounded down, without a call
+    };
     return {at(b.min.x()), at(b.min.z()), at(b.max.x()), at(b.max.z())};
 }
 

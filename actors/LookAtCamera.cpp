@@ -16,6 +16,10 @@ void LookAtCamera::update() {
 }
 
 void LookAtCamera::LookCam() {
+    // The main camera may be off (the player riding in a level that starts in the car): it is
+    // looked for again until it shows.
+    if (!lookAtCamera) lookAtCamera = Camera::main();
+    if (!lookAtCamera) return;
     SceneObject& self = gameObject();
     const Vec3 look = lookAtCamera->gameObject().position() - self.position();
     // On the camera itself there is no direction to face: keep the rotation.

@@ -1,6 +1,7 @@
 #pragma once
 // Turns its object to face a camera (a billboard): every frame, or only at its first run with
-// lookOnlyOnAwake. Without a camera set it takes the scene's main camera at its first run.
+// lookOnlyOnAwake. Without a camera set it takes the scene's main camera at its first run, or
+// later, once the main camera shows.
 #include "platform/Platform.h"
 
 class LookAtCamera : public Component {

@@ -15,6 +15,8 @@
 #include "actors/NM_MoveToDes.h"
 #include "actors/NM_Patrol.h"
 #include "actors/PlayerController.h"
+#include "actors/PlayerEnterExit.h"
+#include "actors/VehicleEnterExit.h"
 #include "actors/Walk.h"
 #include "actors/startNavmesh.h"
 #include "checkpoints/CheckPointSystem.h"
@@ -65,6 +67,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UILayer.h"
 #include "platform/ui/UIRect.h"
+#include "platform/vehicle/CarCamera.h"
+#include "platform/vehicle/CarControls.h"
+#include "platform/vehicle/CarController.h"
+#include "platform/vehicle/CarDashboard.h"
+#include "platform/vehicle/CarPedal.h"
+#include "platform/vehicle/VehicleKitSettings.h"
 #include "platform/view/Camera.h"
 #include "platform/view/ParticleEffect.h"
 
@@ -81,6 +89,12 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<TouchJoystick>(),
         &typeInfoOf<NavMeshAgent>(),
         &typeInfoOf<NavMeshArea>(),
+        &typeInfoOf<CarCamera>(),
+        &typeInfoOf<CarControls>(),
+        &typeInfoOf<CarController>(),
+        &typeInfoOf<CarDashboard>(),
+        &typeInfoOf<CarPedal>(),
+        &typeInfoOf<VehicleKitSettings>(),
         &typeInfoOf<BoxCollider>(),
         &typeInfoOf<CapsuleCollider>(),
         &typeInfoOf<CharacterMover>(),
@@ -111,7 +125,8 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<SimpleCheckpoint>(),
         &typeInfoOf<Transponder>(),
         &typeInfoOf<changeenv>(),
-        // actors/: cutscenes and cameras, walking characters, player and camera helpers.
+        // actors/: cutscenes and cameras, walking characters, player and camera helpers, getting in
+        // and out of the car.
         &typeInfoOf<CutSceneManager>(),
         &typeInfoOf<DialogueManager>(),
         &typeInfoOf<EventCamera>(),
@@ -128,6 +143,8 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<Lookat>(),
         &typeInfoOf<Movement>(),
         &typeInfoOf<PlayerController>(),
+        &typeInfoOf<PlayerEnterExit>(),
+        &typeInfoOf<VehicleEnterExit>(),
         // frontend/: menu, level select, loading and sharing.
         &typeInfoOf<LoadingBarScript>(),
         &typeInfoOf<SettingManager>(),

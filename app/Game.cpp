@@ -20,6 +20,7 @@ Game::Game(const GameOptions& options) : options_(options), types_(componentType
     Run& run = engine_->run();
     run.provide<PhysicsScene>(physics_);
     run.provide<NavigationScene>(navigation_);
+    run.provide<VehiclePhysics>(physics_);
     run.seed(options.seed);
     if (options.echoLog) run.echo = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     services_ = std::make_unique<PlatformServices>(*engine_, options.dataDir, options.rewardedAvailable);

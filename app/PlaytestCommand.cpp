@@ -156,6 +156,7 @@ const PlaytestCommands& playtestCommands() {
         addServicesCommands(t);
         addPhysicsCommands(t);
         addActorCommands(t);
+        addVehicleCommands(t);
         return t;
     }();
     return table;

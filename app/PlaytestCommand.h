@@ -112,3 +112,4 @@ void addUICommands(PlaytestCommands& t);
 void addServicesCommands(PlaytestCommands& t);
 void addPhysicsCommands(PlaytestCommands& t);
 void addActorCommands(PlaytestCommands& t);
+void addVehicleCommands(PlaytestCommands& t);

@@ -1,5 +1,6 @@
-// Physics benchmarks: a fixed step with 1,000 trigger volumes and 100 moving colliders, and ray
-// casts through that field. Each figure is printed beside its goal at the end of the run.
+// Physics benchmarks: a fixed step with 1,024 trigger volumes and 100 moving colliders (with
+// dynamic bodies, or a car driving among them), and ray casts through that field. Each figure
+// is printed beside its goal at the end of the run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/CarController.h"
 
 namespace {
 constexpr float kStep = 0.02f;
@@ -34,8 +36,8 @@ public:
 void BenchListener::describe(Describe<BenchListener>&) {}
 
 const ComponentRegistry& benchTypes() {
-    static const ComponentRegistry types{&typeInfoOf<BoxCollider>(), &typeInfoOf<CapsuleCollider>(),
-                                         &typeInfoOf<Rigidbody>(), &typeInfoOf<BenchListener>()};
+    static const ComponentRegistry types{&typeInfoOf<BoxCollider>(), &typeInfoOf<CapsuleCollider>(), &typeInfoOf<Rigidbody>(),
+                                         &typeInfoOf<CarController>(), &typeInfoOf<BenchListener>()};
     return types;
 }
 
@@ -47,11 +49,12 @@ struct Field {
     std::vector<BenchListener*> listeners;
     long long step = 0;
 
-    // `crates` dynamic boxes on the ground make every step a full simulation.
-    explicit Field(int crates = 0) {
+    // `crates` dynamic boxes on the ground make every step a full simulation; so does a car.
+    explicit Field(int crates = 0, bool car = false) {
         engine.addStage(world.get());
         Run& run = engine.run();
         run.provide<PhysicsScene>(world);
+        run.provide<VehiclePhysics>(world);
         Run::Scope scope(run);
         auto ground = std::make_unique<SceneObject>("Ground");
         ground->setLocalPosition({kGrid * kSpacing / 2, -0.5f, kGrid * kSpacing / 2});
@@ -82,8 +85,30 @@ struct Field {
             c->AddComponent<BoxCollider>();
             run.addRoot(std::move(c));
         }
+        if (car) run.addRoot(makeCar());
         place();
         engine.frame(kStep);  // first runs: everything joins
+    }
+
+    // A car of the game's proportions, driven round and round through the field.
+    static std::unique_ptr<SceneObject> makeCar() {
+        auto car = std::make_unique<SceneObject>("Car");
+        car->setLocalPosition({kGrid * kSpacing / 2, 0, kGrid * kSpacing / 2});
+        auto* chassis = car->AddComponent<BoxCollider>();
+        chassis->size = {1.8f, 0.8f, 4};
+        chassis->center = {0, 0.8f, 0};
+        car->AddComponent<Rigidbody>()->mass = 1200;
+        auto* controller = car->AddComponent<CarController>();
+        controller->canControl = true;
+        controller->engineRunning = true;
+        controller->maxSpeed = 8;  // a tight circle that stays in the field
+        for (Vec3 at : {Vec3{-0.85f, 0.35f, 1.3f}, Vec3{0.85f, 0.35f, 1.3f}, Vec3{-0.85f, 0.35f, -1.3f}, Vec3{0.85f, 0.35f, -1.3f}}) {
+            auto wheel = std::make_unique<SceneObject>("Wheel");
+            wheel->setLocalPosition(at);
+            controller->wheels.push_back({wheel.get(), at.z > 0, at.z < 0});
+            car->addChild(std::move(wheel));
+        }
+        return car;
     }
 
     // Each mover walks its own row of volumes, back to the start at the far end.
@@ -117,7 +142,28 @@ void BM_StepMoving(benchmark::State& state) {
 }
 BENCHMARK(BM_StepMoving)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 
-// The same field standing still: what checking 1,124 colliders for moves costs.
+// The walkers and a car driving circles among the volumes (throttle and full right lock).
+void BM_StepDriving(benchmark::State& state) {
+    Field f(0, true);
+    Run::Scope scope(f.run());
+    f.run().queueKey(Key::W, true);
+    f.run().queueKey(Key::D, true);
+    auto step = [&f] {
+        ++f.step;
+        f.place();
+        f.run().runFixedUpdates();
+        f.world->physicsStep(kStep);
+    };
+    f.engine.frame(kStep);
+    for (int i = 0; i < 150; ++i) step();  // up to speed, into its circle
+    auto* car = f.run().findPath("Car")->GetComponent<CarController>();
+    for (auto _ : state) step();
+    const Vec3 at = car->gameObject().position();
+    if (car->speed < 1 || std::abs(at.y) > 0.1f) state.SkipWithError("the car is not driving round on the ground");
+}
+BENCHMARK(BM_StepDriving)->Unit(benchmark::kMicrosecond);
+
+// The same field standing still: nothing moved, so nothing is looked at again but the stays.
 void BM_StepResting(benchmark::State& state) {
     Field f;
     Run::Scope scope(f.run());
@@ -147,9 +193,10 @@ BENCHMARK(BM_RaycastWithTriggers);
 int main(int argc, char** argv) {
     return runWithGoals(argc, argv,
                         {
-                            {"BM_StepMoving/0", "", "physics step, 1,024 volumes, 100 moving", 100, "us", 1e6},
+                            {"BM_StepMoving/0", "", "physics step, 1,024 volumes, 100 moving", 35, "us", 1e6},
                             {"BM_StepMoving/10", "", "the same with 10 dynamic bodies", 0, "us", 1e6},
-                            {"BM_StepResting", "", "physics step, the same standing still", 0, "us", 1e6},
+                            {"BM_StepDriving", "", "the same with a car driving among them", 0, "us", 1e6},
+                            {"BM_StepResting", "", "physics step, the same standing still", 5, "us", 1e6},
                             {"BM_RaycastSolids", "", "ray cast through the volumes to the ground", 0, "us", 1e6},
                             {"BM_RaycastWithTriggers", "", "ray cast stopping at the first volume", 0, "us", 1e6},
                         });

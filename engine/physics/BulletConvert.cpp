@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/Data.h"
 
@@ -79,9 +80,40 @@ float boundingRadius(const ColliderShape& s) {
     }
     return 0;
 }
+// A box against a sphere, or against a capsule that lies along one of the box's axes (an
+// upright character and a volume turned only about the vertical): the distance of the box's
+// core from the sphere's centre or the capsule's segment, worked out exactly. Unknown for a
+// capsule at a slant.
+std::optional<bool> boxAndRound(const PlacedShape& box, const PlacedShape& round) {
+    const btVector3 core = static_cast<const btBoxShape&>(box.bullet).getHalfExtentsWithoutMargin();
+    const btVector3 centre = box.pose.invXform(round.pose.getOrigin());
+    float halfSegment = 0;
+    int along = -1;  // the box axis the segment lies along
+    if (round.shape.kind == ColliderShape::Kind::Capsule) {
+        halfSegment = static_cast<const btCapsuleShape&>(round.bullet).getHalfHeight();
+        const btVector3 axis = box.pose.getBasis().transpose() * round.pose.getBasis().getColumn(1);
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(axis[k]) > 1 - 1e-6f) along = k;
+        if (along < 0 && halfSegment > 0) return std::nullopt;
+    }
+    float d2 = 0;
+    for (int k = 0; k < 3; ++k) {
+        const float reach = k == along ? halfSegment : 0;
+        const float gap = std::max(std::abs(centre[k]) - reach - core[k], 0.0f);
+        d2 += gap * gap;
+    }
+    const float touch = box.bullet.getMargin() + round.bullet.getMargin();
+    return d2 < touch * touch;
+}
+
+bool isRound(const ColliderShape& s) { return s.kind != ColliderShape::Kind::Box; }
 }  // namespace
 
 bool shapesOverlap(const PlacedShape& a, const PlacedShape& b) {
+    if (a.shape.kind == ColliderShape::Kind::Box && isRound(b.shape))
+        if (auto exact = boxAndRound(a, b)) return *exact;
+    if (b.shape.kind == ColliderShape::Kind::Box && isRound(a.shape))
+        if (auto exact = boxAndRound(b, a)) return *exact;
     // Deep inside, or clear by a bounding sphere, the usual cases, need no GJK.
     const btVector3& ca = a.pose.getOrigin();
     const btVector3& cb = b.pose.getOrigin();

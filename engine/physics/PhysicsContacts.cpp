@@ -33,10 +33,7 @@ ContactPair makeContactPair(Collider& x, Collider& y, ContactKind kind) {
 }
 
 void PhysicsContacts::report(std::vector<ContactPair>& now) {
-    // A collider whose object is being removed meets nothing more, and its contacts end unheard.
-    std::erase_if(now, going);
-    std::erase_if(current_, going);
-    std::sort(now.begin(), now.end());
+    if (!std::is_sorted(now.begin(), now.end())) std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end(), [](auto& x, auto& y) { return x.sameAs(y); }), now.end());
 
     calls_.clear();
@@ -44,18 +41,25 @@ void PhysicsContacts::report(std::vector<ContactPair>& now) {
         if (e.a.alive() && e.b.alive() && !going(e.pair)) add(ContactEvent::Exit, e.pair, 0);
     pendingExits_.clear();
 
-    size_t i = 0, j = 0;
+    // A collider whose object is being removed meets nothing more, and its contacts end unheard.
+    size_t i = 0, j = 0, kept = 0;
     while (i < current_.size() || j < now.size()) {
         if (j == now.size() || (i < current_.size() && current_[i] < now[j])) {
-            add(ContactEvent::Exit, current_[i++], 1);
-        } else if (i == current_.size() || now[j] < current_[i]) {
-            add(ContactEvent::Enter, now[j++], 1);
-        } else {
-            if (now[j].kind == ContactKind::Trigger) add(ContactEvent::Stay, now[j], 1);
+            if (!going(current_[i])) add(ContactEvent::Exit, current_[i], 1);
             ++i;
-            ++j;
+            continue;
         }
+        const bool both = i < current_.size() && !(now[j] < current_[i]);
+        const ContactPair& p = now[j++];
+        if (both) ++i;
+        if (going(p)) continue;
+        if (!both)
+            add(ContactEvent::Enter, p, 1);
+        else if (p.kind == ContactKind::Trigger)
+            add(ContactEvent::Stay, p, 1);
+        now[kept++] = p;
     }
+    now.resize(kept);
     current_.swap(now);
     now.clear();
 
@@ -70,7 +74,7 @@ void PhysicsContacts::report(std::vector<ContactPair>& now) {
     Run& run = Run::current();
     for (size_t k = 0; k < calls_.size(); ++k) {
         Call& c = calls_[k];
-        if (!c.receiverLife.alive() || !c.otherLife.alive() || !mayReceive(*c.receiver)) continue;
+        if (!mayReceive(*c.receiver)) continue;
         Component* receiver = c.receiver;
         Collider& other = *c.other;
         bool trigger = c.pair.kind == ContactKind::Trigger;
@@ -99,8 +103,7 @@ void PhysicsContacts::addSide(ContactEvent e, const ContactPair& p, uint8_t phas
     unsigned hook = hookFor(p.kind, e);
     for (auto& comp : self.gameObject().components()) {
         if (!(comp->typeInfo().hooks & hook) || !mayReceive(*comp)) continue;
-        calls_.push_back({comp->orderKey(), p, phase, e, comp.get(), &other, LifeHandle(comp->lifeToken()),
-                          LifeHandle(other.lifeToken())});
+        calls_.push_back({comp->orderKey(), p, phase, e, comp.get(), &other});
     }
 }
 

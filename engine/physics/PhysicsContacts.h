@@ -45,6 +45,7 @@ public:
 
     bool touching(const Collider& x, const Collider& y) const;
     size_t count() const { return current_.size(); }
+    const std::vector<ContactPair>& current() const { return current_; }
     // Sees every event of a report, in pair order, before the calls are made.
     std::function<void(ContactEvent, const ContactPair&)> observer;
 
@@ -53,6 +54,8 @@ private:
         ContactPair pair;
         LifeHandle a, b;
     };
+    // Plain pointers: removals wait for the end of the frame, so nothing a call does frees a
+    // receiver or a collider before the report is over.
     struct Call {
         uint64_t receiverKey;
         ContactPair pair;
@@ -60,7 +63,6 @@ private:
         ContactEvent event;
         Component* receiver;
         Collider* other;
-        LifeHandle receiverLife, otherLife;
     };
     void add(ContactEvent e, const ContactPair& p, uint8_t phase);
     void addSide(ContactEvent e, const ContactPair& p, uint8_t phase, Collider& self, Collider& other);

@@ -33,18 +33,19 @@ btTransform Proxy::worldPose() const {
     return btTransform(toBullet(q), toBullet(o.position() + q * center));
 }
 
-void Proxy::detach(btDiscreteDynamicsWorld& world) {
+void Proxy::detach() {
     if (!object) return;
     if (btRigidBody* rb = rigid())
-        world.removeRigidBody(rb);
+        static_cast<btDiscreteDynamicsWorld*>(home)->removeRigidBody(rb);
     else
-        world.removeCollisionObject(object.get());
+        home->removeCollisionObject(object.get());
     object.reset();
     bulletShape.reset();
+    home = nullptr;
 }
 
-void Proxy::build(int index, btDiscreteDynamicsWorld& world) {
-    detach(world);
+void Proxy::build(int index, btDiscreteDynamicsWorld& world, btCollisionWorld& volumes) {
+    detach();
     if (collider) {
         shape = collider->shape();
         center = collider->center;
@@ -84,22 +85,30 @@ void Proxy::build(int index, btDiscreteDynamicsWorld& world) {
     if (trigger || !collider) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(object->getCollisionFlags() | flags);
     object->setUserIndex(index);
-    if (btRigidBody* rb = rigid())
+    if (btRigidBody* rb = rigid()) {
         world.addRigidBody(rb, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
-    else
-        world.addCollisionObject(object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
-    // Resting ones sleep in Bullet (moved by hand when code moves them); moving ones stay
-    // awake, so that every pair with one of them is looked at each step.
-    object->forceActivationState(at.role == Role::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+        home = &world;
+    } else {
+        home = restingVolume() ? &volumes : &world;
+        home->addCollisionObject(object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    }
+    // Only simulated bodies stay awake in Bullet; the others sleep and are moved by hand when
+    // code moves them.
+    object->forceActivationState(at.simulated ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     pose.take(sceneObject());
 }
 
-void Proxy::move(btDiscreteDynamicsWorld& world) {
+void Proxy::move() {
     btTransform t = worldPose();
     if (btRigidBody* rb = rigid())
         rb->setCenterOfMassTransform(t);
     else
         object->setWorldTransform(t);
-    if (at.role == Role::Static) world.updateSingleAabb(object.get());
+    if (!at.simulated) boundsStale = true;
     pose.take(sceneObject());
+}
+
+void Proxy::updateBounds() {
+    if (object && boundsStale) home->updateSingleAabb(object.get());
+    boundsStale = false;
 }

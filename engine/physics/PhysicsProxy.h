@@ -1,6 +1,7 @@
 #pragma once
 // One collider as the physics world keeps it: its Bullet object and what it was built from,
-// and how it is moved (resting, by code, or by the simulation).
+// and how it is moved (resting, by code, or by the simulation). A resting trigger volume lives
+// in a Bullet world of its own, for rays; the others in the simulated one.
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
@@ -56,18 +57,23 @@ struct Proxy {
     Vec3 velocity, angularVelocity;  // as last given to or read from Bullet
     std::unique_ptr<btCollisionShape> bulletShape;
     std::unique_ptr<btCollisionObject> object;  // null while the shape is invalid
+    btCollisionWorld* home = nullptr;           // the world that holds `object`
+    bool boundsStale = false;                   // moved, its bounds in the broadphase not yet
 
     SceneObject& sceneObject() const { return collider ? collider->gameObject() : at.body->gameObject(); }
     btRigidBody* rigid() const { return object ? btRigidBody::upcast(object.get()) : nullptr; }
     const btConvexShape& convex() const { return static_cast<const btConvexShape&>(*bulletShape); }
     btTransform worldPose() const;
+    bool restingVolume() const { return trigger && at.role == Role::Static; }
 
-    // (Re)creates the Bullet object in `world` from the collider's data; logs and stays out
-    // of the world while that data cannot make a shape.
-    void build(int index, btDiscreteDynamicsWorld& world);
-    void detach(btDiscreteDynamicsWorld& world);
-    // Copies the object's pose into Bullet.
-    void move(btDiscreteDynamicsWorld& world);
+    // (Re)creates the Bullet object from the collider's data, in `volumes` for a resting trigger
+    // volume and in `world` otherwise; logs and stays out while that data cannot make a shape.
+    void build(int index, btDiscreteDynamicsWorld& world, btCollisionWorld& volumes);
+    void detach();
+    // Copies the object's pose into Bullet; the bounds of a body Bullet does not simulate are
+    // left to `updateBounds`, which the world calls before it next asks the broadphase.
+    void move();
+    void updateBounds();
     bool changedData() const {
         return !(collider->shape() == shape) || !(collider->center == center) || collider->isTrigger != trigger;
     }

@@ -8,8 +8,11 @@
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsProxy.h"
+#include "engine/physics/PhysicsVehicles.h"
+#include "engine/physics/VolumeGrid.h"
 #include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/vehicle/CarController.h"
 
 namespace {
 constexpr float kGravity = -9.81f;
@@ -31,11 +34,16 @@ bool going(const Collider& c) { return c.gameObject().removalPending(); }
 
 // Bullet's dynamics world without the bookkeeping a world of resting volumes does not need:
 // bodies never sleep here, so islands are not worked out and all contacts are solved as one
-// group; kinematic colliders are plain collision objects, with no kinematic state to keep.
-// (Bullet's own step walks every object for these, volumes included.)
+// group; kinematic colliders are plain collision objects, with no kinematic state to keep; and
+// only simulated bodies have their bounds worked out each step, since everything else is
+// moved by hand. (Bullet's own step walks every object for these, volumes included.)
 class SteppingWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) updateSingleAabb(m_nonStaticRigidBodies[i]);
+    }
 
 protected:
     void calculateSimulationIslands() override {}
@@ -58,9 +66,14 @@ protected:
 private:
     btAlignedObjectArray<btPersistentManifold*> manifolds_;
 };
+
+// The volumes' own world is for rays alone: it keeps no pairs.
+struct NoPairs : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy*, btBroadphaseProxy*) const override { return false; }
+};
 }  // namespace
 
-struct PhysicsWorld::Impl : btOverlapFilterCallback {
+struct PhysicsWorld::Impl : btOverlapFilterCallback, PoseWatcher {
     // Trigger pairs skip Bullet's contact points: an overlap test is all a volume needs.
     struct Dispatcher : btCollisionDispatcher {
         Dispatcher(btCollisionConfiguration* c, Impl& w) : btCollisionDispatcher(c), owner(w) { setNearCallback(near); }
@@ -75,17 +88,39 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     SteppingWorld world{&dispatcher, &broadphase, &solver, &config};
+    // Resting trigger volumes: out of the simulated world's broadphase, in a grid for the
+    // colliders that move, and in a world of their own for rays.
+    btCollisionDispatcher volumeDispatcher{&config};
+    btDbvtBroadphase volumeBroadphase;
+    btCollisionWorld volumeWorld{&volumeDispatcher, &volumeBroadphase, &config};
+    NoPairs noPairs;
+    VolumeGrid volumes;
+    std::vector<int> movers;  // slots of the colliders that move, which meet the volumes
+    bool moversStale = true;
+    bool triggersInWorld = false;  // volumes that move, whose pairs Bullet's broadphase finds
+    std::vector<int> nearVolumes;
+    std::vector<int> staleBounds;  // slots moved since the broadphase last heard
 
     std::vector<std::unique_ptr<Proxy>> slots;
     std::vector<int> freeSlots;
     std::unordered_map<const Collider*, int> colliderSlots;
     std::vector<BodyEntry> bodies;               // joined, in the order they joined
     std::vector<const SceneObject*> dirtyRoots;  // placements below these are looked at again
-    std::vector<int> solidSlots;                 // what a ray or a sweep checks for moves
-    bool solidsStale = true;
+    // What to look at, rather than everything: the objects whose pose was set since the last
+    // look (they and their children may have moved), and the colliders whose data was set.
+    struct Moved {
+        SceneObject* object;
+        LifeHandle life;
+    };
+    std::vector<Moved> moved, movedBeingSynced;
+    std::vector<int> changed;
+    std::vector<std::vector<int>> held{1};  // the slots on each watched object, by its number (0: none)
+    bool shapesMoved = true;  // since the last contact search: else its answer stands
     PhysicsContacts contacts;
     std::vector<ContactPair> found;  // this step's contacts: volumes during the step, solids after
     long long steps = 0;
+    PhysicsVehicles vehicles{world, [this](const CarController& car) { return chassisOf(car); },
+                             [this](const btCollisionObject& o, const SceneObject* group) { return wheelStops(o, group); }};
 
     Impl() {
         world.setGravity({0, kGravity, 0});
@@ -93,9 +128,10 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         // A moving collider's box in the broadphase reaches ahead of it (twice its half size) and
         // around it (half a unit), so that it is re-sorted every few steps rather than every step.
         // (The margin is Bullet's global for every tree; this world's broadphase is the only one.)
-        broadphase.setVelocityPrediction(2);
-        gDbvtMargin = 0.5f;
+        broadphase.setVelocityPrediction(3);
+        gDbvtMargin = 1.0f;
         world.getPairCache()->setOverlapFilterCallback(this);
+        volumeWorld.getPairCache()->setOverlapFilterCallback(&noPairs);
     }
     ~Impl() override { clear(); }
     Impl(const Impl&) = delete;
@@ -131,27 +167,63 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
     Proxy& slot(int i) { return *slots[static_cast<size_t>(i)]; }
     void build(int i) {
-        slot(i).build(i, world);
-        solidsStale = true;
+        Proxy& p = slot(i);
+        volumes.remove(i);
+        p.build(i, world, volumeWorld);
+        if (p.object && p.restingVolume()) volumes.insert(i, bounds(p));
+        watchChain(p.sceneObject());
+        shapesMoved = true;
+        moversStale = true;
     }
 
+    static VolumeGrid::Box bounds(const Proxy& p) {
+        VolumeGrid::Box b;
+        p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), b.min, b.max);
+        return b;
+    }
+
+    void hold(int i) { held[numberOf(slot(i).sceneObject())].push_back(i); }
+    size_t numberOf(const SceneObject& o) const { return o.poseWatcher() == this && o.poseNumber() < held.size() ? o.poseNumber() : 0; }
+
     void release(int i) {
-        solidsStale = true;
-        slot(i).detach(world);
+        shapesMoved = true;
+        moversStale = true;
+        volumes.remove(i);
+        Proxy& p = slot(i);
+        std::erase(held[numberOf(p.sceneObject())], i);
+        p.detach();
         slots[static_cast<size_t>(i)].reset();
         freeSlots.push_back(i);
     }
 
+    // A collider's pose follows its object's and every parent's: the world hears when any of
+    // them is set.
+    void watchChain(SceneObject& o) {
+        for (SceneObject* at = &o; at; at = at->parent())
+            if (!numberOf(*at)) {
+                at->watchPose(this, static_cast<uint32_t>(held.size()));
+                held.emplace_back();
+            }
+    }
+    void poseSet(SceneObject& o) override { moved.push_back({&o, LifeHandle(o.lifeToken())}); }
+
     void clear() {
+        vehicles.clear();  // before the bodies they ride
         for (auto& p : slots)
-            if (p) p->detach(world);
+            if (p) p->detach();
+        volumes.clear();
+        movers.clear();
+        moversStale = true;
+        staleBounds.clear();
         slots.clear();
         freeSlots.clear();
         colliderSlots.clear();
         bodies.clear();
         dirtyRoots.clear();
-        solidSlots.clear();
-        solidsStale = true;
+        moved.clear();
+        changed.clear();
+        held.assign(1, {});
+        shapesMoved = true;
         contacts.clear();
     }
 
@@ -230,6 +302,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 e.bodyOnlySlot = allocate();
                 slot(e.bodyOnlySlot).at = {e.body, &e.body->gameObject(), Role::Dynamic, true};
                 build(e.bodyOnlySlot);
+                hold(e.bodyOnlySlot);
             } else if (!needs && e.bodyOnlySlot >= 0) {
                 release(e.bodyOnlySlot);
                 e.bodyOnlySlot = -1;
@@ -268,34 +341,32 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     // A step copies what game code changed into Bullet: shapes, triggers and poses.
     void sync() {
-        const size_t n = slots.size();
-        for (size_t i = 0; i < n; ++i) {
-            Proxy* p = slots[i].get();
-            if (!p) continue;
-            if (p->collider && p->changedData()) {
-                if (p->collider->isTrigger != p->trigger && p->at.body) markDirty(p->collider->gameObject());
-                build(static_cast<int>(i));
-                continue;
-            }
-            syncPose(*p);
+        for (int i : changed) {
+            Proxy* p = slots[static_cast<size_t>(i)].get();
+            if (!p || !p->collider || !p->changedData()) continue;
+            if (p->collider->isTrigger != p->trigger && p->at.body) markDirty(p->collider->gameObject());
+            build(i);
         }
+        changed.clear();
+        syncMoved();
     }
 
-    // A query between steps sees where things are now: the poses of solids, and of volumes
-    // when it looks for them.
-    void syncForQuery(bool volumesToo) {
-        if (volumesToo) {
-            for (auto& p : slots)
-                if (p) syncPose(*p);
-            return;
+    // The colliders on and below each object whose pose was set; a query between steps does
+    // the same, so that it sees where things are now.
+    void syncMoved() {
+        if (moved.empty()) return;
+        movedBeingSynced.swap(moved);
+        for (Moved& m : movedBeingSynced) {
+            if (!m.life.alive()) continue;
+            m.object->clearPoseNote();
+            syncBelow(*m.object);
         }
-        if (solidsStale) {
-            solidSlots.clear();
-            for (size_t i = 0; i < slots.size(); ++i)
-                if (slots[i] && slots[i]->collider && !slots[i]->trigger) solidSlots.push_back(static_cast<int>(i));
-            solidsStale = false;
-        }
-        for (int i : solidSlots) syncPose(slot(i));
+        movedBeingSynced.clear();
+    }
+
+    void syncBelow(const SceneObject& o) {
+        for (int i : held[numberOf(o)]) syncPose(slot(i));
+        for (size_t c = 0; c < o.childCount(); ++c) syncBelow(*o.child(c));
     }
 
     void syncPose(Proxy& p) {
@@ -305,8 +376,51 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (change == PoseChain::Change::Reparented) {
             p.placementDirty = true;
             if (p.collider) markDirty(p.collider->gameObject());
+            watchChain(p.sceneObject());
         }
-        p.move(world);
+        p.move();
+        const int i = p.object->getUserIndex();
+        if (p.restingVolume()) {
+            p.updateBounds();  // for rays
+            volumes.insert(i, bounds(p));
+        } else if (p.boundsStale) {
+            staleBounds.push_back(i);
+        }
+        shapesMoved = true;
+    }
+
+    // Before the broadphase is asked (a step's pairs, a ray, a sweep): the bounds of what moved.
+    void updateBounds() {
+        for (int i : staleBounds)
+            if (Proxy* p = slots[static_cast<size_t>(i)].get()) p->updateBounds();
+        staleBounds.clear();
+    }
+
+    void listMovers() {
+        movers.clear();
+        triggersInWorld = false;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const Proxy* p = slots[i].get();
+            if (!p || !p->collider || !p->object) continue;
+            if (p->at.role != Role::Static) movers.push_back(static_cast<int>(i));
+            triggersInWorld = triggersInWorld || (p->trigger && !p->restingVolume());
+        }
+        moversStale = false;
+    }
+
+    // Each collider that moves meets the resting volumes near it: found before Bullet's step,
+    // where Bullet finds the trigger pairs it holds.
+    void meetVolumes() {
+        for (int i : movers) {
+            const Proxy& m = slot(i);
+            volumes.near(bounds(m), nearVolumes);
+            for (int j : nearVolumes) {
+                const Proxy& v = slot(j);
+                if (v.at.group == m.at.group) continue;
+                if (shapesOverlap({m.shape, m.convex(), m.object->getWorldTransform()}, {v.shape, v.convex(), v.object->getWorldTransform()}))
+                    found.push_back(makeContactPair(*m.collider, *v.collider, ContactKind::Trigger));
+            }
+        }
     }
 
     Proxy* simulatedProxyOf(const BodyEntry& e) {
@@ -320,6 +434,18 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         }
         Proxy& p = slot(i);
         return p.rigid() ? &p : nullptr;
+    }
+
+    PhysicsVehicles::Chassis chassisOf(const CarController& car) {
+        const BodyEntry* e = entryOf(car.GetComponent<Rigidbody>());
+        Proxy* p = e ? simulatedProxyOf(*e) : nullptr;
+        if (!p || !p->collider) return {};
+        return {p->rigid(), p->center, p->at.group};
+    }
+
+    bool wheelStops(const btCollisionObject& o, const SceneObject* group) const {
+        const Proxy* p = proxyOf(&o);
+        return p && p->collider && !p->trigger && p->at.group != group && !going(*p->collider);
     }
 
     bool simulates() const {
@@ -439,13 +565,29 @@ void PhysicsWorld::physicsStep(float dt) {
     w.sync();
     w.replace();
     w.beforeStep(dt);
+    w.vehicles.beforeStep(dt);
     w.found.clear();
-    // Without a dynamic body there is nothing to simulate, only contacts to find.
-    if (w.simulates())
+    // Without a dynamic body there is nothing to simulate, only contacts to find; and when
+    // nothing has moved either, the same volumes hold the same colliders.
+    // Bullet's broadphase is asked only when it can find something: pairs with a simulated
+    // body or a moving volume.
+    const bool simulates = w.simulates();
+    if (w.moversStale) w.listMovers();
+    if (simulates || w.shapesMoved) w.meetVolumes();
+    if (simulates) {
+        w.updateBounds();
         w.world.stepSimulation(dt, 0, dt);
-    else
-        w.world.performDiscreteCollisionDetection();
+    } else if (w.shapesMoved) {
+        if (w.triggersInWorld) {
+            w.updateBounds();
+            w.world.performDiscreteCollisionDetection();
+        }
+    } else {
+        w.found = w.contacts.current();
+    }
+    w.shapesMoved = false;
     w.afterStep();
+    w.vehicles.afterStep(dt);
     w.gatherCollisions();
     w.contacts.report(w.found);
 }
@@ -459,11 +601,17 @@ void PhysicsWorld::colliderJoined(Collider& c) {
     w.colliderSlots[&c] = i;
     p.at = w.placementOf(c);
     w.build(i);
+    w.hold(i);
     // It may become its body's shape, in place of another collider or of the bare body.
     if (c.gameObject().GetComponent<Rigidbody>()) w.markDirty(c.gameObject());
 }
 
 void PhysicsWorld::colliderLeft(Collider& c) { impl_->dropCollider(c, true); }
+
+void PhysicsWorld::colliderChanged(Collider& c) {
+    auto it = impl_->colliderSlots.find(&c);
+    if (it != impl_->colliderSlots.end()) impl_->changed.push_back(it->second);
+}
 void PhysicsWorld::colliderRemoved(Collider& c) { impl_->dropCollider(c, false); }
 
 void PhysicsWorld::bodyJoined(Rigidbody& b) {
@@ -483,14 +631,19 @@ void PhysicsWorld::bodyLeft(Rigidbody& b) {
         }
 }
 
+void PhysicsWorld::vehicleJoined(CarController& car) { impl_->vehicles.join(car); }
+void PhysicsWorld::vehicleLeft(CarController& car) { impl_->vehicles.leave(car); }
+
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers, RaycastHit& hit) {
     Vec3 dir = direction.normalized();
     if (!(maxDistance > 0) || dir == Vec3{}) return false;
     Impl& w = *impl_;
-    w.syncForQuery(hitTriggers);
+    w.syncMoved();
+    w.updateBounds();
     btVector3 from = toBullet(origin), to = toBullet(origin + dir * maxDistance);
     Impl::RayCallback cb(w, from, to, hitTriggers);
     w.world.rayTest(from, to, cb);
+    if (hitTriggers) w.volumeWorld.rayTest(from, to, cb);  // the closest of both
     if (!cb.hasHit()) return false;
     hit.collider = w.proxyOf(cb.m_collisionObject)->collider;
     hit.point = fromBullet(cb.m_hitPointWorld);
@@ -503,7 +656,8 @@ bool PhysicsWorld::sweep(const Collider& c, Vec3 motion, RaycastHit& hit) {
     Impl& w = *impl_;
     auto it = w.colliderSlots.find(&c);
     if (it == w.colliderSlots.end() || motion == Vec3{}) return false;
-    w.syncForQuery(false);
+    w.syncMoved();
+    w.updateBounds();
     Proxy& p = w.slot(it->second);
     if (!p.object) return false;
     btTransform from = p.object->getWorldTransform(), to = from;
@@ -526,4 +680,6 @@ bool PhysicsWorld::takesPart(const Collider& c) const {
 }
 
 long long PhysicsWorld::steps() const { return impl_->steps; }
-size_t PhysicsWorld::bulletObjects() const { return static_cast<size_t>(impl_->world.getNumCollisionObjects()); }
+size_t PhysicsWorld::bulletObjects() const {
+    return static_cast<size_t>(impl_->world.getNumCollisionObjects() + impl_->volumeWorld.getNumCollisionObjects());
+}

@@ -84,6 +84,16 @@ void Run::addRoots(std::vector<std::unique_ptr<SceneObject>> roots) {
         if (roots_[i]->activeSelf_ && !roots_[i]->activeInHierarchy_) activate(*roots_[i]);
 }
 
+void Run::reparent(SceneObject& o, SceneObject* parent) {
+    auto& from = o.parent_ ? o.parent_->children_ : roots_;
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &o; });
+    if (it == from.end()) return;
+    std::unique_ptr<SceneObject> moving = std::move(*it);
+    from.erase(it);
+    o.parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(moving));
+}
+
 void Run::enterScene(SceneObject& o) {
     markInScene(o);
     bool parentActive = !o.parent_ || o.parent_->activeInHierarchy_;

@@ -93,6 +93,7 @@ public:
     void addRoot(std::unique_ptr<SceneObject> root);   // enters the scene; creation runs now
     void addRoots(std::vector<std::unique_ptr<SceneObject>> roots);  // a whole scene: all enter, then wake
     void clearScene();                                 // removes every object, with callbacks
+    void reparent(SceneObject& o, SceneObject* parent);  // the move of SceneObject::setParent
     SceneObject* findWithTag(const std::string& tag) const;
     SceneObject* findPath(const std::string& path) const;
     void enterScene(SceneObject& o);                   // order keys, creation, for a new subtree

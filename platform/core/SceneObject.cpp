@@ -46,9 +46,11 @@ Quat SceneObject::rotation() const {
 }
 void SceneObject::setPosition(Vec3 p) {
     localPos_ = parent_ ? parent_->rotation().inverse() * (p - parent_->position()) : p;
+    notePose();
 }
 void SceneObject::setRotation(Quat q) {
     localRot_ = (parent_ ? parent_->rotation().inverse() * q : q).normalized();
+    notePose();
 }
 
 void SceneObject::attach(std::unique_ptr<Component> c) {
@@ -65,6 +67,32 @@ void SceneObject::addChild(std::unique_ptr<SceneObject> child) {
     ch.parent_ = this;
     children_.push_back(std::move(child));
     if (inScene_) Run::current().enterScene(ch);
+}
+
+bool SceneObject::setParent(SceneObject* parent) {
+    if (parent == parent_) return true;
+    Run& run = Run::current();
+    for (const SceneObject* at = parent; at; at = at->parent_)
+        if (at == this) {
+            run.logError("cannot move " + path() + " under " + parent->path() + ": that is the object itself or one of its children");
+            return false;
+        }
+    if (!inScene_ || (parent && !parent->inScene_)) {
+        run.logError("cannot move " + path() + ": only objects of the running scene move between parents");
+        return false;
+    }
+    const Vec3 at = position();
+    const Quat turn = rotation();
+    const bool wasShown = activeInHierarchy_;
+    run.reparent(*this, parent);
+    setPosition(at);
+    setRotation(turn);
+    const bool shows = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (wasShown && !shows)
+        run.deactivate(*this);
+    else if (!wasShown && shows)
+        run.activate(*this);
+    return true;
 }
 
 void SceneObject::SendMessage(const std::string& operation, const Data* argument) {

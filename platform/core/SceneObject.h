@@ -12,6 +12,18 @@
 #include "platform/core/Ref.h"
 
 class Run;
+class SceneObject;
+
+// Hears when an object's local pose is set: the physics back end watches the objects its
+// colliders hang on, so that a step looks only at what moved. Told once per object until the
+// object's note is cleared. The watcher's number for the object rides along with it.
+class PoseWatcher {
+public:
+    virtual void poseSet(SceneObject& o) = 0;
+
+protected:
+    ~PoseWatcher() = default;
+};
 
 // What the renderer draws for an object: a primitive shape with a size and a colour.
 struct Visual {
@@ -49,8 +61,14 @@ public:
     // Placement: local values relative to the parent; world values through the parent chain.
     Vec3 localPosition() const { return localPos_; }
     Quat localRotation() const { return localRot_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
-    void setLocalRotation(Quat q) { localRot_ = q.normalized(); }
+    void setLocalPosition(Vec3 p) {
+        localPos_ = p;
+        notePose();
+    }
+    void setLocalRotation(Quat q) {
+        localRot_ = q.normalized();
+        notePose();
+    }
     Vec3 position() const;
     Quat rotation() const;
     void setPosition(Vec3 p);
@@ -58,6 +76,14 @@ public:
     void setPositionAndRotation(Vec3 p, Quat q) { setPosition(p); setRotation(q); }
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     Vec3 forward() const { return rotation() * Vec3::forward(); }
+
+    void watchPose(PoseWatcher* w, uint32_t number) {
+        poseWatcher_ = w;
+        poseNumber_ = number;
+    }
+    const PoseWatcher* poseWatcher() const { return poseWatcher_; }
+    uint32_t poseNumber() const { return poseNumber_; }
+    void clearPoseNote() { poseNoted_ = false; }
 
     Visual& visual() { return visual_; }
     const Visual& visual() const { return visual_; }
@@ -94,6 +120,10 @@ public:
     }
     void attach(std::unique_ptr<Component> c);
     void addChild(std::unique_ptr<SceneObject> child);
+    // Moves this object, as the last child, under `parent` (null: among the scene's roots),
+    // keeping where it stands in the world; it shows or hides with its new parent. An object
+    // never goes under itself or its own descendants: that writes an error line and returns false.
+    bool setParent(SceneObject* parent);
 
     // Calls the named operation on each component that has one; no receiver, no effect.
     void SendMessage(const std::string& operation, const Data* argument = nullptr);
@@ -105,7 +135,12 @@ public:
 private:
     friend class Run;
     void propagateActive(bool parentActive);
-    SceneObject* removeFromParent(std::unique_ptr<SceneObject>& out);
+    void notePose() {
+        if (poseWatcher_ && !poseNoted_) {
+            poseNoted_ = true;
+            poseWatcher_->poseSet(*this);
+        }
+    }
 
     std::string name_;
     std::string tag_;
@@ -119,6 +154,9 @@ private:
     Vec3 localPos_{};
     Quat localRot_{};
     Visual visual_{};
+    PoseWatcher* poseWatcher_ = nullptr;
+    uint32_t poseNumber_ = 0;
+    bool poseNoted_ = false;
     uint64_t order_ = 0;
     LifeOwner life_;
 };

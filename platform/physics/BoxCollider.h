@@ -6,7 +6,7 @@
 class BoxCollider : public Collider {
     BUSY_COMPONENT(BoxCollider)
 public:
-    Vec3 size{1, 1, 1};
+    ColliderSetting<Vec3> size{*this, {1, 1, 1}};
 
     ColliderShape shape() const override { return {ColliderShape::Kind::Box, size, 0, 0}; }
 };

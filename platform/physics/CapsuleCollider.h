@@ -8,8 +8,8 @@
 class CapsuleCollider : public Collider {
     BUSY_COMPONENT(CapsuleCollider)
 public:
-    float radius = 0.5f;
-    float height = 2;
+    ColliderSetting<float> radius{*this, 0.5f};
+    ColliderSetting<float> height{*this, 2};
 
     ColliderShape shape() const override { return {ColliderShape::Kind::Capsule, {}, radius, height}; }
 };

@@ -2,6 +2,11 @@
 
 #include "platform/physics/Physics.h"
 
+void colliderChanged(Collider& c) {
+    if (!c.started()) return;  // the physics has not met it yet
+    if (PhysicsScene* s = PhysicsScene::current()) s->colliderChanged(c);
+}
+
 void Collider::start() {
     if (PhysicsScene* s = PhysicsScene::current()) s->colliderJoined(*this);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/SceneObject.h"
 
 struct ColliderShape {
@@ -22,12 +23,45 @@ struct ColliderShape {
     bool operator==(const ColliderShape&) const = default;
 };
 
+class Collider;
+// Tells the physics that a joined collider's data has changed: its shape is built again at the
+// next step (a step looks at no other collider's data).
+void colliderChanged(Collider& c);
+
+// A setting of a collider's shape: read and written like a plain value; each write tells the
+// physics.
+template <class T>
+class ColliderSetting {
+public:
+    ColliderSetting(Collider& owner, T value) : owner_(owner), value_(value) {}
+    ColliderSetting(const ColliderSetting&) = delete;
+    ColliderSetting& operator=(const ColliderSetting& o) { return *this = o.value_; }
+    ColliderSetting& operator=(const T& v) {
+        value_ = v;
+        colliderChanged(owner_);
+        return *this;
+    }
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+
+private:
+    Collider& owner_;
+    T value_;
+};
+
+template <class T>
+struct Codec<ColliderSetting<T>> {
+    static T read(const Data& d, Resolver& r) { return Codec<T>::read(d, r); }
+    static Data write(const T& v) { return Codec<T>::write(v); }
+    static std::string typeName() { return Codec<T>::typeName(); }
+};
+
 class Collider : public Component {
 public:
     // Not a type of its own in scene data; the name is for fields that hold any collider.
     static constexpr const char* kTypeName = "Collider";
-    bool isTrigger = false;
-    Vec3 center{};  // offset from the object's position, in the object's axes
+    ColliderSetting<bool> isTrigger{*this, false};
+    ColliderSetting<Vec3> center{*this, {}};  // offset from the object's position, in the object's axes
 
     const std::string& tag() const { return gameObject().tag(); }
     const std::string& name() const { return gameObject().name(); }

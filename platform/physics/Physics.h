@@ -23,6 +23,7 @@ public:
     virtual void colliderJoined(Collider& c) = 0;
     virtual void colliderLeft(Collider& c) = 0;     // its contacts end with exit callbacks
     virtual void colliderRemoved(Collider& c) = 0;  // its contacts end without callbacks
+    virtual void colliderChanged(Collider& c) = 0;  // its shape, centre or trigger flag was set
     virtual void bodyJoined(Rigidbody& b) = 0;
     virtual void bodyLeft(Rigidbody& b) = 0;
     virtual bool raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers, RaycastHit& hit) = 0;

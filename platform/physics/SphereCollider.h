@@ -6,7 +6,7 @@
 class SphereCollider : public Collider {
     BUSY_COMPONENT(SphereCollider)
 public:
-    float radius = 0.5f;
+    ColliderSetting<float> radius{*this, 0.5f};
 
     ColliderShape shape() const override { return {ColliderShape::Kind::Sphere, {}, radius, 0}; }
 };

@@ -18,21 +18,6 @@ long countOf(const std::vector<std::string>& log, const std::string& line) {
     return std::count(log.begin(), log.end(), line);
 }
 
-// Stands in for the player's enter-and-exit component: records the seat request it receives.
-class SitInRecorder : public Component {
-    BUSY_COMPONENT(SitInRecorder)
-public:
-    Ref<SceneObject> seatedIn;
-    int requests = 0;
-    void startSitIn(Ref<SceneObject> vehicle) {
-        seatedIn = vehicle;
-        ++requests;
-    }
-};
-void SitInRecorder::describe(Describe<SitInRecorder>& d) {
-    d.op("startSitIn", &SitInRecorder::startSitIn, "records the seat request");
-}
-
 // The play scene with level `level` selected, loaded but not yet run.
 void loadPlayScene(TestGame& g, int level) {
     {
@@ -148,7 +133,7 @@ TEST(HUD_PopupManager, AnEarlierMessageHideIsNotCancelledByALaterMessage) {
     EXPECT_EQ(line.GetComponent<Text>()->text, "second");
 }
 
-TEST(LevelManager, RidingStartMovesTheVehicleAndAsksThePlayerToSitIn) {
+TEST(LevelManager, RidingStartMovesTheVehicleAndSeatsThePlayerInIt) {
     TestGame g;
     loadPlayScene(g, 1);
     Run::Scope scope(g.run());
@@ -160,19 +145,17 @@ TEST(LevelManager, RidingStartMovesTheVehicleAndAsksThePlayerToSitIn) {
     SceneObject& start = *g.find("Level1/PlayerStart");
     start.setPosition({2, 0, 1});
     start.setRotation(Quat::euler({0, 90, 0}));
-    SitInRecorder* seat = player.AddComponent<SitInRecorder>();
     g.frames(1);
 
-    EXPECT_EQ(seat->requests, 1);
-    EXPECT_EQ(seat->seatedIn.get(), &car);
     EXPECT_LT(distance(car.position(), Vec3{2, 0, 1}), 1e-5f);
     EXPECT_NEAR(car.eulerAngles().y, 90, 1e-3);
-    EXPECT_LT(distance(player.position(), Vec3{0, 0, -3}), 1e-5f);  // the player keeps its place
-    // The state changes only when the vehicle component reports it; the minimap is its job too.
-    EXPECT_EQ(level.getPlayerState(), PlayerState::onFoot);
-    EXPECT_EQ(g.component<MinimapKit>("GameManager/HUD/Minimap")->playerCamera.get(), nullptr);
-    level.SetPlayerState(PlayerState::onRide);
+    // The player's enter-and-exit component seats the player at once; the vehicle component
+    // reports the state and points the minimap at the vehicle camera.
+    EXPECT_EQ(player.parent(), &car);
+    EXPECT_FALSE(player.activeSelf());
     EXPECT_EQ(level.getPlayerState(), PlayerState::onRide);
+    Camera* vehicleCamera = g.find("Level1/VehicleCamera")->GetComponent<Camera>();
+    EXPECT_EQ(g.component<MinimapKit>("GameManager/HUD/Minimap")->playerCamera.get(), vehicleCamera);
     for (auto& line : g.takeLog()) EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
 }
 

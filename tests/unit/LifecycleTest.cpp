@@ -133,3 +133,33 @@ TEST(Lifecycle, ClassWideFieldsBelongToOneRun) {
     Run::Scope s(a.run());
     EXPECT_EQ(counter.get(), 7);
 }
+
+TEST(Lifecycle, AnObjectMovesToAnotherParentWhereItStandsAndShowsWithIt) {
+    TestGame g;
+    g.load(R"({"objects": [
+      {"name": "Shelf", "position": [10, 0, 0], "rotation": [0, 90, 0], "active": false},
+      {"name": "Box", "position": [1, 2, 3], "children": [
+        {"name": "Lid", "components": [{"type": "Probe", "label": "lid"}]}]}]})");
+    g.takeLog();
+    Run::Scope s(g.run());
+    SceneObject* box = g.find("Box");
+    SceneObject* shelf = g.find("Shelf");
+    // Under an inactive parent: the same place in the world, hidden with it, the last child.
+    EXPECT_TRUE(box->setParent(shelf));
+    EXPECT_EQ(g.find("Shelf/Box"), box);
+    EXPECT_EQ(g.run().roots().size(), 1u);
+    EXPECT_NEAR(distance(box->position(), {1, 2, 3}), 0, 1e-5);
+    EXPECT_FALSE(box->activeInHierarchy());
+    EXPECT_EQ(g.takeLog(), (Lines{"lid disabled"}));
+    shelf->SetActive(true);
+    EXPECT_EQ(g.takeLog(), (Lines{"lid enabled"}));
+    // Never under itself or its own child; back among the roots it shows again.
+    EXPECT_FALSE(shelf->setParent(g.find("Shelf/Box/Lid")));
+    EXPECT_EQ(g.takeLog(), (Lines{"error: cannot move Shelf under Shelf/Box/Lid: that is the object itself or one of its children"}));
+    shelf->SetActive(false);
+    g.takeLog();
+    EXPECT_TRUE(box->setParent(nullptr));
+    EXPECT_EQ(g.find("Box"), box);
+    EXPECT_NEAR(distance(box->position(), {1, 2, 3}), 0, 1e-5);
+    EXPECT_EQ(g.takeLog(), (Lines{"lid enabled"}));
+}

@@ -1,5 +1,6 @@
 // The overlap test of trigger volumes: its quick answers (a centre inside, bounding spheres
-// clear) must agree with Bullet's GJK distance for every pair of shapes, turned any way.
+// clear, the exact distance of a box and a sphere or a capsule along one of its axes) must
+// agree with Bullet's GJK distance for every pair of shapes, turned any way.
 #include <gtest/gtest.h>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -17,10 +18,14 @@ float gjkGap(const btConvexShape& a, const btTransform& ta, const btConvexShape&
     return r.distance;  // negative depth
 }
 
-btTransform randomPose(std::mt19937& rng) {
+// Turned any way, or (`upright`) about the vertical alone, as characters and most volumes are.
+btTransform randomPose(std::mt19937& rng, bool upright) {
     std::uniform_real_distribution<float> at(-1.5f, 1.5f), turn(-3.1416f, 3.1416f);
     btQuaternion q;
-    q.setEulerZYX(turn(rng), turn(rng), turn(rng));
+    if (upright)
+        q.setEulerZYX(0, turn(rng), 0);
+    else
+        q.setEulerZYX(turn(rng), turn(rng), turn(rng));
     return btTransform(q, btVector3(at(rng), at(rng), at(rng)));
 }
 }  // namespace
@@ -37,8 +42,9 @@ TEST(PhysicsOverlap, QuickAnswersAgreeWithGjkForEveryPairOfShapes) {
     for (const auto& sa : shapes)
         for (const auto& sb : shapes) {
             auto a = makeBulletShape(sa), b = makeBulletShape(sb);
-            for (int i = 0; i < 400; ++i) {
-                btTransform ta = randomPose(rng), tb = randomPose(rng);
+            for (int i = 0; i < 800; ++i) {
+                const bool upright = i % 2 == 1;
+                btTransform ta = randomPose(rng, upright), tb = randomPose(rng, upright);
                 float gap = gjkGap(*a, ta, *b, tb);
                 if (std::abs(gap) < 0.05f) continue;  // too close to call either way
                 bool overlap = shapesOverlap({sa, *a, ta}, {sb, *b, tb});

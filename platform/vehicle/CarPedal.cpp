@@ -1,0 +1,3 @@
+#include "platform/vehicle/CarPedal.h"
+
+void CarPedal::describe(Describe<CarPedal>&) {}

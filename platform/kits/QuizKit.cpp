@@ -106,23 +106,17 @@ void QuizKit::start() {
 }
 
 void QuizKit::update() {
+    takeAnswerKeys();
     switch (state) {
     case QuizState::Asking: {
-        const size_t answers = questions[static_cast<size_t>(current)].answers.size();
-        for (size_t k = 0; k < answers; ++k)
-            if (Input::GetKeyDown(static_cast<Key>(static_cast<int>(Key::Digit1) + static_cast<int>(k)))) {
-                Answer(static_cast<int>(k));
-                return;
-            }
         if (secondsPerQuestion <= 0) return;
-        timeLeft = std::max(0.0f, timeLeft - Time::deltaTime());
+        const bool up = timeIsUp();
         timerBar->setFillAmount(timeLeft / secondsPerQuestion);
-        if (timeLeft <= 0) answered(-1);
+        if (up) answered(-1);
         return;
     }
     case QuizState::Answered:
-        timeLeft -= Time::deltaTime();
-        if (timeLeft > 0) return;
+        if (!timeIsUp()) return;
         if (livesLeft == 0)
             close(false);
         else if (current + 1 < static_cast<int>(questions.size()))
@@ -131,13 +125,20 @@ void QuizKit::update() {
             close(true);
         return;
     case QuizState::Closing:
-        timeLeft -= Time::deltaTime();
-        if (timeLeft <= 0) report();
+        if (timeIsUp()) report();
         return;
     case QuizState::Waiting:
     case QuizState::Over:
         return;
     }
+}
+
+// While its game runs the quiz owns the answer keys, even those the question has no answer
+// for, so that none of them does something else on its release.
+void QuizKit::takeAnswerKeys() {
+    if (state == QuizState::Waiting || state == QuizState::Over) return;
+    for (size_t k = 0; k < kAnswerSlots; ++k)
+        if (Input::TakeKeyDown(static_cast<Key>(static_cast<int>(Key::Digit1) + static_cast<int>(k)))) Answer(static_cast<int>(k));
 }
 
 void QuizKit::Answer(int choice) {
@@ -150,7 +151,7 @@ void QuizKit::ask(int question) {
     const QuizQuestion& q = questions[static_cast<size_t>(question)];
     current = question;
     state = QuizState::Asking;
-    timeLeft = secondsPerQuestion;
+    runFor(secondsPerQuestion);
     questionText->text = q.question;
     progressText->text = "Question " + std::to_string(question + 1) + " of " + std::to_string(questions.size());
     for (size_t i = 0; i < answerButtons.size(); ++i) {
@@ -190,13 +191,13 @@ void QuizKit::answered(int choice) {
     }
     sound->PlayOneShot(right ? correct : wrong);
     state = QuizState::Answered;
-    timeLeft = answerSeconds;
+    runFor(answerSeconds);
     showStatus();
 }
 
 void QuizKit::close(bool wonGame) {
     state = QuizState::Closing;
-    timeLeft = closingDelay;
+    runFor(closingDelay);
     questionPanel->SetActive(false);
     endPanel->SetActive(true);
     const std::string tally = std::to_string(score) + " of " + std::to_string(questions.size()) + " right";
@@ -211,6 +212,17 @@ void QuizKit::report() {
     std::vector<EndListener> now = listeners_;
     for (auto& l : now)
         if (l.owner.alive()) l.report(wonGame);
+}
+
+// States end at a point of scaled time, as a delayed call would: a frozen game holds them.
+void QuizKit::runFor(double seconds) {
+    endsAt_ = Time::time() + seconds;
+    timeLeft = static_cast<float>(seconds);
+}
+
+bool QuizKit::timeIsUp() {
+    timeLeft = static_cast<float>(std::max(0.0, endsAt_ - Time::time()));
+    return Time::time() >= endsAt_;
 }
 
 void QuizKit::showStatus() {

@@ -8,7 +8,7 @@
 //
 // The game starts when the kit first runs, so a scene keeps the kit's object inactive until the
 // quiz should begin. Answers come from the answer buttons (bound to `Answer` with the answer's
-// position) and from the keys 1 to 4, which the kit takes while a question is open.
+// position) and from the keys 1 to 4, which the kit takes for itself while its game runs.
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,7 +73,7 @@ public:
     int current = 0;  // position of the question asked
     int livesLeft = 0;
     int score = 0;
-    float timeLeft = 0;  // of the question asked, or of the answer shown, or of the end panel
+    float timeLeft = 0;  // seconds until the question, the answer shown or the end panel is over
 
     // `report` runs once, with true for a game won, at the end; nothing once `owner` is gone.
     void AddEndListener(Component& owner, std::function<void(bool won)> report);
@@ -85,12 +85,15 @@ public:
     void update() override;
 
 private:
+    void takeAnswerKeys();
     void ask(int question);
     void answered(int choice);  // -1: the time ran out
     void close(bool won);
     void report();
     void showStatus();
     bool won() const { return livesLeft > 0; }
+    void runFor(double seconds);
+    bool timeIsUp();
 
     struct EndListener {
         LifeHandle owner;
@@ -98,4 +101,5 @@ private:
     };
     std::vector<EndListener> listeners_;
     std::vector<Color> buttonColors_;  // as the scene drew them
+    double endsAt_ = 0;                // scaled time at which the present state is over
 };

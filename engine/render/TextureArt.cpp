@@ -39,14 +39,16 @@ float tiles(int x, int y) {
     return 0.95f - 0.04f * static_cast<float>((x / 32 + y / 32) % 2);
 }
 
-// Planks across the tile; the grain waves three times along it, so the tile repeats.
+// Planks along x, four to the tile, each with one butt joint at its own place; the grain runs
+// along the plank and waves gently, twice a tile, so the tile repeats.
 float wood(int x, int y) {
     constexpr float kTau = 2 * std::numbers::pi_v<float>;
     const int plank = y / 32;
-    if (toLine(y, 32) < 1.0f) return 0.55f;
-    const float wave = std::sin(kTau * static_cast<float>(y % 32) / 32 + static_cast<float>(plank));
-    const float grain = std::sin(kTau * 3 * static_cast<float>(x) / N + hash(plank, 3) * 6.0f + wave * 1.6f);
-    return 0.78f + 0.08f * grain + 0.06f * hash(plank, 11);
+    const int joint = static_cast<int>(hash(plank, 5) * N);
+    if (toLine(y, 32) < 1.0f || toLine((x + joint) % N, N) < 1.0f) return 0.55f;
+    const float wave = std::sin(kTau * 2 * static_cast<float>(x) / N + static_cast<float>(plank) * 1.7f);
+    const float grain = std::sin(kTau * 3 * static_cast<float>(y % 32) / 32 + wave * 0.8f);
+    return 0.8f + 0.06f * grain + 0.08f * hash(plank, 11);
 }
 
 float stripes(int x, int) { return (x / 16) % 2 ? 0.98f : 0.8f; }

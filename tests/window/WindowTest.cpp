@@ -1,7 +1,8 @@
-// The game in a window, under Xvfb with Mesa's software OpenGL: a window script clicks from the
-// main menu into level 1, and the screenshots it saves of the menu, the level select, the
-// loading screen and the level with its HUD must show something (not a blank screen), the
-// click on the play button must have changed what is shown. Exits 77 (skipped) without Xvfb.
+// The game in a window, under Xvfb with Mesa's software OpenGL, walked by a window script named
+// on the command line: from the main menu into level 1 (the menu, the level select, the loading
+// screen and the level with its HUD), or through the quiz kit on a test scene (a question, an
+// answer, the end panel). Each screenshot must show something (not a blank screen), and the
+// steps between some of them must have changed what is shown. Exits 77 (skipped) without Xvfb.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -115,9 +116,30 @@ int run(const std::vector<std::string>& args, const std::vector<std::string>& ex
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
+struct Walk {
+    const char* name;                   // the script's name in tests/window, and the argument
+    std::vector<std::string> gameArgs;  // before the script's own
+    std::vector<std::string> shots;
+    std::vector<std::pair<int, int>> changed;  // screenshots that must differ, with why
+    std::vector<std::string> why;
+};
+
+const Walk kWalks[] = {
+    {"menu_to_level", {}, {"menu", "levelselect", "loading", "level"}, {{0, 1}, {2, 3}},
+     {"expected the play button's click to change the screen", "expected the level to look unlike the loading screen"}},
+    {"quiz_kit", {"--scenes", TEST_SCENES, "--scene", "ScriptsQuizWindow"}, {"quiz", "answered", "end"}, {{0, 1}, {1, 2}},
+     {"expected the answer to show right and wrong", "expected the end panel in place of the questions"}},
+};
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const Walk* walk = nullptr;
+    for (const Walk& w : kWalks)
+        if (argc == 2 && std::string(argv[1]) == w.name) walk = &w;
+    if (!walk) {
+        std::printf("usage: window_test menu_to_level|quiz_kit\n");
+        return 2;
+    }
     XvfbDisplay display;
     std::string why;
     if (!display.start(1280, 720, why)) {
@@ -126,19 +148,21 @@ int main() {
     }
     fs::path dir = fs::temp_directory_path() / ("busyday-window-" + std::to_string(getpid()));
     fs::create_directories(dir / "data");
-    const int status = run({BUSYDAY_EXE, "--mute", "--data-dir", (dir / "data").string(), "--script", WINDOW_SCRIPT, "--screenshot-dir",
-                            dir.string()},
-                           {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, 90);
-    check(status == 0, "expected the script to walk into level 1 (exit 0), got exit " + std::to_string(status));
-    Image shots[4];
-    const char* names[4] = {"menu", "levelselect", "loading", "level"};
-    for (int i = 0; i < 4; ++i) {
-        shots[i] = load(dir / (std::string(names[i]) + ".png"));
-        check(!shots[i].rgb.empty(), std::string("expected the screenshot ") + names[i] + ".png");
-        checkNotBlank(names[i], shots[i]);
+    std::vector<std::string> args{BUSYDAY_EXE, "--mute", "--data-dir", (dir / "data").string()};
+    args.insert(args.end(), walk->gameArgs.begin(), walk->gameArgs.end());
+    const std::string script = std::string(WINDOW_SCRIPTS) + "/" + walk->name + ".script";
+    args.insert(args.end(), {"--script", script, "--screenshot-dir", dir.string()});
+    const int status = run(args, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, 90);
+    check(status == 0, "expected the script " + script + " to finish (exit 0), got exit " + std::to_string(status));
+    std::vector<Image> shots;
+    for (const std::string& name : walk->shots) {
+        shots.push_back(load(dir / (name + ".png")));
+        check(!shots.back().rgb.empty(), "expected the screenshot " + name + ".png");
+        checkNotBlank(name, shots.back());
     }
-    check(meanDifference(shots[0], shots[1]) > 10, "expected the play button's click to change the screen");
-    check(meanDifference(shots[2], shots[3]) > 10, "expected the level to look unlike the loading screen");
+    for (size_t i = 0; i < walk->changed.size(); ++i)
+        check(meanDifference(shots[static_cast<size_t>(walk->changed[i].first)], shots[static_cast<size_t>(walk->changed[i].second)]) > 10,
+              walk->why[i]);
     if (failures == 0) fs::remove_all(dir);
     else std::printf("window test: screenshots kept in %s\n", dir.c_str());
     std::printf("window test: %s\n", failures ? "failed" : "passed");

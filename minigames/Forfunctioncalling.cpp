@@ -1,7 +1,8 @@
 #include "minigames/Forfunctioncalling.h"
 
 void Forfunctioncalling::describe(Describe<Forfunctioncalling>& d) {
-    d.field("chek", &Forfunctioncalling::chek).op("setActivechek", &Forfunctioncalling::setActivechek);
+    d.internal("chek", &Forfunctioncalling::chek, "the checkpoint it hid last; empty when it found none")
+        .op("setActivechek", &Forfunctioncalling::setActivechek, "hides the active checkpoint (the object tagged CP)");
 }
 
 void Forfunctioncalling::setActivechek() {

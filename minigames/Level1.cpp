@@ -5,7 +5,9 @@
 #include "level/HUD_PopupManager.h"
 
 void Level1::describe(Describe<Level1>& d) {
-    d.field("GM", &Level1::GM).field("LM", &Level1::LM).field("hudM", &Level1::hudM);
+    d.internal("GM", &Level1::GM, "the game manager on the object tagged GameManager, found at start")
+        .internal("LM", &Level1::LM, "the level select on that object, if it has one")
+        .internal("hudM", &Level1::hudM, "the HUD manager on that object");
 }
 
 void Level1::start() {

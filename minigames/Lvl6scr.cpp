@@ -3,7 +3,10 @@
 #include "level/GameManager.h"
 #include "platform/physics/Collider.h"
 
-void Lvl6scr::describe(Describe<Lvl6scr>& d) { d.field("gamemanager", &Lvl6scr::gamemanager).field("go", &Lvl6scr::go); }
+void Lvl6scr::describe(Describe<Lvl6scr>& d) {
+    d.field("gamemanager", &Lvl6scr::gamemanager, "the level's game manager, told of the outcome")
+        .field("go", &Lvl6scr::go, "set: the player entering wins the level; clear: it fails it");
+}
 
 void Lvl6scr::onTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;

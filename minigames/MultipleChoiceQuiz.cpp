@@ -3,7 +3,9 @@
 #include "level/GameManager.h"
 #include "platform/kits/QuizKit.h"
 
-void MultipleChoiceQuiz::describe(Describe<MultipleChoiceQuiz>& d) { d.field("GM", &MultipleChoiceQuiz::GM); }
+void MultipleChoiceQuiz::describe(Describe<MultipleChoiceQuiz>& d) {
+    d.field("GM", &MultipleChoiceQuiz::GM, "the level's game manager, told once whether the quiz was won or lost");
+}
 
 void MultipleChoiceQuiz::onCreate() {
     QuizKit* kit = GetComponent<QuizKit>();

@@ -1,7 +1,9 @@
 #include "minigames/carstop.h"
 
 void carstop::describe(Describe<carstop>& d) {
-    d.field("car", &carstop::car).field("time", &carstop::time).field("cam", &carstop::cam);
+    d.field("car", &carstop::car, "the car's body, held by a drag of 100 and then let go with 0.05")
+        .field("time", &carstop::time, "seconds the car is held and the camera shown")
+        .field("cam", &carstop::cam, "the camera shown while the car is held; may be empty");
 }
 
 void carstop::start() { StartSequence(Hold()); }

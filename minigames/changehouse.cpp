@@ -2,7 +2,9 @@
 
 #include "frontend/levelmanager.h"
 
-void changehouse::describe(Describe<changehouse>& d) { d.field("houses", &changehouse::houses); }
+void changehouse::describe(Describe<changehouse>& d) {
+    d.field("houses", &changehouse::houses, "the three house variants, for levels 1 to 4, 5 to 8 and 9 to 12");
+}
 
 int changehouse::houseFor(int level) {
     if (level < 1 || level > kLevelsPerHouse * static_cast<int>(kHouses)) return -1;

@@ -1,6 +1,9 @@
 #include "minigames/lvl1scr.h"
 
-void lvl1scr::describe(Describe<lvl1scr>& d) { d.field("chmats", &lvl1scr::chmats).field("chtexts", &lvl1scr::chtexts); }
+void lvl1scr::describe(Describe<lvl1scr>& d) {
+    d.field("chmats", &lvl1scr::chmats, "the materials that take a new main texture at start")
+        .field("chtexts", &lvl1scr::chtexts, "the texture of the material at the same position; at least as many");
+}
 
 void lvl1scr::start() {
     // Half a swap would leave the level dressed in a mix: refuse the whole list instead.

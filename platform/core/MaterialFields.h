@@ -9,6 +9,7 @@ template <>
 struct Codec<Texture> {
     static Texture read(const Data& d, Resolver&);
     static Data write(const Texture& t);
+    static std::string typeName() { return "texture"; }
 };
 
 // In data: a material's name.
@@ -16,4 +17,5 @@ template <>
 struct Codec<Material> {
     static Material read(const Data& d, Resolver&);
     static Data write(const Material& m);
+    static std::string typeName() { return "material"; }
 };

@@ -34,6 +34,7 @@ template <>
 struct Codec<QuizQuestion> {
     static QuizQuestion read(const Data& d, Resolver& r);
     static Data write(const QuizQuestion& q);
+    static std::string typeName() { return "question {question, answers (2 to 4 texts), right (position)}"; }
 };
 
 enum class QuizState { Waiting, Asking, Answered, Closing, Over };

@@ -40,17 +40,29 @@
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
 #include "level/ObjectiveManager.h"
+#include "minigames/Forfunctioncalling.h"
+#include "minigames/Hide.h"
+#include "minigames/Level1.h"
+#include "minigames/Lvl3scr.h"
+#include "minigames/Lvl4scr.h"
+#include "minigames/Lvl6scr.h"
 #include "minigames/Lvl7scr.h"
+#include "minigames/MultipleChoiceQuiz.h"
 #include "minigames/OnclickBoutton.h"
 #include "minigames/PopMenuForKitchien.h"
 #include "minigames/PopMenuForShopping.h"
 #include "minigames/PopMenuFroKitcheinMilk.h"
 #include "minigames/Quiz.h"
+#include "minigames/TwoArrays.h"
+#include "minigames/carstop.h"
+#include "minigames/changehouse.h"
+#include "minigames/lvl1scr.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/LegacyAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/kits/MinimapKit.h"
 #include "platform/kits/MovementStick.h"
+#include "platform/kits/QuizKit.h"
 #include "platform/kits/SplashScreen.h"
 #include "platform/kits/SquaredFader.h"
 #include "platform/kits/TouchJoystick.h"
@@ -84,6 +96,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<AudioSource>(),
         &typeInfoOf<MinimapKit>(),
         &typeInfoOf<MovementStick>(),
+        &typeInfoOf<QuizKit>(),
         &typeInfoOf<SplashScreen>(),
         &typeInfoOf<SquaredFader>(),
         &typeInfoOf<TouchJoystick>(),
@@ -152,13 +165,25 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<lvl>(),
         &typeInfoOf<menu>(),
         &typeInfoOf<share>(),
-        // minigames/: the quiz, the kitchen, shop and bath menus, the dance game.
+        // minigames/: the quiz, the kitchen, shop and bath menus, the dance game, the per-level
+        // scripts and the quiz kit's report.
+        &typeInfoOf<Forfunctioncalling>(),
+        &typeInfoOf<Hide>(),
+        &typeInfoOf<Level1>(),
+        &typeInfoOf<Lvl3scr>(),
+        &typeInfoOf<Lvl4scr>(),
+        &typeInfoOf<Lvl6scr>(),
         &typeInfoOf<Lvl7scr>(),
+        &typeInfoOf<MultipleChoiceQuiz>(),
         &typeInfoOf<OnclickBoutton>(),
         &typeInfoOf<PopMenuForKitchien>(),
         &typeInfoOf<PopMenuForShopping>(),
         &typeInfoOf<PopMenuFroKitcheinMilk>(),
         &typeInfoOf<Quiz>(),
+        &typeInfoOf<TwoArrays>(),
+        &typeInfoOf<carstop>(),
+        &typeInfoOf<changehouse>(),
+        &typeInfoOf<lvl1scr>(),
     };
     return types;
 }

@@ -69,6 +69,11 @@ void addShowingCommands(PlaytestCommands& t) {
                p.check(is && &is->gameObject() == &want, "view through " + want.path(),
                        is ? is->gameObject().path() : std::string("no camera"));
            }});
+    t.add({"expect texture", {path(), text("NAME")}, 0, [](Playtest& p, const CommandWords& w) {
+               const Material& m = p.object(w.path(0)).visual().material;
+               const std::string is(m.mainTexture().name());
+               p.check(is == w.text(1), w.text(0) + " texture " + quoted(w.text(1)), quoted(is));
+           }});
 }
 
 void addWidgetCommands(PlaytestCommands& t) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/JsonData.h"
+#include "platform/core/MaterialFields.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Run.h"
 #include "platform/core/SceneResolver.h"
@@ -237,7 +238,7 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
             } else if (key == "rotation") {
                 obj->setLocalRotation(Quat::euler(Codec<Vec3>::read(value, none)));
             } else if (key == "shape") {
-                if (value.kind != Data::Kind::Object) throw DataError{path + ": \"shape\" must be {kind, size, color}"};
+                if (value.kind != Data::Kind::Object) throw DataError{path + ": \"shape\" must be {kind, size, color, material}"};
                 Visual& v = obj->visual();
                 for (auto& [sk, sv] : value.members) {
                     if (sk == "kind") {
@@ -248,6 +249,12 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
                         v.size = Codec<Vec3>::read(sv, none);
                     } else if (sk == "color") {
                         v.color = Codec<Color>::read(sv, none);
+                    } else if (sk == "material") {
+                        try {
+                            v.material = Codec<Material>::read(sv, none);
+                        } catch (DataError& e) {
+                            throw DataError{path + ": shape material: " + e.message};
+                        }
                     } else {
                         throw DataError{path + ": unknown shape key \"" + sk + "\""};
                     }

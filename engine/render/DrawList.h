@@ -1,6 +1,6 @@
 #pragma once
-// What one frame draws of the scene: every shown object with a shape, at its world placement,
-// and the particles of the bursts that play.
+// What one frame draws of the scene: every shown object with a shape, at its world placement
+// and with its material's texture, and the particles of the bursts that play.
 // Collecting walks the scene once, carrying world placements down the tree (no per-object
 // parent-chain walks), and lets a pose hook move parts for the draw only: the scene's own
 // transforms, which game code and physics use, are never touched.
@@ -18,6 +18,7 @@ struct DrawItem {
     Quat rotation;
     Vec3 size{1, 1, 1};
     Color color;
+    Texture texture;  // the main texture of the shape's material as this frame finds it
 };
 
 // Offsets one object's local placement for drawing (applied after its own): translation in

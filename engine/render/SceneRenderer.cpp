@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/TextureArt.h"
 
 namespace {
 constexpr int kShadowSize = 1024;
@@ -32,20 +33,29 @@ layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in float iExtend;
+layout(location = 9) in float iTexture;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
 out vec4 vLight;
+out vec3 vSurface;
+out vec3 vSurfaceNormal;
+flat out float vTexture;
 void main() {
     mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = m * vec4(aPos + vec3(0.0, aExtend * iExtend, 0.0), 1.0);
+    vec3 local = aPos + vec3(0.0, aExtend * iExtend, 0.0);
+    vec4 world = m * vec4(local, 1.0);
     // Normals of a scaled shape: rotate n / scale^2, the inverse transpose without an inverse.
     vec3 s2 = vec3(dot(m[0].xyz, m[0].xyz), dot(m[1].xyz, m[1].xyz), dot(m[2].xyz, m[2].xyz));
     vNormal = mat3(m) * (aNormal / max(s2, vec3(1e-8)));
     vWorld = world.xyz;
     vColor = iColor;
+    // Textures stick to the shape: mapped in its own axes, in metres.
+    vSurface = local * sqrt(s2);
+    vSurfaceNormal = aNormal;
+    vTexture = iTexture;
     vLight = uLightViewProj * world;
     gl_Position = uViewProj * world;
 }
@@ -56,6 +66,9 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
 in vec4 vLight;
+in vec3 vSurface;
+in vec3 vSurfaceNormal;
+flat in float vTexture;
 uniform vec3 uSunTravel;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
@@ -65,6 +78,7 @@ uniform float uFogDensity;
 uniform vec3 uCamera;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
+uniform sampler2DArray uTextures;
 out vec4 fragColor;
 float sunlight(float ndl) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
@@ -83,7 +97,14 @@ void main() {
     float ndl = max(dot(n, -uSunTravel), 0.0);
     float shade = ndl > 0.0 ? sunlight(ndl) : 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 c = vColor.rgb * (ambient + uSunColor * ndl * shade);
+    vec3 base = vColor.rgb;
+    if (vTexture >= 0.0) {
+        // Each face takes the texture across the two axes it spans.
+        vec3 a = abs(vSurfaceNormal);
+        vec2 uv = a.x >= a.y && a.x >= a.z ? vSurface.zy : (a.y >= a.z ? vSurface.xz : vSurface.xy);
+        base *= texture(uTextures, vec3(uv, vTexture)).rgb;
+    }
+    vec3 c = base * (ambient + uSunColor * ndl * shade);
     float fog = 1.0 - exp(-length(vWorld - uCamera) * uFogDensity);
     fragColor = vec4(mix(c, uFogColor, clamp(fog, 0.0, 1.0)), vColor.a);
 }
@@ -213,7 +234,7 @@ SceneRenderer::SceneRenderer() {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, extend)));
-        for (GLuint a = 3; a <= 8; ++a) {
+        for (GLuint a = 3; a <= 9; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
         }
@@ -236,6 +257,27 @@ SceneRenderer::SceneRenderer() {
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    makeTextures();
+}
+
+// Every named texture, drawn once, as one layer of an array texture.
+void SceneRenderer::makeTextures() {
+    constexpr auto layers = static_cast<GLsizei>(Texture::kNames.size());
+    glGenTextures(1, &textures_);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, textures_);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, TextureArt::kSize, TextureArt::kSize, layers, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    for (GLint layer = 0; layer < layers; ++layer) {
+        const std::vector<uint32_t> pixels = TextureArt::pixels(Texture::named(Texture::kNames[static_cast<size_t>(layer)]));
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, TextureArt::kSize, TextureArt::kSize, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.data());
+    }
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -249,6 +291,7 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteFramebuffers(1, &shadowFbo_);
     glDeleteTextures(1, &shadowTexture_);
+    glDeleteTextures(1, &textures_);
 }
 
 void SceneRenderer::buildInstances(const DrawList& list, Vec3 cameraPos) {
@@ -287,6 +330,7 @@ void SceneRenderer::buildInstances(const DrawList& list, Vec3 cameraPos) {
         inst.color[2] = it.color.b;
         inst.color[3] = it.color.a;
         inst.extend = extend;
+        inst.texture = static_cast<float>(it.texture.index());
         instances_.push_back(inst);
     };
     for (size_t s = 0; s < kShapes; ++s) {
@@ -327,6 +371,7 @@ void SceneRenderer::drawBatches(const std::vector<Batch>& batches) {
                                   reinterpret_cast<void*>(base + offsetof(Instance, model) + col * 4 * sizeof(float)));
         glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
         glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, extend)));
+        glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, texture)));
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
         ++stats_.drawCalls;
     }
@@ -412,6 +457,10 @@ void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, float fogDensity
     glUniform1i(lit_->uniform("uShadowMap"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glUniform1i(lit_->uniform("uTextures"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, textures_);
+    glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a frame's draw list with OpenGL 3.3: a sky, the shapes lit by one sun with a shadow
 // map and a sky/ground ambient, distance fog, then see-through shapes back to front.
-// Shapes are batched by kind: one vertex array per unit mesh, one instanced draw per batch.
+// Shapes are batched by kind: one vertex array per unit mesh, one instanced draw per batch; a
+// material's texture is a layer of one array texture, chosen per instance.
 #include <epoxy/gl.h>
 
 #include <array>
@@ -47,7 +48,8 @@ private:
         float model[16];
         float color[4];
         float extend;
-        float pad[3];
+        float texture;  // layer of the texture array, -1 for a plain colour
+        float pad[2];
     };
     struct Batch {
         Visual::Shape shape;
@@ -60,11 +62,12 @@ private:
     void drawBatches(const std::vector<Batch>& batches);
     void drawShadowMap(const float lightViewProj[16]);
     void litPass(const float viewProj[16], Vec3 eye, float fogDensity);
+    void makeTextures();
 
     std::array<Mesh, kShapes> meshes_{};
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
-    GLuint shadowFbo_ = 0, shadowTexture_ = 0, skyVao_ = 0;
+    GLuint shadowFbo_ = 0, shadowTexture_ = 0, skyVao_ = 0, textures_ = 0;
     std::unique_ptr<GlProgram> lit_, depth_, sky_;
     float light_[16] = {};
     std::vector<Instance> instances_;

@@ -33,6 +33,7 @@ namespace Input {
 bool GetKey(Key k) { return Run::current().keyHeld(k); }
 bool GetKeyDown(Key k) { return Run::current().keyDown(k); }
 bool GetKeyUp(Key k) { return Run::current().keyUp(k); }
+bool TakeKeyDown(Key k) { return Run::current().takeKeyDown(k); }
 }  // namespace Input
 
 namespace {

@@ -19,4 +19,8 @@ namespace Input {
 bool GetKey(Key k);      // held this frame
 bool GetKeyDown(Key k);  // went down this frame
 bool GetKeyUp(Key k);    // was released this frame
+// True when k went down this frame and nobody took it yet. The taker owns that press: from now
+// until the key is up again, GetKey, GetKeyDown and the coming GetKeyUp read false for it, so
+// a key that answers something does not also do what its release does elsewhere.
+bool TakeKeyDown(Key k);
 }  // namespace Input

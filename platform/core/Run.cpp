@@ -56,6 +56,9 @@ void Run::beginFrame(double real) {
 void Run::queueKey(Key k, bool isDown) { keyQueue_.emplace_back(k, isDown); }
 
 void Run::readInput() {
+    // A taken press ends with the frame that saw its key go up.
+    for (size_t i = 0; i < up_.size(); ++i)
+        if (up_[i]) taken_[i] = false;
     down_.fill(false);
     up_.fill(false);
     for (auto [k, isDown] : keyQueue_) {
@@ -65,6 +68,13 @@ void Run::readInput() {
         held_[i] = isDown;
     }
     keyQueue_.clear();
+}
+
+bool Run::takeKeyDown(Key k) {
+    auto i = static_cast<size_t>(k);
+    if (!down_[i] || taken_[i]) return false;
+    taken_[i] = true;
+    return true;
 }
 
 // ---- scenes -----------------------------------------------------------------------------

@@ -73,9 +73,10 @@ public:
     // ---- keyboard ---------------------------------------------------------------------
     void queueKey(Key k, bool down);  // seen from the next frame's input step
     void readInput();
-    bool keyHeld(Key k) const { return held_[static_cast<size_t>(k)]; }
-    bool keyDown(Key k) const { return down_[static_cast<size_t>(k)]; }
-    bool keyUp(Key k) const { return up_[static_cast<size_t>(k)]; }
+    bool keyHeld(Key k) const { return held_[static_cast<size_t>(k)] && !taken_[static_cast<size_t>(k)]; }
+    bool keyDown(Key k) const { return down_[static_cast<size_t>(k)] && !taken_[static_cast<size_t>(k)]; }
+    bool keyUp(Key k) const { return up_[static_cast<size_t>(k)] && !taken_[static_cast<size_t>(k)]; }
+    bool takeKeyDown(Key k);
 
     // ---- random -----------------------------------------------------------------------
     void seed(uint32_t s) { rng_.seed(s); }
@@ -211,7 +212,7 @@ private:
     void destroyObject(SceneObject& o, std::vector<Component*>& gone);
 
     std::vector<std::string> log_;
-    std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{};
+    std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{}, taken_{};
     std::vector<std::pair<Key, bool>> keyQueue_;
     std::mt19937 rng_{12345};
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Data.h"
+#include "platform/core/Material.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -25,12 +26,14 @@ protected:
     ~PoseWatcher() = default;
 };
 
-// What the renderer draws for an object: a primitive shape with a size and a colour.
+// What the renderer draws for an object: a primitive shape with a size and a colour, and the
+// material it shares with other shapes (none: plain colour).
 struct Visual {
     enum class Shape { None, Box, Sphere, Capsule, Cylinder, Plane };
     Shape shape = Shape::None;
     Vec3 size{1, 1, 1};
     Color color{};
+    Material material;
 };
 
 class SceneObject {

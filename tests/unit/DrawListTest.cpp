@@ -5,6 +5,8 @@
 #include "engine/render/CharacterPose.h"
 #include "engine/render/DrawList.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Material.h"
+#include "platform/core/SceneResolver.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -145,4 +147,48 @@ TEST(DrawList, ABurstDrawsItsParticlesFlyingOutAndFadingUntilItEnds) {
     g.frames(31, 1.0f / 60.0f);
     collectDrawList(g.run(), list);
     EXPECT_TRUE(list.items.empty()) << "the burst is over";
+}
+
+// lvl1scr gives each listed material its texture: every shape drawn with that material
+// changes, in this scene and in what is made later, and nothing else does.
+TEST(DrawList, ATextureSwapOnASharedMaterialChangesEveryShapeDrawnWithIt) {
+    TestGame g;
+    g.writeTemplate("Panel", R"({"name": "Panel", "shape": {"kind": "plane", "material": "Wallpaper"}})");
+    g.load(R"({"objects": [
+      {"name": "Left", "shape": {"kind": "box", "material": "Wallpaper"}},
+      {"name": "Floor", "shape": {"kind": "plane", "material": "Floorboards"}},
+      {"name": "Right", "shape": {"kind": "box", "material": "Wallpaper"}},
+      {"name": "Plain", "shape": {"kind": "sphere"}},
+      {"name": "Dresser", "active": false, "components": [
+        {"type": "lvl1scr", "chmats": ["Wallpaper", "Floorboards"], "chtexts": ["stripes", "wood", "dots"]}]}]})");
+    DrawList list;
+    auto textures = [&] {
+        collectDrawList(g.run(), list);
+        std::vector<std::string_view> names;
+        for (const DrawItem& it : list.items) names.push_back(it.texture.name());
+        return names;
+    };
+    EXPECT_EQ(textures(), (std::vector<std::string_view>{"", "", "", ""}));
+    {
+        Run::Scope s(g.run());
+        g.find("Dresser")->SetActive(true);
+    }
+    g.frames(1);
+    EXPECT_EQ(textures(), (std::vector<std::string_view>{"stripes", "wood", "stripes", ""}));
+    Run::Scope s(g.run());
+    Instantiate(SceneResolver(g.run()).templateNamed("Panel"), {}, {});
+    EXPECT_EQ(textures().back(), "stripes");
+}
+
+TEST(DrawList, ATextureSwapWithTooFewTexturesChangesNothing) {
+    TestGame g;
+    g.load(R"({"objects": [
+      {"name": "Wall", "shape": {"kind": "box", "material": "Tiles"}},
+      {"name": "Dresser", "components": [{"type": "lvl1scr", "chmats": ["Tiles", "Grout"], "chtexts": ["checks"]}]}]})");
+    g.frames(1);
+    EXPECT_EQ(g.find("Wall")->visual().material.mainTexture(), Texture());
+    auto log = g.takeLog();
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        "error: lvl1scr on Dresser: chtexts has 1 textures for 2 materials; nothing changed"),
+              log.end());
 }

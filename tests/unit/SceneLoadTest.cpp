@@ -78,6 +78,21 @@ TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
          "object A: MainDoor.MainDoorAnim: the field is internal and cannot be set in scene data"},
         {R"({"objects": [{"name": "A", "colour": 3}]})", "A: unknown key \"colour\""},
         {R"({"objects": [{"template": "Missing", "name": "A"}]})", "no template named Missing"},
+        {R"({"objects": [{"name": "A", "shape": {"kind": "box", "material": 3}}]})", "A: shape material: expected a text"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "lvl1scr", "chmats": ["Wall"], "chtexts": ["marble"]}]}]})",
+         "lvl1scr.chtexts: [0]: no texture named marble (textures: bricks, tiles"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "QuizKit", "questions": [
+           {"question": "Yes?", "answers": ["Yes"], "right": 0}]}]}]})",
+         "QuizKit.questions: [0]: \"Yes?\" has 1 answers; a question has 2 to 4"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "QuizKit", "questions": [
+           {"question": "Which?", "answers": ["a", "b", "c", "d", "e"], "right": 0}]}]}]})", "has 5 answers"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "QuizKit", "questions": [
+           {"question": "Which?", "answers": ["a", "b"], "right": 2}]}]}]})",
+         "\"Which?\" needs \"right\": the position of its right answer, 0 to 1"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "QuizKit", "questions": [
+           {"question": "Which?", "answers": ["a", "b"]}]}]}]})", "needs \"right\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "QuizKit", "questions": [
+           {"question": "Which?", "answers": ["a", "b"], "right": 0, "hint": "b"}]}]}]})", "unknown question field hint"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.scene);

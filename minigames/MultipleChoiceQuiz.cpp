@@ -1,0 +1,27 @@
+#include "minigames/MultipleChoiceQuiz.h"
+
+#include "level/GameManager.h"
+#include "platform/kits/QuizKit.h"
+
+void MultipleChoiceQuiz::describe(Describe<MultipleChoiceQuiz>& d) {
+    d.field("GM", &MultipleChoiceQuiz::GM, "the level's game manager, told once whether the quiz was won or lost");
+}
+
+void MultipleChoiceQuiz::onCreate() {
+    QuizKit* kit = GetComponent<QuizKit>();
+    if (!kit) {
+        LogError("MultipleChoiceQuiz on " + gameObject().path() + ": no QuizKit on the same object; no outcome will be reported");
+        return;
+    }
+    kit->AddEndListener(*this, [this](bool won) { gameOver(won); });
+}
+
+void MultipleChoiceQuiz::gameOver(bool won) {
+    if (won) {
+        Log("won");
+        GM->onSuccess();
+    } else {
+        Log("lost");
+        GM->onFail();
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Ends the level on the multiple-choice quiz kit's outcome: it listens to the QuizKit on its
+// own object and reports the game lost ("lost", then onFail) or won ("won", then onSuccess) to
+// the level's game manager, once, when the kit's game is over.
+#include "platform/Platform.h"
+
+class GameManager;
+
+class MultipleChoiceQuiz : public Component {
+    BUSY_COMPONENT(MultipleChoiceQuiz)
+public:
+    Ref<GameManager> GM;  // on the object that carries the level's game manager
+
+    void onCreate() override;
+
+private:
+    void gameOver(bool won);
+};

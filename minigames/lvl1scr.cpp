@@ -1,0 +1,16 @@
+#include "minigames/lvl1scr.h"
+
+void lvl1scr::describe(Describe<lvl1scr>& d) {
+    d.field("chmats", &lvl1scr::chmats, "the materials that take a new main texture at start")
+        .field("chtexts", &lvl1scr::chtexts, "the texture of the material at the same position; at least as many");
+}
+
+void lvl1scr::start() {
+    // Half a swap would leave the level dressed in a mix: refuse the whole list instead.
+    if (chtexts.size() < chmats.size()) {
+        LogError("lvl1scr on " + gameObject().path() + ": chtexts has " + std::to_string(chtexts.size()) +
+                 " textures for " + std::to_string(chmats.size()) + " materials; nothing changed");
+        return;
+    }
+    for (size_t i = 0; i < chmats.size(); ++i) chmats[i].setMainTexture(chtexts[i]);
+}

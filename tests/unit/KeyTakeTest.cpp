@@ -1,0 +1,33 @@
+// A key taken on its way down belongs to the taker until it is up again: nobody else sees it
+// held or released, and its next press is anyone's.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/core/Input.h"
+#include "platform/core/Run.h"
+
+TEST(Keys, ATakenPressIsHiddenFromOthersUntilItsKeyIsUp) {
+    ::Run run;
+    ::Run::Scope scope(run);
+    auto frame = [&](std::optional<bool> down) {
+        if (down) run.queueKey(Key::Digit1, *down);
+        run.readInput();
+    };
+    frame(true);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Digit1)) << "before the take, the press is anyone's";
+    EXPECT_TRUE(Input::TakeKeyDown(Key::Digit1));
+    EXPECT_FALSE(Input::TakeKeyDown(Key::Digit1)) << "a press is taken once";
+    EXPECT_FALSE(Input::GetKeyDown(Key::Digit1));
+    EXPECT_FALSE(Input::GetKey(Key::Digit1));
+    frame(std::nullopt);
+    EXPECT_FALSE(Input::GetKey(Key::Digit1));
+    EXPECT_FALSE(Input::TakeKeyDown(Key::Digit1)) << "held is not down";
+    frame(false);
+    EXPECT_FALSE(Input::GetKeyUp(Key::Digit1)) << "its release is the taker's";
+    frame(true);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Digit1)) << "the next press is anyone's again";
+    EXPECT_TRUE(Input::GetKey(Key::Digit1));
+    frame(false);
+    EXPECT_TRUE(Input::GetKeyUp(Key::Digit1));
+}

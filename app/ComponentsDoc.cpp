@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 namespace {
 const char* const kHeader = R"(# Components

@@ -18,11 +18,11 @@ Game::Game(const GameOptions& options) : options_(options), types_(componentType
     navigation_ = std::make_shared<NavWorld>();
     engine_->addStage(navigation_.get());
     Run& run = engine_->run();
-    run.provide<PhysicsScene>(physics_);
-    run.provide<NavigationScene>(navigation_);
-    run.provide<VehiclePhysics>(physics_);
-    run.seed(options.seed);
-    if (options.echoLog) run.echo = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    run.services().provide<PhysicsScene>(physics_);
+    run.services().provide<NavigationScene>(navigation_);
+    run.services().provide<VehiclePhysics>(physics_);
+    run.random().seed(options.seed);
+    if (options.echoLog) run.log().setEcho([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     services_ = std::make_unique<PlatformServices>(*engine_, options.dataDir, options.rewardedAvailable);
     input_ = std::make_unique<PlayerInput>(run, *services_->ads);
     engine_->addStage(input_.get());

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
@@ -11,7 +11,7 @@ constexpr long long kMenuFrames = 60;  // a second of the menu, so its start-up 
 // Prints "scene NAME" as a scene takes over, before the new scene's own lines.
 class SceneChangePrinter : public FrameStage {
 public:
-    void sceneChanged() override { std::fprintf(stderr, "scene %s\n", Run::current().sceneName.c_str()); }
+    void sceneChanged() override { std::fprintf(stderr, "scene %s\n", Run::current().scene().name().c_str()); }
 };
 
 bool loadFirst(Game& game, const std::string& scene) {
@@ -39,7 +39,7 @@ int runHeadless(const GameOptions& options, const std::string& firstScene, long 
     const long long total = frames >= 0 ? frames : kHeadlessFrameCap;
     for (long long i = 0; i < total && !game.services().device->quitRequested(); ++i) {
         game.frame(kFrameTime);
-        if (frames < 0 && game.run().sceneName == "Menu" && ++menuFrames >= kMenuFrames) break;
+        if (frames < 0 && game.run().scene().name() == "Menu" && ++menuFrames >= kMenuFrames) break;
     }
     return 0;
 }

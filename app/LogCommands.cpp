@@ -3,7 +3,7 @@
 // moves past the line it finds, so later checks search after it; `expect no-log…` searches
 // from there on.
 #include "app/Playtest.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 namespace {
 // Where the next log check starts searching, one per script.
@@ -36,7 +36,7 @@ size_t findLine(const std::vector<std::string>& log, size_t from, Match match, c
 }
 
 void runCheck(const LogCheck& c, Playtest& p, const std::string& text) {
-    const auto& log = p.gameRun().logLines();
+    const auto& log = p.gameRun().log().lines();
     size_t& cursor = p.state<LogCursor>().next;
     size_t at = findLine(log, cursor, c.match, text);
     std::string expected = c.what + quoted(text);

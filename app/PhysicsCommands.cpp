@@ -89,7 +89,7 @@ std::string runUntil(Playtest& p, ContactEvent event, SceneObject& mover, Collid
     if (!moverLife.alive()) return after + "the object was removed";
     if (!volumeLife.alive()) return after + "the volume was removed";
     if (world.steps() == stepsBefore)
-        return after + "no physics step ran (time scale " + Data::ofNumber(p.gameRun().timeScale).toText() + ")";
+        return after + "no physics step ran (time scale " + Data::ofNumber(p.gameRun().clock().timeScale()).toText() + ")";
     if (!world.takesPart(volume)) return after + "the volume takes no part in physics (inactive, disabled or a bad shape)";
     if (collidersOf(world, mover).empty()) return after + "the object has no collider taking part in physics";
     if (!movedByBody(mover) && !movedByBody(volume.gameObject()))

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/core/Data.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 namespace fs = std::filesystem;
 

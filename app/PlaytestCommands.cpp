@@ -5,9 +5,9 @@
 
 #include "app/Playtest.h"
 #include "platform/core/Reflect.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneResolver.h"
+#include "platform/run/Run.h"
 
 namespace {
 using namespace word;
@@ -18,12 +18,12 @@ Vec3 vectorAt(const CommandWords& w, size_t i) {
 
 void addSetupCommands(PlaytestCommands& t) {
     t.add({"seed", {number("N", kSeedRange)}, kSetup, [](Playtest& p, const CommandWords& w) {
-               p.gameRun().seed(static_cast<uint32_t>(w.number(0)));
+               p.gameRun().random().seed(static_cast<uint32_t>(w.number(0)));
            }});
     t.add({"dt", {number("SECONDS", kFrameTimeRange)}, kSetup,
            [](Playtest& p, const CommandWords& w) { p.setFrameTime(w.number(0)); }});
     t.add({"load", {text("SCENE")}, kOpensScene, [](Playtest& p, const CommandWords& w) {
-               p.gameRun().loadAtNextFrame(w.text(0));
+               p.gameRun().requests().loadAtNextFrame(w.text(0));
                p.frames(1);
            }});
 }
@@ -47,7 +47,7 @@ void addActingCommands(PlaytestCommands& t) {
                                      (op->takesArgument ? " needs an argument" : " takes no argument")};
                Data arg = hasArg ? w.value(1) : Data{};
                SceneResolver resolver(p.gameRun());
-               p.gameRun().guarded([&] { op->invoke(*m.component, hasArg ? &arg : nullptr, &resolver); });
+               p.gameRun().log().guarded([&] { op->invoke(*m.component, hasArg ? &arg : nullptr, &resolver); });
            }});
     t.add({"set", {member("PATH:Component.field"), value()}, 0, [](Playtest& p, const CommandWords& w) {
                auto m = p.paths().member(w.member(0));
@@ -63,10 +63,10 @@ void addActingCommands(PlaytestCommands& t) {
     t.add({"key", {choice({"down", "up", "tap"}), key()}, 0, [](Playtest& p, const CommandWords& w) {
                Key k = w.key(1);
                const std::string& how = w.text(0);
-               p.gameRun().queueKey(k, how != "up");
+               p.gameRun().input().queueKey(k, how != "up");
                if (how == "tap") {  // down in the next frame, up in the one after
                    p.frames(1);
-                   p.gameRun().queueKey(k, false);
+                   p.gameRun().input().queueKey(k, false);
                    p.frames(1);
                }
            }});
@@ -82,7 +82,7 @@ void addActingCommands(PlaytestCommands& t) {
 
 void addCheckingCommands(PlaytestCommands& t) {
     t.add({"expect scene", {text("NAME")}, 0, [](Playtest& p, const CommandWords& w) {
-               const std::string& now = p.gameRun().sceneName;
+               const std::string& now = p.gameRun().scene().name();
                p.check(now == w.text(0), "scene " + quoted(w.text(0)), quoted(now));
            }});
     t.add({"expect active", {path(), flag()}, 0, [](Playtest& p, const CommandWords& w) {
@@ -111,7 +111,7 @@ void addCheckingCommands(PlaytestCommands& t) {
                p.check(actual.matches(expected), w.text(0) + " = " + expected.toText(), actual.toText());
            }});
     t.add({"expect timescale", {number("VALUE", kAnyNumber)}, 0, [](Playtest& p, const CommandWords& w) {
-               Data is = Data::ofNumber(p.gameRun().timeScale);
+               Data is = Data::ofNumber(p.gameRun().clock().timeScale());
                p.check(is.matches(Data::ofNumber(w.number(0))), "time scale " + w.text(0), is.toText());
            }});
     t.add({"expect position",

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "platform/core/Reflect.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
 
 namespace {
 [[noreturn]] void badForm(const std::string& text, const std::string& why) {
@@ -44,7 +44,7 @@ void visitActive(Run& run, const std::function<void(SceneObject&)>& visit) {
         visit(o);
         for (size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i));
     };
-    for (auto& r : run.roots()) walk(*r);
+    for (auto& r : run.scene().all()) walk(*r);
 }
 
 SceneObject& theOneActive(Run& run, const ObjectPath& path, const std::string& what,
@@ -145,7 +145,7 @@ TargetPath TargetPath::parse(const std::string& text) {
 SceneObject& ScenePaths::start(const ObjectPath& path) {
     switch (path.start) {
         case ObjectPath::Start::Root:
-            for (auto& r : run_.roots())
+            for (auto& r : run_.scene().all())
                 if (r->name() == path.name) return *r;
             break;
         case ObjectPath::Start::Named:
@@ -158,7 +158,7 @@ SceneObject& ScenePaths::start(const ObjectPath& path) {
             Data d = fieldValue(c, path.field);
             if (d.kind != Data::Kind::String)
                 throw LookupError{"@" + path.name + "." + path.field.text() + " refers to no object (" + d.toText() + ")"};
-            if (SceneObject* o = run_.findPath(d.text)) return *o;
+            if (SceneObject* o = run_.scene().findPath(d.text)) return *o;
             break;
         }
     }

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/Playtest.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
 
 namespace {
 using namespace word;
@@ -34,9 +34,9 @@ void addBound(PlaytestCommands& t, const std::string& name, bool above) {
 void addVehicleCommands(PlaytestCommands& t) {
     t.add({"hold", {key(), number("SECONDS", kSecondsRange)}, 0, [](Playtest& p, const CommandWords& w) {
                const Key k = w.key(0);
-               p.gameRun().queueKey(k, true);  // held from the next frame on
+               p.gameRun().input().queueKey(k, true);  // held from the next frame on
                p.frames(framesFor(p, w, 1));
-               p.gameRun().queueKey(k, false);
+               p.gameRun().input().queueKey(k, false);
            }});
     addBound(t, "expect above", true);
     addBound(t, "expect below", false);

@@ -130,7 +130,7 @@ int Loop::run(std::optional<WindowScript>& script) {
         saveShots();
         window_.swap();
         pace(frameStart);
-        if (!firstMenuNs && game_.run().sceneName == "Menu") firstMenuNs = monotonicNs();
+        if (!firstMenuNs && game_.run().scene().name() == "Menu") firstMenuNs = monotonicNs();
         auto now = Clock::now();
         dt = std::chrono::duration<float>(now - last).count();
         last = now;

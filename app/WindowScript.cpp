@@ -8,8 +8,8 @@
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiScene.h"
 #include "platform/core/Input.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
 #include "platform/ui/UILayer.h"
 #include "platform/ui/UIRect.h"
 
@@ -167,9 +167,9 @@ WindowScript::Status WindowScript::step(Host& host) {
                     if (host.realTime() < until_) return Status::Running;
                     break;
                 case Wait::Scene:
-                    if (host.run().sceneName != scene_) {
+                    if (host.run().scene().name() != scene_) {
                         if (host.realTime() >= until_)
-                            return fail(l, "expected scene " + quoted(scene_) + ", got " + quoted(host.run().sceneName));
+                            return fail(l, "expected scene " + quoted(scene_) + ", got " + quoted(host.run().scene().name()));
                         return Status::Running;
                     }
                     break;
@@ -219,8 +219,8 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         scene_ = w[2];
         until_ = host.realTime() + (w.size() > 3 ? numberIn(w[3], kSecondsRange) : kDefaultAwait);
     } else if (c == "expect") {
-        if (host.run().sceneName != w[2]) {
-            fail(l, "expected scene " + quoted(w[2]) + ", got " + quoted(host.run().sceneName));
+        if (host.run().scene().name() != w[2]) {
+            fail(l, "expected scene " + quoted(w[2]) + ", got " + quoted(host.run().scene().name()));
             return false;
         }
     } else if (c == "click") {

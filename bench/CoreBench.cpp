@@ -43,7 +43,7 @@ struct LoadedGrid {
         if (!engine.loadScene(gridScene(objects), &err)) throw std::runtime_error(err);
         engine.frame(kDt);
         std::vector<SceneObject*> stack;
-        for (auto& r : engine.run().roots()) stack.push_back(r.get());
+        for (auto& r : engine.run().scene().all()) stack.push_back(r.get());
         while (!stack.empty()) {
             SceneObject* o = stack.back();
             stack.pop_back();
@@ -64,7 +64,7 @@ void BM_PerFrameCall(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     LoadedGrid g(n);
     Run::Scope scope(g.run());
-    for (auto _ : state) g.run().runUpdates();
+    for (auto _ : state) g.run().lifecycle().runUpdates();
     state.counters["per_call"] = perItem(n);
 }
 BENCHMARK(BM_PerFrameCall)->Arg(kObjects);
@@ -82,8 +82,8 @@ void resumeBench(benchmark::State& state, TimedSequence (BenchTicker::*routine)(
     Run::Scope scope(g.run());
     for (BenchTicker* t : g.tickers) t->StartSequence((t->*routine)());
     for (auto _ : state) {
-        g.run().beginFrame(kDt);
-        g.run().resumeDueSequences();
+        g.run().clock().beginFrame(kDt);
+        g.run().scheduler().resumeDueSequences();
     }
     if (g.tickers.front()->ticks < static_cast<long long>(state.iterations())) state.SkipWithError("sequences did not resume");
     state.counters["per_resume"] = perItem(n);
@@ -100,7 +100,7 @@ void BM_DelayedCall(benchmark::State& state) {
     Run::Scope scope(g.run());
     for (auto _ : state) {
         for (BenchTicker* t : g.tickers) t->Invoke("Tick", 0);
-        g.run().runDueCalls();
+        g.run().scheduler().runDueCalls();
     }
     state.counters["per_call"] = perItem(n);
 }
@@ -113,8 +113,8 @@ void BM_RepeatingCall(benchmark::State& state) {
     Run::Scope scope(g.run());
     for (BenchTicker* t : g.tickers) t->InvokeRepeating("Tick", kDt, kDt);
     for (auto _ : state) {
-        g.run().beginFrame(kDt);
-        g.run().runDueCalls();
+        g.run().clock().beginFrame(kDt);
+        g.run().scheduler().runDueCalls();
     }
     if (g.tickers.front()->ticks < static_cast<long long>(state.iterations())) state.SkipWithError("calls did not repeat");
     state.counters["per_call"] = perItem(n);
@@ -162,7 +162,7 @@ void BM_UnloadWithSequences(benchmark::State& state) {
         Run::Scope scope(g->run());
         for (BenchTicker* t : g->tickers) t->StartSequence(t->EveryFrame());
         state.ResumeTiming();
-        g->run().clearScene();
+        g->run().lifecycle().clearScene();
         state.PauseTiming();
         g.reset();
         state.ResumeTiming();

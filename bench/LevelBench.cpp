@@ -29,7 +29,7 @@ void BM_PlayFrame(benchmark::State& state) {
         // Keep the countdown far from its end so every frame is a frame of play.
         p.level->ObjectiveTimer = 100;
     }
-    state.counters["objects"] = static_cast<double>(p.game.run().objectCount());
+    state.counters["objects"] = static_cast<double>(p.game.run().lifecycle().objectCount());
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
 

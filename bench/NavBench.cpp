@@ -29,12 +29,12 @@ struct Town {
     explicit Town(int walkerCount) {
         engine.addStage(nav.get());
         Run& run = engine.run();
-        run.provide<NavigationScene>(nav);
+        run.services().provide<NavigationScene>(nav);
         Run::Scope scope(run);
         auto ground = std::make_unique<SceneObject>("Ground");
         ground->setLocalPosition({kColumns * kLotX / 2, 0, kRows * kLotZ / 2});
         ground->visual() = {Visual::Shape::Plane, {kColumns * kLotX, 0, kRows * kLotZ}, {}};
-        run.addRoot(std::move(ground));
+        run.lifecycle().addRoot(std::move(ground));
         std::uniform_real_distribution<float> wide(4, 6), deep(5, 8), tall(3, 12);
         for (int i = 0; i < kColumns * kRows; ++i) {
             auto b = std::make_unique<SceneObject>("Building" + std::to_string(i));
@@ -42,13 +42,13 @@ struct Town {
             b->setLocalPosition({(static_cast<float>(i % kColumns) + 0.5f) * kLotX, size.y / 2,
                                  (static_cast<float>(i / kColumns) + 0.5f) * kLotZ});
             b->visual() = {Visual::Shape::Box, size, {}};
-            run.addRoot(std::move(b));
+            run.lifecycle().addRoot(std::move(b));
         }
         for (int i = 0; i < walkerCount; ++i) {
             auto w = std::make_unique<SceneObject>("Walker" + std::to_string(i));
             w->setLocalPosition(corner());
             walkers.push_back(w->AddComponent<NavMeshAgent>());
-            run.addRoot(std::move(w));
+            run.lifecycle().addRoot(std::move(w));
         }
         engine.frame(kFrame);  // first runs: the agents join, the first of them builds the mesh
         if (!walkerCount) return;
@@ -78,7 +78,7 @@ void BM_BuildPlayScene(benchmark::State& state) {
     Game game(GameOptions{});
     openPlayScene(game, 2);
     NavMeshBuild b;
-    for (auto _ : state) b = NavWorld::buildFor(game.run().roots());
+    for (auto _ : state) b = NavWorld::buildFor(game.run().scene().all());
     report(state, b);
 }
 BENCHMARK(BM_BuildPlayScene)->Unit(benchmark::kMillisecond);
@@ -86,7 +86,7 @@ BENCHMARK(BM_BuildPlayScene)->Unit(benchmark::kMillisecond);
 void BM_BuildTown(benchmark::State& state) {
     Town town(0);
     NavMeshBuild b;
-    for (auto _ : state) b = NavWorld::buildFor(town.engine.run().roots());
+    for (auto _ : state) b = NavWorld::buildFor(town.engine.run().scene().all());
     report(state, b);
 }
 BENCHMARK(BM_BuildTown)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -53,13 +53,13 @@ struct Field {
     explicit Field(int crates = 0, bool car = false) {
         engine.addStage(world.get());
         Run& run = engine.run();
-        run.provide<PhysicsScene>(world);
-        run.provide<VehiclePhysics>(world);
+        run.services().provide<PhysicsScene>(world);
+        run.services().provide<VehiclePhysics>(world);
         Run::Scope scope(run);
         auto ground = std::make_unique<SceneObject>("Ground");
         ground->setLocalPosition({kGrid * kSpacing / 2, -0.5f, kGrid * kSpacing / 2});
         ground->AddComponent<BoxCollider>()->size = {kGrid * kSpacing + 10, 1, kGrid * kSpacing + 10};
-        run.addRoot(std::move(ground));
+        run.lifecycle().addRoot(std::move(ground));
         for (int i = 0; i < kGrid * kGrid; ++i) {
             auto v = std::make_unique<SceneObject>("Volume" + std::to_string(i));
             v->setLocalPosition({(i % kGrid) * kSpacing, 1, (i / kGrid) * kSpacing});
@@ -67,7 +67,7 @@ struct Field {
             box->isTrigger = true;
             box->size = {2, 2, 2};
             listeners.push_back(v->AddComponent<BenchListener>());
-            run.addRoot(std::move(v));
+            run.lifecycle().addRoot(std::move(v));
         }
         for (int i = 0; i < kMovers; ++i) {
             auto m = std::make_unique<SceneObject>("Mover" + std::to_string(i));
@@ -76,16 +76,16 @@ struct Field {
             body->radius = 0.3f;
             body->height = 1.8f;
             movers.push_back(m.get());
-            run.addRoot(std::move(m));
+            run.lifecycle().addRoot(std::move(m));
         }
         for (int i = 0; i < crates; ++i) {
             auto c = std::make_unique<SceneObject>("Crate" + std::to_string(i));
             c->setLocalPosition({i * 3.0f + 1.5f, 0.5f, -3});
             c->AddComponent<Rigidbody>();
             c->AddComponent<BoxCollider>();
-            run.addRoot(std::move(c));
+            run.lifecycle().addRoot(std::move(c));
         }
-        if (car) run.addRoot(makeCar());
+        if (car) run.lifecycle().addRoot(makeCar());
         place();
         engine.frame(kStep);  // first runs: everything joins
     }
@@ -146,17 +146,17 @@ BENCHMARK(BM_StepMoving)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 void BM_StepDriving(benchmark::State& state) {
     Field f(0, true);
     Run::Scope scope(f.run());
-    f.run().queueKey(Key::W, true);
-    f.run().queueKey(Key::D, true);
+    f.run().input().queueKey(Key::W, true);
+    f.run().input().queueKey(Key::D, true);
     auto step = [&f] {
         ++f.step;
         f.place();
-        f.run().runFixedUpdates();
+        f.run().lifecycle().runFixedUpdates();
         f.world->physicsStep(kStep);
     };
     f.engine.frame(kStep);
     for (int i = 0; i < 150; ++i) step();  // up to speed, into its circle
-    auto* car = f.run().findPath("Car")->GetComponent<CarController>();
+    auto* car = f.run().scene().findPath("Car")->GetComponent<CarController>();
     for (auto _ : state) step();
     const Vec3 at = car->gameObject().position();
     if (car->speed < 1 || std::abs(at.y) > 0.1f) state.SkipWithError("the car is not driving round on the ground");

@@ -9,8 +9,8 @@
 
 #include "engine/services/SqliteProgressStore.h"
 #include "platform/animation/Animator.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
 
 namespace fs = std::filesystem;
 
@@ -52,14 +52,14 @@ struct Crowd {
         for (int i = 0; i < n; ++i) {
             auto o = std::make_unique<SceneObject>("Walker");
             SceneObject* raw = o.get();
-            run.addRoot(std::move(o));
+            run.lifecycle().addRoot(std::move(o));
             Animator* a = raw->AddComponent<Animator>();
             for (int l = 0; l < 6; ++l) a->layers.push_back({"layer", {"Idle", "Walk", "dan"}});
             a->parameters = {{"x", AnimatorParameterType::Float, 0}, {"y", AnimatorParameterType::Float, 0},
                              {"door", AnimatorParameterType::Int, 0}};
             animators.push_back(a);
         }
-        run.beginFrame(1.0f / 60.0f);
+        run.clock().beginFrame(1.0f / 60.0f);
     }
 };
 

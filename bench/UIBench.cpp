@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/kits/SquaredFader.h"
+#include "platform/run/Run.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UILayer.h"
@@ -22,7 +22,7 @@ struct Hud {
         Run::Scope s(run);
         auto root = std::make_unique<SceneObject>("HUD");
         SceneObject* hud = root.get();
-        run.addRoot(std::move(root));
+        run.lifecycle().addRoot(std::move(root));
         hud->AddComponent<UILayer>();
         hud->AddComponent<UIRect>();
         for (int l = 0; l < 16; ++l) {
@@ -45,7 +45,7 @@ struct Hud {
         for (int c = 0; c < 32; ++c) {
             auto cam = std::make_unique<SceneObject>("Camera");
             SceneObject* cp = cam.get();
-            run.addRoot(std::move(cam));
+            run.lifecycle().addRoot(std::move(cam));
             cp->AddComponent<Camera>()->depth = static_cast<float>(c % 7);
         }
     }
@@ -76,11 +76,11 @@ void BM_FaderFrame(benchmark::State& state) {
     Run::Scope s(hud.run);
     auto o = std::make_unique<SceneObject>("Fader");
     SceneObject* fo = o.get();
-    hud.run.addRoot(std::move(o));
+    hud.run.lifecycle().addRoot(std::move(o));
     SquaredFader* f = fo->AddComponent<SquaredFader>();
     f->FadeIn(1e9f);
     for (auto _ : state) {
-        hud.run.beginFrame(1.0f / 60);
+        hud.run.clock().beginFrame(1.0f / 60);
         f->update();
         benchmark::DoNotOptimize(f->alpha);
     }

@@ -1,6 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include <algorithm>
 #include <future>
 
 #include "platform/core/Log.h"
@@ -15,12 +14,12 @@ struct Engine::Background {
 };
 
 namespace {
-Engine* engineOf(Run& r) { return static_cast<Engine*>(r.factory()); }
+Engine* engineOf(Run& r) { return static_cast<Engine*>(r.requests().factory()); }
 }  // namespace
 
 Engine::Engine(const ComponentRegistry& types, std::vector<std::string> sceneFolders)
     : library_(types, std::move(sceneFolders)) {
-    run_.setFactory(this);
+    run_.requests().setFactory(this);
     SceneResolver::templateLookup = [](Run& r, const std::string& name) {
         Engine* e = engineOf(r);
         return e ? e->library().findTemplate(name) : Template{};
@@ -31,7 +30,7 @@ Engine::~Engine() {
     for (auto& b : background_)
         if (b->parsed.valid()) b->parsed.wait();
     Run::Scope scope(run_);
-    run_.clearScene();
+    run_.lifecycle().clearScene();
 }
 
 bool Engine::loadScene(const std::string& name, std::string* error) {
@@ -42,21 +41,21 @@ bool Engine::loadScene(const std::string& name, std::string* error) {
 bool Engine::activate(const ParsedScene& parsed, std::string* error) {
     SceneBuild b = library_.build(parsed, run_);
     if (!b.error.empty()) {
-        run_.logError("scene not loaded: " + b.error);
+        run_.log().error("scene not loaded: " + b.error);
         if (error) *error = b.error;
         return false;
     }
-    run_.clearScene();
-    run_.sceneName = parsed.name;
+    run_.lifecycle().clearScene();
+    run_.scene().setName(parsed.name);
     for (auto& s : stages_) s->sceneChanged();
-    run_.addRoots(std::move(b.roots));
+    run_.lifecycle().addRoots(std::move(b.roots));
     return true;
 }
 
 SceneObject* Engine::instantiate(const Template& t, SceneObject* parent, Vec3 position, Quat rotation) {
     SceneBuild b = library_.instantiate(t, run_);
     if (!b.error.empty() || b.roots.empty()) {
-        run_.logError("instantiate: " + b.error);
+        run_.log().error("instantiate: " + b.error);
         return nullptr;
     }
     std::unique_ptr<SceneObject> root = std::move(b.roots.front());
@@ -70,7 +69,7 @@ SceneObject* Engine::instantiate(const Template& t, SceneObject* parent, Vec3 po
     } else {
         root->setLocalPosition(position);
         root->setLocalRotation(rotation);
-        run_.addRoot(std::move(root));
+        run_.lifecycle().addRoot(std::move(root));
     }
     return raw;
 }
@@ -109,35 +108,34 @@ void Engine::advanceBackgroundLoads() {
 void Engine::frame(double realDeltaSeconds) {
     Run::Scope scope(run_);
     // 1. A scene requested last frame replaces the current one; then background loads advance.
-    if (auto next = run_.takePendingScene()) activate(library_.parse(*next), nullptr);
+    if (auto next = run_.requests().takePending()) activate(library_.parse(*next), nullptr);
     if (!background_.empty()) advanceBackgroundLoads();
-    run_.beginFrame(realDeltaSeconds);
+    Clock& clock = run_.clock();
+    Lifecycle& lifecycle = run_.lifecycle();
+    Scheduler& scheduler = run_.scheduler();
+    clock.beginFrame(realDeltaSeconds);
     // 2. Input.
-    run_.readInput();
+    run_.input().read();
     for (auto& s : stages_) s->input();
     // 3. Fixed physics steps that the scaled time owes.
-    // A frame time that rounds 0.02 s owes one step, not none: steps are due to within 1 us.
-    constexpr double kStep = 0.02;
-    while (run_.physicsOwed >= kStep - 1e-6) {
-        run_.physicsOwed = std::max(0.0, run_.physicsOwed - kStep);
-        run_.inPhysicsStep = true;
-        run_.runFixedUpdates();
+    while (clock.beginPhysicsStep()) {
+        lifecycle.runFixedUpdates();
         for (auto& s : stages_) s->physicsStep(Time::kFixedDeltaTime);
-        run_.inPhysicsStep = false;
+        clock.endPhysicsStep();
     }
     // 4. UI events.
     for (auto& s : stages_) s->uiEvents();
     // 5. First runs, then per-frame calls.
-    run_.runFirstRuns();
-    run_.runUpdates();
+    lifecycle.runFirstRuns();
+    lifecycle.runUpdates();
     // 6. Delayed calls that are due.
-    run_.runDueCalls();
+    scheduler.runDueCalls();
     // 7. Sequences whose wait is over.
-    run_.resumeDueSequences();
+    scheduler.resumeDueSequences();
     // 8. Agents walk (every destination set this frame counts; late calls see where they are
     //    now), then late per-frame calls, then drawing.
-    for (auto& s : stages_) s->moveAgents(run_.deltaTime);
-    run_.runLateUpdates();
+    for (auto& s : stages_) s->moveAgents(clock.deltaTime());
+    lifecycle.runLateUpdates();
     for (auto& s : stages_) s->draw();
     // 9. End of frame.
     run_.endFrame();

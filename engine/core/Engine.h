@@ -10,7 +10,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneLibrary.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 // A back end's part of the frame.
 class FrameStage {

@@ -9,8 +9,8 @@
 #include "engine/core/JsonData.h"
 #include "platform/core/MaterialFields.h"
 #include "platform/core/Reflect.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneResolver.h"
+#include "platform/run/Run.h"
 
 namespace fs = std::filesystem;
 
@@ -321,7 +321,7 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
                 start = slash + 1;
             }
             if (alsoInRun)
-                if (SceneObject* o = run.findPath(path)) return o;
+                if (SceneObject* o = run.scene().findPath(path)) return o;
             throw DataError{"no object at " + path};
         }
         Template templateNamed(const std::string& name) override {

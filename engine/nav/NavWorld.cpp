@@ -10,9 +10,9 @@
 #include <numbers>
 
 #include "platform/core/Log.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/run/Run.h"
 
 namespace {
 constexpr int kOffMesh = -2;                  // joined, but no mesh near: reported once
@@ -127,9 +127,9 @@ bool NavWorld::Impl::ensureMesh() {
     if (tried) return mesh != nullptr;
     tried = true;
     Run& run = Run::current();
-    NavMeshBuild b = NavWorld::buildFor(run.roots());
+    NavMeshBuild b = NavWorld::buildFor(run.scene().all());
     if (!b.mesh) {
-        LogError("navigation: scene " + run.sceneName + " has no mesh for its agents: " + b.error);
+        LogError("navigation: scene " + run.scene().name() + " has no mesh for its agents: " + b.error);
         return false;
     }
     mesh = std::move(b.mesh);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Reflect.h"
-#include "platform/core/Run.h"
 #include "platform/physics/Collider.h"
+#include "platform/run/Run.h"
 
 namespace {
 unsigned hookFor(ContactKind kind, ContactEvent event) {
@@ -80,13 +80,13 @@ void PhysicsContacts::report(std::vector<ContactPair>& now) {
         bool trigger = c.pair.kind == ContactKind::Trigger;
         switch (c.event) {
         case ContactEvent::Enter:
-            run.guarded([&] { trigger ? receiver->onTriggerEnter(other) : receiver->onCollisionEnter(other); });
+            run.log().guarded([&] { trigger ? receiver->onTriggerEnter(other) : receiver->onCollisionEnter(other); });
             break;
         case ContactEvent::Stay:
-            run.guarded([&] { receiver->onTriggerStay(other); });
+            run.log().guarded([&] { receiver->onTriggerStay(other); });
             break;
         case ContactEvent::Exit:
-            run.guarded([&] { trigger ? receiver->onTriggerExit(other) : receiver->onCollisionExit(other); });
+            run.log().guarded([&] { trigger ? receiver->onTriggerExit(other) : receiver->onCollisionExit(other); });
             break;
         }
     }

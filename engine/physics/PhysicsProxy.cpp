@@ -1,8 +1,8 @@
 #include "engine/physics/PhysicsProxy.h"
 
 #include "engine/physics/BulletConvert.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
 
 void PoseChain::take(const SceneObject& o) {
     count_ = 0;
@@ -52,7 +52,7 @@ void Proxy::build(int index, btDiscreteDynamicsWorld& world, btCollisionWorld& v
         trigger = collider->isTrigger;
         std::string problem = shapeProblem(shape);
         if (!problem.empty()) {
-            Run::current().logError(collider->typeName() + " on " + collider->gameObject().path() + ": " + problem);
+            Run::current().log().error(collider->typeName() + " on " + collider->gameObject().path() + ": " + problem);
             return;
         }
         bulletShape = makeBulletShape(shape);

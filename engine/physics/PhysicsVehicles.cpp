@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "engine/physics/BulletConvert.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
 #include "platform/vehicle/CarController.h"
 
 namespace {
@@ -168,7 +168,7 @@ void PhysicsVehicles::beforeStep(float dt) {
         if (!chassis.body) {
             drop(rig);
             if (!rig.reported)
-                Run::current().logError("CarController on " + car.gameObject().path() +
+                Run::current().log().error("CarController on " + car.gameObject().path() +
                                         ": the car needs a dynamic Rigidbody with a solid collider on its object; it stands still until then");
             rig.reported = true;
             continue;

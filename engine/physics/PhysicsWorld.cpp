@@ -10,8 +10,9 @@
 #include "engine/physics/PhysicsProxy.h"
 #include "engine/physics/PhysicsVehicles.h"
 #include "engine/physics/VolumeGrid.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
+#include "platform/run/SlotTable.h"
 #include "platform/vehicle/CarController.h"
 
 namespace {
@@ -101,8 +102,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback, PoseWatcher {
     std::vector<int> nearVolumes;
     std::vector<int> staleBounds;  // slots moved since the broadphase last heard
 
-    std::vector<std::unique_ptr<Proxy>> slots;
-    std::vector<int> freeSlots;
+    SlotTable<std::unique_ptr<Proxy>> slots;  // a slot's number is its Bullet object's user index
     std::unordered_map<const Collider*, int> colliderSlots;
     std::vector<BodyEntry> bodies;               // joined, in the order they joined
     std::vector<const SceneObject*> dirtyRoots;  // placements below these are looked at again
@@ -154,16 +154,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback, PoseWatcher {
 
     // ---- slots ----------------------------------------------------------------------------------
     int allocate() {
-        int i;
-        if (!freeSlots.empty()) {
-            i = freeSlots.back();
-            freeSlots.pop_back();
-        } else {
-            i = static_cast<int>(slots.size());
-            slots.emplace_back();
-        }
-        slots[static_cast<size_t>(i)] = std::make_unique<Proxy>();
-        return i;
+        const uint32_t i = slots.acquire().index;
+        slots[i] = std::make_unique<Proxy>();
+        return static_cast<int>(i);
     }
     Proxy& slot(int i) { return *slots[static_cast<size_t>(i)]; }
     void build(int i) {
@@ -192,8 +185,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback, PoseWatcher {
         Proxy& p = slot(i);
         std::erase(held[numberOf(p.sceneObject())], i);
         p.detach();
-        slots[static_cast<size_t>(i)].reset();
-        freeSlots.push_back(i);
+        slots.release(static_cast<uint32_t>(i));
     }
 
     // A collider's pose follows its object's and every parent's: the world hears when any of
@@ -209,14 +201,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback, PoseWatcher {
 
     void clear() {
         vehicles.clear();  // before the bodies they ride
-        for (auto& p : slots)
+        for (auto& p : slots.all())
             if (p) p->detach();
         volumes.clear();
         movers.clear();
         moversStale = true;
         staleBounds.clear();
         slots.clear();
-        freeSlots.clear();
         colliderSlots.clear();
         bodies.clear();
         dirtyRoots.clear();
@@ -239,7 +230,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback, PoseWatcher {
     }
     static void reportMass(const BodyEntry& e) {
         if (e.type == BodyType::Dynamic && !e.massOk)
-            Run::current().logError("Rigidbody on " + e.body->gameObject().path() +
+            Run::current().log().error("Rigidbody on " + e.body->gameObject().path() +
                                     ": mass must be above 0 for a dynamic body; it moves as kinematic until then");
     }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 #include "platform/view/ParticleEffect.h"
 
 namespace {
@@ -57,5 +57,5 @@ void visit(const SceneObject& o, Vec3 parentPos, Quat parentRot, DrawList& out, 
 void collectDrawList(const Run& run, DrawList& out, const PoseHook& pose) {
     out.items.clear();
     out.objectsVisited = 0;
-    for (auto& root : run.roots()) visit(*root, {}, {}, out, pose);
+    for (auto& root : run.scene().all()) visit(*root, {}, {}, out, pose);
 }

@@ -1,7 +1,7 @@
 #include "engine/render/WindowView.h"
 
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
 #include "platform/view/Camera.h"
 
 namespace {
@@ -150,7 +150,7 @@ void WindowView::drawMinimaps() {
 void WindowView::draw() {
     window_.setPortrait(device_.orientation() == ScreenOrientation::Portrait);
 
-    poser_.beginFrame(run_.time, run_.frame);
+    poser_.beginFrame(run_.clock().time(), run_.clock().frame());
     collectDrawList(run_, drawList_, [this](const SceneObject& o, PoseOffset& off) { return poser_.pose(o, off); });
     renderer_.render(drawList_, activeCamera(), window_.width(), window_.height());
     collectUi(run_, ui_);
@@ -162,7 +162,7 @@ void WindowView::draw() {
     UiLook look;
     look.hovered = input_.pointer().hovered(ui_);
     look.pressed = input_.pointer().pressedLook(ui_);
-    look.time = run_.unscaledTime;
+    look.time = run_.clock().unscaledTime();
     painter_.paint(dl, imgui_.font(), ui_, LayoutFit::of(display.x, display.y), look);
     ad_.paint(dl, imgui_.font(), display);
     OverlayFacts facts = DebugOverlay::factsOf(run_);

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/core/Data.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 namespace {
 std::string flag(bool b) { return b ? "true" : "false"; }
@@ -58,11 +58,11 @@ void LocalAdService::uiEvents() {
             // A copy: the callback may subscribe again and grow the list.
             std::function<void()> callback = subscribers_[i];
             try {
-                run.guarded(callback);
+                run.log().guarded(callback);
             } catch (const DataError& e) {
-                run.logError("rewarded-video callback: " + e.message);
+                run.log().error("rewarded-video callback: " + e.message);
             } catch (...) {
-                run.logError("rewarded-video callback failed");
+                run.log().error("rewarded-video callback failed");
             }
         }
     }

@@ -3,16 +3,16 @@
 #include <imgui.h>
 
 #include "platform/core/Reflect.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
 
 OverlayFacts DebugOverlay::factsOf(const Run& run) {
     OverlayFacts f;
-    f.scene = run.sceneName;
-    f.objects = run.objectCount();
-    f.timeScale = run.timeScale;
-    if (SceneObject* cp = run.findWithTag("CP")) f.checkpoint = cp->path();
-    if (SceneObject* lm = run.findWithTag("LevelManager"))
+    f.scene = run.scene().name();
+    f.objects = run.lifecycle().objectCount();
+    f.timeScale = run.clock().timeScale();
+    if (SceneObject* cp = run.scene().findWithTag("CP")) f.checkpoint = cp->path();
+    if (SceneObject* lm = run.scene().findWithTag("LevelManager"))
         for (auto& c : lm->components()) {
             if (c->typeName() != "LevelManager") continue;
             if (const FieldInfo* field = c->typeInfo().field("ObjectiveName")) {

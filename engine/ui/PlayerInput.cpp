@@ -1,6 +1,6 @@
 #include "engine/ui/PlayerInput.h"
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 bool PlayerInput::changes(const InputEvent& e) const {
     switch (e.kind) {
@@ -31,7 +31,7 @@ void PlayerInput::apply(const InputEvent& e) {
             const bool down = e.kind == InputEvent::Kind::KeyDown;
             if (down) held_.insert(e.key);
             else held_.erase(e.key);
-            run_.queueKey(e.key, down);
+            run_.input().queueKey(e.key, down);
             break;
         }
         case InputEvent::Kind::PointerDown:
@@ -46,7 +46,7 @@ void PlayerInput::apply(const InputEvent& e) {
         case InputEvent::Kind::FocusLost:
             // Nothing stays held down while the window cannot hear it go up.
             pointer_.cancel();
-            for (Key k : held_) run_.queueKey(k, false);
+            for (Key k : held_) run_.input().queueKey(k, false);
             held_.clear();
             break;
         case InputEvent::Kind::AdClosed: ads_.finishShowing(); break;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/Run.h"
 #include "platform/kits/MovementStick.h"
 #include "platform/kits/TouchJoystick.h"
+#include "platform/run/Run.h"
 #include "platform/ui/UILayer.h"
 
 namespace {
@@ -80,7 +80,7 @@ void collectUi(const Run& run, UiFrame& out) {
     w.ordered.swap(out.widgets);
     w.ordered.clear();
     const LayoutRect whole{{0, 0}, UIRect::kReferenceSize};
-    for (auto& root : run.roots()) visit(*root, whole, 0, nullptr, nullptr, w);
+    for (auto& root : run.scene().all()) visit(*root, whole, 0, nullptr, nullptr, w);
     std::stable_sort(w.ordered.begin(), w.ordered.end(),
                      [](const UiWidget& a, const UiWidget& b) { return a.layerOrder < b.layerOrder; });
     out.widgets = std::move(w.ordered);

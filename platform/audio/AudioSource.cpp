@@ -1,8 +1,8 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
 
 void AudioSource::describe(Describe<AudioSource>& d) {
     d.field("clip", &AudioSource::clip, "the source's own clip, for Play")
@@ -19,8 +19,8 @@ AudioBackend* AudioSource::backend(const SoundClip& c) {
         return nullptr;
     }
     Run& run = Run::current();
-    auto* b = run.service<AudioBackend>();
-    if (!b) run.logError("no audio in this run");
+    auto* b = run.services().get<AudioBackend>();
+    if (!b) run.log().error("no audio in this run");
     return b;
 }
 
@@ -34,7 +34,7 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     if (!voice_) return;
-    if (auto* b = Run::current().service<AudioBackend>()) b->stopVoice(voice_);
+    if (auto* b = Run::current().services().get<AudioBackend>()) b->stopVoice(voice_);
     voice_ = 0;
 }
 

@@ -1,18 +1,18 @@
 #include "platform/core/Binding.h"
 
-#include "platform/core/Run.h"
 #include "platform/core/SceneResolver.h"
+#include "platform/run/Run.h"
 
 void OperationBinding::invoke() const {
     Component* c = target.get();
     if (!c || !op) return;
     Run& run = Run::current();
     SceneResolver resolver(run);
-    run.guarded([&] {
+    run.log().guarded([&] {
         try {
             op->invoke(*c, hasArgument ? &argument : nullptr, &resolver);
         } catch (const DataError& e) {
-            run.logError(describe() + ": " + e.message);
+            run.log().error(describe() + ": " + e.message);
         }
     });
 }

@@ -59,7 +59,8 @@ public:
     uint64_t orderKey() const { return order_; }
 
 private:
-    friend class Run;
+    friend class Lifecycle;
+    friend class Scheduler;
     friend class SceneObject;
     SceneObject* object_ = nullptr;
     uint64_t order_ = 0;
@@ -67,6 +68,6 @@ private:
     bool created_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not
     bool started_ = false;
-    std::vector<uint32_t> sequenceSlots_;  // the run's slots of the live sequences it owns
+    std::vector<uint32_t> sequenceSlots_;  // the scheduler's slots of the live sequences it owns
     LifeOwner life_;
 };

@@ -1,39 +1,31 @@
-// The small facades game code calls: log, time, keyboard, scenes, random, class-wide slots.
-#include <algorithm>
-#include <atomic>
-#include <random>
-
+// The small facades game code calls: log, time, keyboard, scenes and random numbers.
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Run.h"
-#include "platform/core/RunStatic.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Time.h"
+#include "platform/run/Run.h"
 
-void Log(const std::string& line) { Run::current().log(line); }
-void LogWarning(const std::string& line) { Run::current().log("warning: " + line); }
-void LogError(const std::string& line) { Run::current().logError(line); }
+void Log(const std::string& line) { Run::current().log().write(line); }
+void LogWarning(const std::string& line) { Run::current().log().write("warning: " + line); }
+void LogError(const std::string& line) { Run::current().log().error(line); }
 
 namespace Time {
-float deltaTime() {
-    Run& r = Run::current();
-    return r.inPhysicsStep ? kFixedDeltaTime : r.deltaTime;
-}
-float unscaledDeltaTime() { return Run::current().unscaledDeltaTime; }
-double time() { return Run::current().time; }
-double unscaledTime() { return Run::current().unscaledTime; }
-float timeScale() { return Run::current().timeScale; }
-void setTimeScale(float s) { Run::current().timeScale = std::max(s, kFrozenTimeScale); }
+float deltaTime() { return Run::current().clock().deltaTime(); }
+float unscaledDeltaTime() { return Run::current().clock().unscaledDeltaTime(); }
+double time() { return Run::current().clock().time(); }
+double unscaledTime() { return Run::current().clock().unscaledTime(); }
+float timeScale() { return Run::current().clock().timeScale(); }
+void setTimeScale(float s) { Run::current().clock().setTimeScale(s); }
 float fixedDeltaTime() { return kFixedDeltaTime; }
-long long frameCount() { return Run::current().frame; }
+long long frameCount() { return Run::current().clock().frame(); }
 }  // namespace Time
 
 namespace Input {
-bool GetKey(Key k) { return Run::current().keyHeld(k); }
-bool GetKeyDown(Key k) { return Run::current().keyDown(k); }
-bool GetKeyUp(Key k) { return Run::current().keyUp(k); }
-bool TakeKeyDown(Key k) { return Run::current().takeKeyDown(k); }
+bool GetKey(Key k) { return Run::current().input().held(k); }
+bool GetKeyDown(Key k) { return Run::current().input().down(k); }
+bool GetKeyUp(Key k) { return Run::current().input().up(k); }
+bool TakeKeyDown(Key k) { return Run::current().input().takeDown(k); }
 }  // namespace Input
 
 namespace {
@@ -60,31 +52,21 @@ std::string keyName(Key k) {
 }
 
 namespace Scenes {
-void Load(const std::string& name) { Run::current().requestScene(name); }
+void Load(const std::string& name) { Run::current().requests().request(name); }
 SceneLoadHandle LoadInBackground(const std::string& name) {
     Run& r = Run::current();
-    if (!r.factory()) {
-        r.logError("background load of " + name + ": no scene factory in this run");
+    SceneFactory* factory = r.requests().factory();
+    if (!factory) {
+        r.log().error("background load of " + name + ": no scene factory in this run");
         return {};
     }
-    return SceneLoadHandle(r.factory()->loadInBackground(name));
+    return SceneLoadHandle(factory->loadInBackground(name));
 }
-const std::string& activeName() { return Run::current().sceneName; }
+const std::string& activeName() { return Run::current().scene().name(); }
 }  // namespace Scenes
 
 namespace Random {
-int Range(int lo, int hi) {
-    if (hi <= lo) return lo;
-    return std::uniform_int_distribution<int>(lo, hi - 1)(Run::current().rng());
-}
-float Range(float lo, float hi) {
-    if (hi <= lo) return lo;
-    return std::uniform_real_distribution<float>(lo, hi)(Run::current().rng());
-}
+int Range(int lo, int hi) { return Run::current().random().range(lo, hi); }
+float Range(float lo, float hi) { return Run::current().random().range(lo, hi); }
 float value() { return Range(0.0f, 1.0f); }
 }  // namespace Random
-
-size_t allocateRunStaticSlot() {
-    static std::atomic<size_t> next{0};
-    return next++;
-}

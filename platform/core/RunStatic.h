@@ -4,18 +4,22 @@
 //   static inline RunStatic<Ref<LevelManager>> instanceLM;
 //   instanceLM.get() = this;
 #include <cstddef>
+#include <memory>
 
-#include "platform/core/Run.h"
-
-size_t allocateRunStaticSlot();
+namespace runstatic {
+size_t allocateSlot();
+// The current run's value in `slot`, made by `make` on first use.
+void* valueInCurrentRun(size_t slot, std::shared_ptr<void> (*make)());
+}  // namespace runstatic
 
 template <class T>
 class RunStatic {
 public:
-    T& get() const { return Run::current().staticSlot<T>(slot_); }
+    T& get() const { return *static_cast<T*>(runstatic::valueInCurrentRun(slot_, &make)); }
     T* operator->() const { return &get(); }
     T& operator*() const { return get(); }
 
 private:
-    size_t slot_ = allocateRunStaticSlot();
+    static std::shared_ptr<void> make() { return std::make_shared<T>(); }
+    size_t slot_ = runstatic::allocateSlot();
 };

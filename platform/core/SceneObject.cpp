@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Reflect.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneResolver.h"
+#include "platform/run/Run.h"
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 SceneObject::~SceneObject() = default;
@@ -16,9 +16,9 @@ void SceneObject::SetActive(bool on) {
     bool parentActive = !parent_ || parent_->activeInHierarchy_;
     if (!parentActive) return;
     if (on)
-        Run::current().activate(*this);
+        Run::current().lifecycle().activate(*this);
     else
-        Run::current().deactivate(*this);
+        Run::current().lifecycle().deactivate(*this);
 }
 
 SceneObject* SceneObject::findChild(const std::string& n) const {
@@ -59,14 +59,14 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     for (auto& f : ref.typeInfo().fields)
         if (f.bind) f.bind(ref);
-    if (inScene_) Run::current().componentAttached(ref);
+    if (inScene_) Run::current().lifecycle().componentAttached(ref);
 }
 
 void SceneObject::addChild(std::unique_ptr<SceneObject> child) {
     SceneObject& ch = *child;
     ch.parent_ = this;
     children_.push_back(std::move(child));
-    if (inScene_) Run::current().enterScene(ch);
+    if (inScene_) Run::current().lifecycle().enterScene(ch);
 }
 
 bool SceneObject::setParent(SceneObject* parent) {
@@ -74,24 +74,24 @@ bool SceneObject::setParent(SceneObject* parent) {
     Run& run = Run::current();
     for (const SceneObject* at = parent; at; at = at->parent_)
         if (at == this) {
-            run.logError("cannot move " + path() + " under " + parent->path() + ": that is the object itself or one of its children");
+            run.log().error("cannot move " + path() + " under " + parent->path() + ": that is the object itself or one of its children");
             return false;
         }
     if (!inScene_ || (parent && !parent->inScene_)) {
-        run.logError("cannot move " + path() + ": only objects of the running scene move between parents");
+        run.log().error("cannot move " + path() + ": only objects of the running scene move between parents");
         return false;
     }
     const Vec3 at = position();
     const Quat turn = rotation();
     const bool wasShown = activeInHierarchy_;
-    run.reparent(*this, parent);
+    run.lifecycle().reparent(*this, parent);
     setPosition(at);
     setRotation(turn);
     const bool shows = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (wasShown && !shows)
-        run.deactivate(*this);
+        run.lifecycle().deactivate(*this);
     else if (!wasShown && shows)
-        run.activate(*this);
+        run.lifecycle().activate(*this);
     return true;
 }
 
@@ -101,32 +101,33 @@ void SceneObject::SendMessage(const std::string& operation, const Data* argument
         Component& c = *components_[i];
         const OpInfo* op = c.typeInfo().op(operation);
         if (!op) continue;
-        run.guarded([&] {
+        run.log().guarded([&] {
             SceneResolver resolver(run);
             try {
                 op->invoke(c, argument, &resolver);
             } catch (const DataError& e) {
-                run.logError(c.typeName() + "." + operation + ": " + e.message);
+                run.log().error(c.typeName() + "." + operation + ": " + e.message);
             }
         });
     }
 }
 
-SceneObject* FindWithTag(const std::string& tag) { return Run::current().findWithTag(tag); }
+SceneObject* FindWithTag(const std::string& tag) { return Run::current().scene().findWithTag(tag); }
 
 void Remove(SceneObject* object) {
-    if (object) Run::current().requestRemoval(*object);
+    if (object) Run::current().lifecycle().requestRemoval(*object);
 }
 
 SceneObject* Instantiate(const Template& t, Vec3 position, Quat rotation, SceneObject* parent) {
     Run& run = Run::current();
     if (!t) {
-        run.logError("instantiate: the template is empty");
+        run.log().error("instantiate: the template is empty");
         return nullptr;
     }
-    if (!run.factory()) {
-        run.logError("instantiate: no scene factory in this run");
+    SceneFactory* factory = run.requests().factory();
+    if (!factory) {
+        run.log().error("instantiate: no scene factory in this run");
         return nullptr;
     }
-    return run.factory()->instantiate(t, parent, position, rotation);
+    return factory->instantiate(t, parent, position, rotation);
 }

@@ -12,7 +12,6 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
-class Run;
 class SceneObject;
 
 // Hears when an object's local pose is set: the physics back end watches the objects its
@@ -136,7 +135,7 @@ public:
     uint64_t orderKey() const { return order_; }
 
 private:
-    friend class Run;
+    friend class Lifecycle;
     void propagateActive(bool parentActive);
     void notePose() {
         if (poseWatcher_ && !poseNoted_) {

@@ -1,5 +1,8 @@
 #include "platform/core/SceneResolver.h"
 
+#include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
+
 SceneObject* SceneResolver::object(const std::string& path) {
     SceneObject* o = nullptr;
     if (self && (path == "." || path.rfind("./", 0) == 0)) {
@@ -15,7 +18,7 @@ SceneObject* SceneResolver::object(const std::string& path) {
             }
         }
     } else {
-        o = run_.findPath(path);
+        o = run_.scene().findPath(path);
     }
     if (!o) throw DataError{"no object at " + path};
     return o;

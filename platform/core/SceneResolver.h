@@ -1,7 +1,8 @@
 #pragma once
 // Resolves paths against the running scene, for bindings, messages and playtests.
 #include "platform/core/Reflect.h"
-#include "platform/core/Run.h"
+
+class Run;
 
 class SceneResolver : public Resolver {
 public:

@@ -1,9 +1,9 @@
 #include "platform/kits/SquaredFader.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/run/Run.h"
 
 namespace {
 constexpr double kTimeSlack = 1e-6;  // frame times add up in floats
@@ -49,7 +49,7 @@ void SquaredFader::advance() {
 }
 
 SquaredFader* SquaredFader::find() {
-    for (auto& root : Run::current().roots())
+    for (auto& root : Run::current().scene().all())
         if (auto* f = root->GetComponentInChildren<SquaredFader>()) return f;
     return nullptr;
 }

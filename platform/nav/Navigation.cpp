@@ -1,11 +1,11 @@
 #include "platform/nav/Navigation.h"
 
-#include "platform/core/Run.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/run/Run.h"
 
 NavigationScene* NavigationScene::current() {
     Run* r = Run::currentOrNull();
-    return r ? r->service<NavigationScene>() : nullptr;
+    return r ? r->services().get<NavigationScene>() : nullptr;
 }
 
 NavigationScene::AgentState NavigationScene::stateOf(const NavMeshAgent& a) {

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/run/Run.h"
 
 namespace {
 constexpr float kSkin = 0.01f;  // kept between the character and what stops it
@@ -37,7 +37,7 @@ void CharacterMover::describe(Describe<CharacterMover>& d) {
 
 void CharacterMover::start() {
     if (stick) return;
-    for (auto& root : Run::current().roots())
+    for (auto& root : Run::current().scene().all())
         if (MovementStick* s = firstStick(*root)) {
             stick = s;
             return;

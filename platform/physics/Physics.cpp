@@ -1,10 +1,10 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 PhysicsScene* PhysicsScene::current() {
     Run* r = Run::currentOrNull();
-    return r ? r->service<PhysicsScene>() : nullptr;
+    return r ? r->services().get<PhysicsScene>() : nullptr;
 }
 
 namespace Physics {

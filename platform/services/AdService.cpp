@@ -1,12 +1,12 @@
 #include "platform/services/AdService.h"
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 namespace {
 AdBackend* ads() {
     Run& run = Run::current();
-    auto* a = run.service<AdBackend>();
-    if (!a) run.logError("no ad service in this run");
+    auto* a = run.services().get<AdBackend>();
+    if (!a) run.log().error("no ad service in this run");
     return a;
 }
 }  // namespace

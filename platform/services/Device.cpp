@@ -1,6 +1,6 @@
 #include "platform/services/Device.h"
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 const char* orientationName(ScreenOrientation o) {
     return o == ScreenOrientation::Portrait ? "portrait" : "landscape-left";
@@ -9,8 +9,8 @@ const char* orientationName(ScreenOrientation o) {
 namespace {
 DeviceBackend* device() {
     Run& run = Run::current();
-    auto* d = run.service<DeviceBackend>();
-    if (!d) run.logError("no device in this run");
+    auto* d = run.services().get<DeviceBackend>();
+    if (!d) run.log().error("no device in this run");
     return d;
 }
 }  // namespace

@@ -1,12 +1,12 @@
 #include "platform/services/ProgressStore.h"
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 namespace {
 ProgressStoreBackend* store() {
     Run& run = Run::current();
-    auto* s = run.service<ProgressStoreBackend>();
-    if (!s) run.logError("no progress store in this run");
+    auto* s = run.services().get<ProgressStoreBackend>();
+    if (!s) run.log().error("no progress store in this run");
     return s;
 }
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/ui/Button.h"
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 #include "platform/ui/UIEvents.h"
 #include "platform/ui/UILayer.h"
 
@@ -31,7 +31,7 @@ void Button::click() {
     Run& run = Run::current();
     for (size_t i = 0; i < listeners && i < listeners_.size(); ++i) {
         Listener l = listeners_[i];  // a copy: a listener may add listeners while it runs
-        if (l.owner.alive()) run.guarded(l.action);
+        if (l.owner.alive()) run.log().guarded(l.action);
     }
 }
 

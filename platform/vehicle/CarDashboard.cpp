@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
+#include "platform/run/Run.h"
 
 void CarDashboard::describe(Describe<CarDashboard>& d) {
     d.field("speedText", &CarDashboard::speedText, "the label of the speed in km/h")
@@ -27,7 +27,7 @@ void CarDashboard::update() {
 }
 
 CarDashboard* CarDashboard::find() {
-    for (auto& r : Run::current().roots())
+    for (auto& r : Run::current().scene().all())
         if (auto* d = r->GetComponentInChildren<CarDashboard>(true)) return d;
     return nullptr;
 }

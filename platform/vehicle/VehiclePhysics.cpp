@@ -1,8 +1,8 @@
 #include "platform/vehicle/VehiclePhysics.h"
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 VehiclePhysics* VehiclePhysics::current() {
     Run* r = Run::currentOrNull();
-    return r ? r->service<VehiclePhysics>() : nullptr;
+    return r ? r->services().get<VehiclePhysics>() : nullptr;
 }

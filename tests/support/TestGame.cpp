@@ -60,7 +60,7 @@ void TestGame::call(const std::string& path, const std::string& op) {
 }
 
 std::vector<std::string> TestGame::takeLog() {
-    auto& all = run().logLines();
+    auto& all = run().log().lines();
     std::vector<std::string> out(all.begin() + static_cast<long>(logAt_), all.end());
     logAt_ = all.size();
     return out;

@@ -20,7 +20,7 @@ public:
     void frames(int n, float dt = 1.0f / 60.0f);
     Run& run() { return game().run(); }
     Game& game();
-    SceneObject* find(const std::string& path) { return run().findPath(path); }
+    SceneObject* find(const std::string& path) { return run().scene().findPath(path); }
     template <class T>
     T* component(const std::string& path) {
         SceneObject* o = find(path);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/AdScreen.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 namespace {
 struct AdFixture : ::testing::Test {

@@ -77,7 +77,7 @@ TEST(LevelProgress, UnlockSelectAndRead) {
         EXPECT_EQ(stored(g, "key"), c.key);
         // A loading screen that starts loads the play scene; two frames show the request alone.
         g.frames(2);
-        EXPECT_EQ(g.run().sceneName, c.scene);
+        EXPECT_EQ(g.run().scene().name(), c.scene);
         auto log = g.takeLog();
         if (c.op == Case::Update) {
             EXPECT_EQ(log, c.log);
@@ -119,7 +119,7 @@ TEST(LevelSwitch, ActivatesTheSelectedRootAsThePlaySceneIsCreated) {
         EXPECT_EQ(g.find("Second")->activeSelf(), c.second);
         EXPECT_EQ(stored(g, "key"), c.keyAfter);
         g.frames(2);
-        EXPECT_EQ(g.run().sceneName, c.sceneAfter);
+        EXPECT_EQ(g.run().scene().name(), c.sceneAfter);
     }
 }
 
@@ -158,13 +158,13 @@ TEST(ShippedScenes, LevelSelectMatchesThePlayScenesLevels) {
     store(g, {1, 1});
     ASSERT_TRUE(g.tryLoad("1", nullptr));
     lvl* levels = nullptr;
-    for (auto& root : g.run().roots())
+    for (auto& root : g.run().scene().all())
         if (auto* l = root->GetComponentInChildren<lvl>(true)) levels = l;
     ASSERT_NE(levels, nullptr);
     const size_t count = levels->lvls.size();
     ASSERT_TRUE(g.tryLoad("levelselecion", nullptr));
     levelmanager* select = nullptr;
-    for (auto& root : g.run().roots())
+    for (auto& root : g.run().scene().all())
         if (auto* l = root->GetComponentInChildren<levelmanager>(true)) select = l;
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->container->childCount(), count);

@@ -5,14 +5,14 @@
 #include <optional>
 
 #include "platform/core/Input.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 TEST(Keys, ATakenPressIsHiddenFromOthersUntilItsKeyIsUp) {
     ::Run run;
     ::Run::Scope scope(run);
     auto frame = [&](std::optional<bool> down) {
-        if (down) run.queueKey(Key::Digit1, *down);
-        run.readInput();
+        if (down) run.input().queueKey(Key::Digit1, *down);
+        run.input().read();
     };
     frame(true);
     EXPECT_TRUE(Input::GetKeyDown(Key::Digit1)) << "before the take, the press is anyone's";

@@ -147,7 +147,7 @@ TEST(Lifecycle, AnObjectMovesToAnotherParentWhereItStandsAndShowsWithIt) {
     // Under an inactive parent: the same place in the world, hidden with it, the last child.
     EXPECT_TRUE(box->setParent(shelf));
     EXPECT_EQ(g.find("Shelf/Box"), box);
-    EXPECT_EQ(g.run().roots().size(), 1u);
+    EXPECT_EQ(g.run().scene().all().size(), 1u);
     EXPECT_NEAR(distance(box->position(), {1, 2, 3}), 0, 1e-5);
     EXPECT_FALSE(box->activeInHierarchy());
     EXPECT_EQ(g.takeLog(), (Lines{"lid disabled"}));

@@ -95,7 +95,7 @@ TEST(PhysicsQuery, TheMoverWalksFromTheStickAndSlidesAlongWhatStopsIt) {
         {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]},
         {"type": "CharacterMover", "speed": 5, "relativeTo": "Camera"}]}]})");
     physicsSteps(g, 2);
-    g.run().queueKey(Key::W, true);
+    g.run().input().queueKey(Key::W, true);
     physicsSteps(g, 10);  // 10 steps of 0.1
     SceneObject* walker = g.find("Walker");
     EXPECT_NEAR(distance(walker->position(), {1, 0, 0}), 0, 1e-3);
@@ -105,7 +105,7 @@ TEST(PhysicsQuery, TheMoverWalksFromTheStickAndSlidesAlongWhatStopsIt) {
     EXPECT_NEAR(walker->position().x, 2.9f - 0.4f - 0.01f, 0.01f);
     EXPECT_NEAR(walker->position().y, 0, 1e-4);
     // Forward and left against the wall: it slides along it to the left (+z) at the side speed.
-    g.run().queueKey(Key::A, true);
+    g.run().input().queueKey(Key::A, true);
     physicsSteps(g, 10);
     EXPECT_NEAR(walker->position().x, 2.9f - 0.4f - 0.01f, 0.01f);
     EXPECT_NEAR(walker->position().z, 10 * 0.1f * std::sqrt(0.5f), 0.01f);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/PlayerInput.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 namespace {
 InputEvent event(InputEvent::Kind kind, Key key = Key::Escape) {
@@ -29,15 +29,15 @@ TEST(PlayerInput, OnlyInputsThatChangeSomethingAreWatchedAndLosingFocusLetsKeysG
     input.apply(event(InputEvent::Kind::PointerCancel));
     input.apply(event(InputEvent::Kind::AdClosed));
     EXPECT_EQ(seen, std::vector<InputEvent>{event(InputEvent::Kind::KeyDown, Key::W)});
-    run.readInput();
-    EXPECT_TRUE(run.keyDown(Key::W));
+    run.input().read();
+    EXPECT_TRUE(run.input().down(Key::W));
 
     input.apply(event(InputEvent::Kind::FocusLost));
     input.apply(event(InputEvent::Kind::FocusLost));
     EXPECT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen.back(), event(InputEvent::Kind::FocusLost));
-    run.readInput();
-    EXPECT_TRUE(run.keyUp(Key::W));
+    run.input().read();
+    EXPECT_TRUE(run.input().up(Key::W));
 
     ads.showInterstitial(1);
     input.apply(event(InputEvent::Kind::AdClosed));

@@ -103,7 +103,7 @@ TEST(ProgressStore, GameKeepsItInTheDataFolderItCreates) {
     Game again(o);
     Run::Scope scope(again.run());
     EXPECT_EQ(ProgressStore::GetInt("openlevel"), 3);
-    EXPECT_TRUE(again.run().logLines().empty());
+    EXPECT_TRUE(again.run().log().lines().empty());
 }
 
 // A child writes as fast as it can and reports each write that returned; the parent kills it

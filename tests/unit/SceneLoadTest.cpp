@@ -104,7 +104,7 @@ TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
         EXPECT_NE(err.find("Bad.json"), std::string::npos) << err;
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         // The scene it was in keeps running; nothing of the bad one is left.
-        EXPECT_EQ(g.run().sceneName, "Test");
+        EXPECT_EQ(g.run().scene().name(), "Test");
         EXPECT_NE(g.find("Keep"), nullptr);
         EXPECT_EQ(g.find("A"), nullptr);
         auto log = g.takeLog();
@@ -131,5 +131,5 @@ TEST(SceneLoad, BackgroundLoadReportsProgressThenActivates) {
     }
     EXPECT_TRUE(h.isDone());
     EXPECT_FLOAT_EQ(h.progress(), 1.0f);
-    EXPECT_EQ(g.run().sceneName, "Next");
+    EXPECT_EQ(g.run().scene().name(), "Next");
 }

@@ -16,7 +16,7 @@ struct FaderFixture : ::testing::Test {
     }
     // Frames of 1/60 s up to `seconds` after the fixture's first frame (a tick past, for float sums).
     void runTo(double seconds) {
-        while (g.run().time < 1.0 / 60 + seconds - 1e-4) g.frames(1);
+        while (g.run().clock().time() < 1.0 / 60 + seconds - 1e-4) g.frames(1);
     }
     void request(bool cover, float seconds) {
         Run::Scope s(g.run());

@@ -24,7 +24,7 @@ struct StickFixture : ::testing::Test {
         joy = g.component<TouchJoystick>("Controls/Joy");
     }
     void hold(Key k) {
-        g.run().queueKey(k, true);
+        g.run().input().queueKey(k, true);
         g.frames(1);
     }
 };
@@ -83,7 +83,7 @@ TEST_F(StickFixture, KeysFeedTheMovementAxes) {
     for (auto& c : cases) {
         TestGame fresh;
         fresh.load(kScene);
-        for (Key k : c.keys) fresh.run().queueKey(k, true);
+        for (Key k : c.keys) fresh.run().input().queueKey(k, true);
         fresh.frames(1);
         Run::Scope s(fresh.run());
         expectAxes(fresh.component<MovementStick>("Controls/Move")->axes(), c.axes, "keys");

@@ -74,7 +74,7 @@ TEST(Sequences, StopByHandleByDeactivationAndByRemoval) {
         g.takeLog();
         g.frames(120);
         for (auto& line : g.takeLog()) EXPECT_EQ(line.find("step"), std::string::npos) << line;
-        EXPECT_EQ(g.run().liveSequences(), 0u);
+        EXPECT_EQ(g.run().scheduler().liveSequences(), 0u);
     }
 }
 
@@ -133,10 +133,10 @@ TEST(Scenes, TheLastRequestOfAFrameWins) {
         g.component<Probe>("Q")->RequestScene("Third");
     }
     g.frames(1);  // the requests are recorded at this frame's end
-    EXPECT_EQ(g.run().sceneName, "Test");
+    EXPECT_EQ(g.run().scene().name(), "Test");
     g.takeLog();
     g.frames(1);
-    EXPECT_EQ(g.run().sceneName, "Third");
+    EXPECT_EQ(g.run().scene().name(), "Third");
     EXPECT_EQ(g.takeLog(), (Lines{"p disabled", "q disabled", "p removed", "q removed", "third created",
                                   "third enabled", "third start"}));
 }

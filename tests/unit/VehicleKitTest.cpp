@@ -8,8 +8,8 @@
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiScene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/UILayer.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UILayer.h"
 #include "platform/vehicle/CarCamera.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/CarDashboard.h"
@@ -49,7 +49,7 @@ struct Yard {
         settle();
     }
     void settle() { physicsSteps(g, 50); }
-    void key(Key k, bool down) { g.run().queueKey(k, down); }
+    void key(Key k, bool down) { g.run().input().queueKey(k, down); }
     void seconds(double s) { physicsSteps(g, static_cast<int>(s / kPhysicsStep + 0.5)); }
     float uprightness() const { return dot(car->rotation() * Vec3::up(), Vec3::up()); }
 };

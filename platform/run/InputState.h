@@ -1,0 +1,25 @@
+#pragma once
+// The keyboard as one frame sees it: key changes queued between frames are read in the frame's
+// input step; down and up hold for that frame only. A press taken by one reader is gone for
+// every other until its key goes up.
+#include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Input.h"
+
+class InputState {
+public:
+    void queueKey(Key k, bool down);  // seen from the next frame's input step
+    void read();
+    bool held(Key k) const { return held_[index(k)] && !taken_[index(k)]; }
+    bool down(Key k) const { return down_[index(k)] && !taken_[index(k)]; }
+    bool up(Key k) const { return up_[index(k)] && !taken_[index(k)]; }
+    bool takeDown(Key k);  // down this frame and not yet taken: now taken
+
+private:
+    static size_t index(Key k) { return static_cast<size_t>(k); }
+    std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{}, taken_{};
+    std::vector<std::pair<Key, bool>> queue_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The run's log: the game's plain lines and the engine's errors, kept in order; a run can
+// echo each line as it is written (to stderr, for playtests with --log).
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+class RunLog {
+public:
+    void write(std::string line);
+    void error(const std::string& what) { write("error: " + what); }
+    const std::vector<std::string>& lines() const { return lines_; }
+    void setEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
+
+    // Runs one engine-to-game call: a dead reference (MissingReference) or another fault stops
+    // only this call, with one error line.
+    template <class F>
+    void guarded(F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            error(e.what());
+        }
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::function<void(const std::string&)> echo_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The roots of the running scene, in the order the scene lists them (objects made later go
+// after), its name, and lookups by tag and by path. Objects come and go through Lifecycle.
+#include <memory>
+#include <string>
+#include <vector>
+
+class SceneObject;
+
+class SceneRoots {
+public:
+    SceneRoots();
+    ~SceneRoots();
+    SceneRoots(const SceneRoots&) = delete;
+    SceneRoots& operator=(const SceneRoots&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::vector<std::unique_ptr<SceneObject>>& all() const { return roots_; }
+
+    // The first active object with this tag, depth-first in scene order, or null.
+    SceneObject* findWithTag(const std::string& tag) const;
+    // "A/B/C" from a root by names, or null.
+    SceneObject* findPath(const std::string& path) const;
+
+private:
+    friend class Lifecycle;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::string name_;
+};

@@ -5,9 +5,8 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
-#include <random>
-
 #include "engine/physics/BulletConvert.h"
+#include "platform/run/RandomSource.h"
 
 namespace {
 // GJK alone: the distance of the shapes with their margins, negative when they overlap.
@@ -19,14 +18,17 @@ float gjkGap(const btConvexShape& a, const btTransform& ta, const btConvexShape&
 }
 
 // Turned any way, or (`upright`) about the vertical alone, as characters and most volumes are.
-btTransform randomPose(std::mt19937& rng, bool upright) {
-    std::uniform_real_distribution<float> at(-1.5f, 1.5f), turn(-3.1416f, 3.1416f);
-    btQuaternion q;
+btTransform randomPose(RandomSource& rng, bool upright) {
+    // One draw a statement: the order in which arguments are worked out is the compiler's.
+    float turn[3] = {0, 0, 0}, at[3];
     if (upright)
-        q.setEulerZYX(0, turn(rng), 0);
+        turn[1] = rng.range(-3.1416f, 3.1416f);
     else
-        q.setEulerZYX(turn(rng), turn(rng), turn(rng));
-    return btTransform(q, btVector3(at(rng), at(rng), at(rng)));
+        for (float& t : turn) t = rng.range(-3.1416f, 3.1416f);
+    for (float& a : at) a = rng.range(-1.5f, 1.5f);
+    btQuaternion q;
+    q.setEulerZYX(turn[0], turn[1], turn[2]);
+    return btTransform(q, btVector3(at[0], at[1], at[2]));
 }
 }  // namespace
 
@@ -37,7 +39,8 @@ TEST(PhysicsOverlap, QuickAnswersAgreeWithGjkForEveryPairOfShapes) {
         {ColliderShape::Kind::Capsule, {}, 0.3f, 1.8f},
         {ColliderShape::Kind::Capsule, {}, 0.5f, 0.6f},  // shorter than wide: a sphere
     };
-    std::mt19937 rng(7);
+    RandomSource rng;
+    rng.seed(7);
     int overlapping = 0, apart = 0;
     for (const auto& sa : shapes)
         for (const auto& sb : shapes) {

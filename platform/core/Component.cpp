@@ -40,7 +40,7 @@ namespace refdetail {
 void throwMissing(const Component* owner, const char* field) {
     if (!owner) throw MissingReference("a reference refers to nothing");
     throw MissingReference(owner->typeName() + "." + (field ? field : "?") + " on " +
-                           (&owner->gameObject() ? owner->gameObject().path() : std::string("?")) +
+                           (owner->object_ ? owner->object_->path() : std::string("?")) +
                            " refers to nothing");
 }
 }  // namespace refdetail

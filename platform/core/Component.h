@@ -62,6 +62,7 @@ private:
     friend class Lifecycle;
     friend class Scheduler;
     friend class SceneObject;
+    friend void refdetail::throwMissing(const Component* owner, const char* field);
     SceneObject* object_ = nullptr;
     uint64_t order_ = 0;
     bool enabled_ = true;

@@ -3,6 +3,7 @@
 // given its order first comes first, so a run replays in the same order.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 template <class Payload>
@@ -12,13 +13,14 @@ public:
         double due;
         uint64_t order;
         Payload payload;
+        bool operator>(const Entry& o) const { return due != o.due ? due > o.due : order > o.order; }
     };
 
     void push(double due, const Payload& p) { restore({due, takeOrder(), p}); }
     // An entry taken out earlier goes back with its own order.
     void restore(const Entry& e) {
-        heap_.push_back(e);
-        std::push_heap(heap_.begin(), heap_.end(), later);
+        heap_.emplace_back(e);
+        std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
     }
     // Orders are shared with entries that wait outside the heap (in lists of their own).
     uint64_t takeOrder() { return order_++; }
@@ -26,7 +28,7 @@ public:
 
     bool dueBy(double limit) const { return !heap_.empty() && heap_.front().due <= limit; }
     Entry pop() {
-        std::pop_heap(heap_.begin(), heap_.end(), later);
+        std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
         Entry e = heap_.back();
         heap_.pop_back();
         return e;
@@ -35,7 +37,6 @@ public:
     size_t size() const { return heap_.size(); }
 
 private:
-    static bool later(const Entry& a, const Entry& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
     std::vector<Entry> heap_;
     uint64_t order_ = 0;
 };

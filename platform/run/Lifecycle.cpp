@@ -144,7 +144,8 @@ void Lifecycle::componentEnabledChanged(Component& c) {
 template <class F>
 void Lifecycle::walk(HookList& list, F&& call) {
     list.walk([&](Component& c) {
-        if (c.started_ && c.enabled_ && c.object_->activeInHierarchy_) log_.guarded([&] { call(c); });
+        if (c.started_ && c.enabled_ && c.object_->activeInHierarchy_)
+            guardedCall([&] { call(c); }, [this]() -> RunLog& { return log_; });
     });
 }
 

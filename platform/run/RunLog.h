@@ -6,6 +6,18 @@
 #include <string>
 #include <vector>
 
+// Runs one engine-to-game call: a dead reference (MissingReference) or another fault stops
+// only this call, with one error line in the log that `logOf()` gives. The log is looked up
+// only after a fault, so a loop of such calls keeps nothing more live across each call.
+template <class F, class LogOf>
+void guardedCall(F&& f, LogOf&& logOf) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        logOf().error(e.what());
+    }
+}
+
 class RunLog {
 public:
     void write(std::string line);
@@ -13,15 +25,9 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     void setEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
 
-    // Runs one engine-to-game call: a dead reference (MissingReference) or another fault stops
-    // only this call, with one error line.
     template <class F>
     void guarded(F&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            error(e.what());
-        }
+        guardedCall(f, [this]() -> RunLog& { return *this; });
     }
 
 private:

@@ -75,34 +75,28 @@ void Scheduler::stopSequencesOf(Component& c) {
     for (const SequenceHandle& h : handles) stopSequence(h);
 }
 
-Scheduler::Sequence* Scheduler::running(TimedSequence::Handle h) {
+inline std::optional<Scheduler::SequenceId> Scheduler::beginWait(TimedSequence::Handle h, Sequence::State wait) {
     const uint32_t slot = h.promise().slot;
-    if (!sequences_.inUse(slot) || sequences_[slot].state != Sequence::State::Running) return nullptr;
-    return &sequences_[slot];
+    if (!sequences_.inUse(slot)) return std::nullopt;
+    Sequence& s = sequences_[slot];
+    if (s.state != Sequence::State::Running) return std::nullopt;  // stopped during its step
+    s.state = wait;
+    return sequences_.idOf(slot);
 }
 
 void Scheduler::suspendTimed(TimedSequence::Handle h, double seconds) {
-    Sequence* s = running(h);
-    if (!s) return;
-    s->state = Sequence::State::Timed;
-    const uint32_t slot = h.promise().slot;
-    timed_.push(clock_.time() + std::max(0.0, seconds), {clock_.frame() + 1, {slot, sequences_.generation(slot)}});
+    if (auto id = beginWait(h, Sequence::State::Timed))
+        timed_.push(clock_.time() + std::max(0.0, seconds), {clock_.frame() + 1, *id});
 }
 
 void Scheduler::suspendNextFrame(TimedSequence::Handle h) {
-    Sequence* s = running(h);
-    if (!s) return;
-    s->state = Sequence::State::NextFrame;
-    const uint32_t slot = h.promise().slot;
-    nextFrame_.push_back({0, timed_.takeOrder(), {clock_.frame() + 1, {slot, sequences_.generation(slot)}}});
+    if (auto id = beginWait(h, Sequence::State::NextFrame))
+        nextFrame_.push_back({0, timed_.takeOrder(), {clock_.frame() + 1, *id}});
 }
 
 void Scheduler::suspendEndOfFrame(TimedSequence::Handle h) {
-    Sequence* s = running(h);
-    if (!s) return;
-    s->state = Sequence::State::EndOfFrame;
-    const uint32_t slot = h.promise().slot;
-    endOfFrame_.push_back({0, timed_.takeOrder(), {clock_.frame(), {slot, sequences_.generation(slot)}}});
+    if (auto id = beginWait(h, Sequence::State::EndOfFrame))
+        endOfFrame_.push_back({0, timed_.takeOrder(), {clock_.frame(), *id}});
 }
 
 void Scheduler::resumeList(const std::vector<WakeEntry>& due) {
@@ -168,24 +162,26 @@ void Scheduler::runDueCalls() {
     deferredCalls_.clear();
     while (callsDue_.dueBy(limit)) {
         const auto key = callsDue_.pop();
-        const uint32_t slot = key.payload;
-        if (!calls_[slot].life.alive()) {
-            calls_.release(slot);
-            continue;
-        }
-        if (key.order >= before) {
+        if (key.order >= before && calls_[key.payload].life.alive())
             deferredCalls_.push_back(key);
-            continue;
-        }
-        Component* target = calls_[slot].target;
-        const OpInfo* op = calls_[slot].op;
-        log_.guarded([&] { op->invoke(*target, nullptr, nullptr); });
-        // Looked up again: the call may have requested others and grown the table.
-        const Call& after = calls_[slot];
-        if (after.repeating && after.life.alive())
-            callsDue_.push(key.due + after.period, slot);
         else
-            calls_.release(slot);
+            runCall(key);
     }
     for (const auto& key : deferredCalls_) callsDue_.restore(key);
+}
+
+void Scheduler::runCall(const DueHeap<uint32_t>::Entry& key) {
+    const uint32_t slot = key.payload;
+    if (calls_[slot].life.alive()) {
+        Component* target = calls_[slot].target;
+        const OpInfo* op = calls_[slot].op;
+        guardedCall([&] { op->invoke(*target, nullptr, nullptr); }, [this]() -> RunLog& { return log_; });
+        // Looked up again: the call may have requested others and grown the table.
+        const Call& after = calls_[slot];
+        if (after.repeating && after.life.alive()) {
+            callsDue_.push(key.due + after.period, slot);
+            return;
+        }
+    }
+    calls_.release(slot);  // done, or its component is gone
 }

@@ -4,6 +4,7 @@
 // heap; of things due together, the one that began waiting first goes first.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,10 @@ private:
         Component* owner = nullptr;
         State state = State::Free;
     };
+    using SequenceId = SlotTable<Sequence>::Id;
     struct Wake {
         long long notBeforeFrame;
-        SlotTable<Sequence>::Id id;
+        SequenceId id;
     };
     using WakeEntry = DueHeap<Wake>::Entry;
     struct Call {
@@ -57,10 +59,12 @@ private:
         bool repeating = false;
     };
 
-    Sequence* running(TimedSequence::Handle h);  // its slot, while its step runs
+    // A sequence whose step is running starts to wait: its id, or none when it was stopped.
+    std::optional<SequenceId> beginWait(TimedSequence::Handle h, Sequence::State wait);
     void resume(uint32_t slot);
     void freeSequence(uint32_t slot);
     void resumeList(const std::vector<WakeEntry>& due);
+    void runCall(const DueHeap<uint32_t>::Entry& key);  // runs it, or lets it go when its component is gone
 
     const Clock& clock_;
     RunLog& log_;

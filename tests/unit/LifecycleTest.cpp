@@ -1,10 +1,26 @@
 // Creation, enabling, first runs and removal, in the order the frame loop promises.
 #include <gtest/gtest.h>
 
-#include "platform/core/SceneObject.h"
+#include <utility>
+
+#include "platform/Platform.h"
 #include "tests/support/TestGame.h"
 
 using Lines = std::vector<std::string>;
+
+namespace {
+// Logs its per-frame calls; the first one adds one of its kind to each of `targets`.
+class Grower : public Component {
+    BUSY_COMPONENT(Grower)
+public:
+    std::vector<SceneObject*> targets;
+    void update() override {
+        Log(gameObject().name() + " update");
+        for (SceneObject* t : std::exchange(targets, {})) t->AddComponent<Grower>();
+    }
+};
+void Grower::describe(Describe<Grower>&) {}
+}  // namespace
 
 TEST(Lifecycle, CreationWaitsForFirstActivationAndRunsInsideTheActivatingCall) {
     TestGame g;
@@ -59,6 +75,22 @@ TEST(Lifecycle, PerFrameAndLateCallsFollowSceneOrder) {
     g.takeLog();
     g.frames(1);
     EXPECT_EQ(g.takeLog(), (Lines{"a update", "b update", "a late", "b late"}));
+}
+
+TEST(Lifecycle, ComponentsAddedDuringTheUpdateWalkJoinItNextFrameInSceneOrder) {
+    TestGame g;
+    g.load(R"({"objects": [{"name": "Early"}, {"name": "Mid"}, {"name": "Late"}, {"name": "End"}]})");
+    {
+        Run::Scope s(g.run());
+        g.find("Mid")->AddComponent<Grower>()->targets = {g.find("Early"), g.find("Late")};
+        g.find("End")->AddComponent<Grower>();
+    }
+    g.takeLog();
+    g.frames(1);
+    // The list grows before and after the place of the walk, which goes on undisturbed.
+    EXPECT_EQ(g.takeLog(), (Lines{"Mid update", "End update"}));
+    g.frames(1);
+    EXPECT_EQ(g.takeLog(), (Lines{"Early update", "Mid update", "Late update", "End update"}));
 }
 
 TEST(Lifecycle, RemovalWaitsForTheEndOfTheFrameAndKeepsTheChildIndex) {

@@ -303,23 +303,7 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
                 rel.self = self;
                 return rel.object(path);
             }
-            size_t start = 0;
-            SceneObject* at = nullptr;
-            while (true) {
-                size_t slash = path.find('/', start);
-                std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-                SceneObject* next = nullptr;
-                if (!at) {
-                    for (auto& r : roots)
-                        if (r->name() == part) { next = r.get(); break; }
-                } else {
-                    next = at->findChild(part);
-                }
-                if (!next) break;
-                at = next;
-                if (slash == std::string::npos) return at;
-                start = slash + 1;
-            }
+            if (SceneObject* o = SceneRoots::findPathIn(roots, path)) return o;
             if (alsoInRun)
                 if (SceneObject* o = run.scene().findPath(path)) return o;
             throw DataError{"no object at " + path};

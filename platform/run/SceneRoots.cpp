@@ -18,7 +18,7 @@ SceneObject* SceneRoots::findWithTag(const std::string& tag) const {
     return nullptr;
 }
 
-SceneObject* SceneRoots::findPath(const std::string& path) const {
+SceneObject* SceneRoots::findPathIn(const std::vector<std::unique_ptr<SceneObject>>& roots, const std::string& path) {
     size_t start = 0;
     SceneObject* at = nullptr;
     while (start <= path.size()) {
@@ -26,7 +26,7 @@ SceneObject* SceneRoots::findPath(const std::string& path) const {
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         SceneObject* next = nullptr;
         if (!at) {
-            for (auto& r : roots_)
+            for (auto& r : roots)
                 if (r->name() == part) { next = r.get(); break; }
         } else {
             next = at->findChild(part);

@@ -21,7 +21,9 @@ public:
     // The first active object with this tag, depth-first in scene order, or null.
     SceneObject* findWithTag(const std::string& tag) const;
     // "A/B/C" from a root by names, or null.
-    SceneObject* findPath(const std::string& path) const;
+    SceneObject* findPath(const std::string& path) const { return findPathIn(roots_, path); }
+    // The same among other roots (a scene being built).
+    static SceneObject* findPathIn(const std::vector<std::unique_ptr<SceneObject>>& roots, const std::string& path);
 
 private:
     friend class Lifecycle;

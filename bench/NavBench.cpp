@@ -2,7 +2,6 @@
 // (200 m x 200 m, 500 buildings), and one frame of 100 agents walking that town. Each figure is
 // printed beside its goal at the end of the run.
 #include <memory>
-#include <random>
 #include <stdexcept>
 
 #include "app/Game.h"
@@ -12,6 +11,7 @@
 #include "engine/nav/NavWorld.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/run/RandomSource.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60;
@@ -24,7 +24,7 @@ struct Town {
     Engine engine{types, {}};
     std::shared_ptr<NavWorld> nav = std::make_shared<NavWorld>();
     std::vector<NavMeshAgent*> walkers;
-    std::mt19937 rng{7};
+    RandomSource rng{7};
 
     explicit Town(int walkerCount) {
         engine.addStage(nav.get());
@@ -35,10 +35,9 @@ struct Town {
         ground->setLocalPosition({kColumns * kLotX / 2, 0, kRows * kLotZ / 2});
         ground->visual() = {Visual::Shape::Plane, {kColumns * kLotX, 0, kRows * kLotZ}, {}};
         run.lifecycle().addRoot(std::move(ground));
-        std::uniform_real_distribution<float> wide(4, 6), deep(5, 8), tall(3, 12);
         for (int i = 0; i < kColumns * kRows; ++i) {
             auto b = std::make_unique<SceneObject>("Building" + std::to_string(i));
-            const Vec3 size{wide(rng), tall(rng), deep(rng)};
+            const Vec3 size{rng.range(4.0f, 6.0f), rng.range(3.0f, 12.0f), rng.range(5.0f, 8.0f)};
             b->setLocalPosition({(static_cast<float>(i % kColumns) + 0.5f) * kLotX, size.y / 2,
                                  (static_cast<float>(i / kColumns) + 0.5f) * kLotZ});
             b->visual() = {Visual::Shape::Box, size, {}};
@@ -57,8 +56,8 @@ struct Town {
     }
 
     Vec3 corner() {
-        return {static_cast<float>(std::uniform_int_distribution<int>(0, kColumns)(rng)) * kLotX, 0,
-                static_cast<float>(std::uniform_int_distribution<int>(0, kRows)(rng)) * kLotZ};
+        const int column = rng.range(0, kColumns + 1), row = rng.range(0, kRows + 1);
+        return {static_cast<float>(column) * kLotX, 0, static_cast<float>(row) * kLotZ};
     }
     // A walker that has arrived sets off for another corner, as a game's characters would.
     void walk() {

@@ -9,6 +9,8 @@ class RandomSource {
 public:
     static constexpr uint32_t kDefaultSeed = 12345;
 
+    RandomSource() = default;
+    explicit RandomSource(uint32_t s) : engine_(s) {}
     void seed(uint32_t s) { engine_.seed(s); }
     uint32_t next() { return static_cast<uint32_t>(engine_()); }
     // lo…hi-1 without modulo bias; lo when hi <= lo.

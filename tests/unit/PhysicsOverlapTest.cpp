@@ -39,8 +39,7 @@ TEST(PhysicsOverlap, QuickAnswersAgreeWithGjkForEveryPairOfShapes) {
         {ColliderShape::Kind::Capsule, {}, 0.3f, 1.8f},
         {ColliderShape::Kind::Capsule, {}, 0.5f, 0.6f},  // shorter than wide: a sphere
     };
-    RandomSource rng;
-    rng.seed(7);
+    RandomSource rng{7};
     int overlapping = 0, apart = 0;
     for (const auto& sa : shapes)
         for (const auto& sb : shapes) {

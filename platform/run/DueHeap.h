@@ -2,6 +2,7 @@
 // Entries by due time, the earliest first; of entries due at the same time, the one that was
 // given its order first comes first, so a run replays in the same order.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -13,7 +14,12 @@ public:
         double due;
         uint64_t order;
         Payload payload;
-        bool operator>(const Entry& o) const { return due != o.due ? due > o.due : order > o.order; }
+        // Due times are never negative: as such doubles their bits order as the times do, and
+        // integers compare faster.
+        bool operator>(const Entry& o) const {
+            const auto a = std::bit_cast<uint64_t>(due), b = std::bit_cast<uint64_t>(o.due);
+            return a != b ? a > b : order > o.order;
+        }
     };
 
     void push(double due, const Payload& p) { restore({due, takeOrder(), p}); }

@@ -68,10 +68,15 @@ bool Scheduler::sequenceRunning(const SequenceHandle& handle) const {
 
 void Scheduler::stopSequencesOf(Component& c) {
     // Handles taken first: stopping frees slots, and a coroutine's locals may stop (or start)
-    // others as they go.
+    // others as they go. One sequence, the usual case, needs no list of them.
+    auto handleOf = [this](uint32_t slot) { return SequenceHandle(slot, sequences_.generation(slot)); };
+    if (c.sequenceSlots_.size() == 1) {
+        stopSequence(handleOf(c.sequenceSlots_.front()));
+        return;
+    }
     std::vector<SequenceHandle> handles;
     handles.reserve(c.sequenceSlots_.size());
-    for (uint32_t slot : c.sequenceSlots_) handles.emplace_back(slot, sequences_.generation(slot));
+    for (uint32_t slot : c.sequenceSlots_) handles.push_back(handleOf(slot));
     for (const SequenceHandle& h : handles) stopSequence(h);
 }
 

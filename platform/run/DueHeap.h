@@ -1,6 +1,7 @@
 #pragma once
-// Entries by due time, the earliest first; of entries due at the same time, the one that was
-// given its order first comes first, so a run replays in the same order.
+// Entries by due time (a clock's time, never negative), the earliest first; of entries due at
+// the same time, the one that was given its order first comes first, so a run replays in the
+// same order.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -14,8 +15,7 @@ public:
         double due;
         uint64_t order;
         Payload payload;
-        // Due times are never negative: as such doubles their bits order as the times do, and
-        // integers compare faster.
+        // Doubles that are not negative order as their bits do, and integers compare faster.
         bool operator>(const Entry& o) const {
             const auto a = std::bit_cast<uint64_t>(due), b = std::bit_cast<uint64_t>(o.due);
             return a != b ? a > b : order > o.order;

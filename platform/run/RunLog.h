@@ -25,6 +25,7 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     void setEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
 
+    // An engine-to-game call guarded as above, its faults written here.
     template <class F>
     void guarded(F&& f) {
         guardedCall(f, [this]() -> RunLog& { return *this; });

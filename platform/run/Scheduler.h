@@ -1,7 +1,7 @@
 #pragma once
-// Timed sequences and delayed calls of one run. Each kind waits in a slot table (a handle or
-// a pending call names its slot and generation) and, when it waits for a time, in a due-time
-// heap; of things due together, the one that began waiting first goes first.
+// Timed sequences and delayed calls of one run. Each kind waits in a slot table (a sequence's
+// handle names its slot and generation) and, when it waits for a time, in a due-time heap; of
+// things due together, the one that began waiting first goes first.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -170,5 +170,5 @@ T* Component::GetComponent() const {
 
 // The one active object with this tag (the first in scene order), or null.
 SceneObject* FindWithTag(const std::string& tag);
-// Removes the object with its children at the end of the frame; its sequences stop now.
+// Removes the object with its children at the end of the frame; its sequences run until then.
 void Remove(SceneObject* object);

@@ -185,9 +185,9 @@ void Lifecycle::requestRemoval(SceneObject& o) {
     while (!stack.empty()) {
         SceneObject* x = stack.back();
         stack.pop_back();
+        // Sequences run on until the removal takes effect at the end of the frame, so a step
+        // due in this frame still runs; they stop when the object goes.
         x->removalPending_ = true;
-        for (auto& c : x->components_)
-            if (!c->sequenceSlots_.empty()) scheduler_.stopSequencesOf(*c);
         for (auto& ch : x->children_) stack.push_back(ch.get());
     }
     if (o.inScene_) removals_.emplace_back(LifeHandle(o.lifeToken()), &o);

@@ -41,7 +41,7 @@ public:
     void runLateUpdates();
 
     // ---- removal --------------------------------------------------------------------------
-    void requestRemoval(SceneObject& o);  // sequences stop now, the object goes at the frame's end
+    void requestRemoval(SceneObject& o);  // the object and its sequences go at the frame's end
     void processRemovals();
 
 private:

@@ -78,6 +78,29 @@ TEST(Sequences, StopByHandleByDeactivationAndByRemoval) {
     }
 }
 
+// A removal takes effect at the end of the frame: a step due in the frame of the request still
+// runs in that frame's sequence step, and the sequence stops with the removal.
+TEST(Sequences, AStepDueInTheFrameOfARemovalRequestStillRuns) {
+    TestGame g;
+    g.load(R"({"objects": [
+      {"name": "P", "components": [{"type": "Probe", "label": "p", "wait": 0.5}]},
+      {"name": "Q", "components": [{"type": "Probe", "label": "q", "wait": 0.5, "other": "P"}]}]})");
+    g.frames(1);
+    g.call("P", "StartSteps");
+    {
+        Run::Scope s(g.run());
+        g.component<Probe>("Q")->InvokeLater("RemoveOther");  // due with P's second step
+    }
+    g.takeLog();
+    g.frames(29);
+    EXPECT_TRUE(g.takeLog().empty());
+    g.frames(1);
+    EXPECT_EQ(g.takeLog(), (Lines{"p step 2", "p disabled", "p removed"}));
+    g.frames(5);
+    EXPECT_TRUE(g.takeLog().empty());
+    EXPECT_EQ(g.run().scheduler().liveSequences(), 0u);
+}
+
 TEST(DelayedCalls, RunAfterScaledDelayRepeatAndSurviveDeactivation) {
     TestGame g;
     g.load(kPWithSwitch);

@@ -1,9 +1,14 @@
 #include "engine/services/SqliteProgressStore.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -12,10 +17,12 @@ namespace {
 constexpr int kApplicationId = 0x42555359;
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 2000;
+// How long a run waits at start-up for another run that is making or switching the store.
+constexpr auto kOpenWait = std::chrono::seconds(10);
 
 // Values stay 32-bit integers whatever writes the file.
 const char* const kTable =
-    "CREATE TABLE progress("
+    "CREATE TABLE IF NOT EXISTS progress("
     " key TEXT PRIMARY KEY NOT NULL,"
     " value INTEGER NOT NULL CHECK (typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647)"
     ") WITHOUT ROWID;";
@@ -37,9 +44,79 @@ bool queryInt(sqlite3* db, const char* sql, long long& out, int& code) {
     return code == SQLITE_OK;
 }
 
-bool isNotAStore(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+int primary(int code) { return code & 0xff; }
+bool isNotAStore(int code) { return primary(code) == SQLITE_NOTADB || primary(code) == SQLITE_CORRUPT; }
+bool isBusy(int code) { return primary(code) == SQLITE_BUSY || primary(code) == SQLITE_LOCKED; }
+
+std::string hexId(long long id) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08llx", id);
+    return text;
+}
+
+// Less than a few pages free where the store lives.
+bool noRoomIn(const std::string& folder) {
+    struct statvfs fsInfo{};
+    return ::statvfs(folder.c_str(), &fsInfo) == 0 && fsInfo.f_bavail * fsInfo.f_frsize < 64 * 1024;
+}
+
+// Whether this process may write in the folder and, where it exists, the file.
+bool writable(const fs::path& folder, const fs::path& file) {
+    if (::access(folder.c_str(), W_OK) != 0) return false;
+    std::error_code ec;
+    return !fs::exists(file, ec) || ::access(file.c_str(), W_OK) == 0;
+}
+
+// A file name as an SQLite URI, with the characters a URI gives meaning to escaped.
+std::string fileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?" + query;
+}
+
+// The rows of a store this run cannot write. SQLite cannot make the WAL index beside it then;
+// a store that was closed cleanly has no log left to replay and reads as a fixed file.
+bool readSavedRows(const std::string& file, std::vector<std::pair<std::string, int>>& rows, std::string& why) {
+    std::error_code ec;
+    const auto logBytes = fs::file_size(file + "-wal", ec);
+    const bool hasLog = !ec && logBytes > 0;
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        if (hasLog && std::string(query) == "immutable=1") break;
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(fileUri(file, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        long long appId = 0, version = 0;
+        int code = SQLITE_OK;
+        sqlite3_stmt* st = nullptr;
+        bool ok = db && queryInt(db, "PRAGMA application_id", appId, code) && queryInt(db, "PRAGMA user_version", version, code);
+        if (ok && (appId != kApplicationId || version != kSchemaVersion)) {
+            sqlite3_close(db);
+            why = "not a store of this game";
+            return false;
+        }
+        ok = ok && sqlite3_prepare_v2(db, "SELECT key, value FROM progress", -1, &st, nullptr) == SQLITE_OK;
+        rows.clear();
+        int rc = SQLITE_ROW;
+        while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            // Keys may hold any bytes, a nul among them; the empty key has no bytes at all.
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, 0));
+            rows.emplace_back(bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(st, 0))) : std::string(),
+                              sqlite3_column_int(st, 1));
+        }
+        ok = ok && rc == SQLITE_DONE;
+        why = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        if (ok) return true;
+    }
+    return false;
 }
 
 // Keeps a bad file (and the journal files that belong to it) under a free name beside it.
@@ -68,10 +145,19 @@ bool moveAside(const fs::path& file, fs::path& kept, std::string& why) {
     }
     return true;
 }
+
+// A store this run was making when it failed holds nothing of the player's: it goes whole, so
+// that no journal or index of it is left behind.
+void removeNewStore(const fs::path& file) {
+    std::error_code ec;
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) fs::remove(file.string() + side, ec);
+}
 }  // namespace
 
 SqliteProgressStore::SqliteProgressStore(std::string folder, ErrorSink onError)
     : onError_(std::move(onError)), folder_(std::move(folder)) {}
+
+SqliteProgressStore::~SqliteProgressStore() { close(); }
 
 bool SqliteProgressStore::ready() {
     if (!opened_) {
@@ -101,10 +187,16 @@ void SqliteProgressStore::openFolder() {
         return;
     }
     const fs::path file = fs::path(folder) / kFileName;
+    if (!writable(folder, file)) {
+        openReadOnly(file.string());
+        return;
+    }
+    const bool isNew = !fs::exists(file, ec);
     std::string why;
-    Opened result = open(file.string(), why);
+    Opened result = openWaiting(file.string(), why);
     if (result == Opened::Ok) return;
-    if (result == Opened::Unusable) {
+    if (result != Opened::NotAStore) {
+        if (isNew && result != Opened::Busy) removeNewStore(file);
         onError_("progress store " + file.string() + " cannot be opened (" + why + "); progress is kept for this run only");
         openInMemory();
         return;
@@ -118,7 +210,7 @@ void SqliteProgressStore::openFolder() {
         return;
     }
     std::string freshWhy;
-    if (open(file.string(), freshWhy) != Opened::Ok) {
+    if (openWaiting(file.string(), freshWhy) != Opened::Ok) {
         onError_("progress store " + file.string() + " is not a valid store (" + why + "); kept it as " + kept.string() +
                  ", but a fresh store cannot be made (" + freshWhy + "); progress is kept for this run only");
         openInMemory();
@@ -128,7 +220,18 @@ void SqliteProgressStore::openFolder() {
              " and started a fresh one");
 }
 
-SqliteProgressStore::~SqliteProgressStore() { close(); }
+void SqliteProgressStore::openReadOnly(const std::string& file) {
+    std::vector<std::pair<std::string, int>> rows;
+    std::string why;
+    std::error_code ec;
+    if (!fs::exists(file, ec))
+        onError_("progress store: the folder " + folder_ + " cannot be written; progress is kept for this run only");
+    else if (readSavedRows(file, rows, why))
+        onError_("progress store " + file + " cannot be written: the saved progress is shown, but progress made in this run is not saved");
+    else
+        onError_("progress store " + file + " cannot be written or read (" + why + "); progress is kept for this run only");
+    openInMemory(rows);
+}
 
 void SqliteProgressStore::close() {
     for (sqlite3_stmt** st : {&get_, &set_, &clear_}) {
@@ -140,73 +243,95 @@ void SqliteProgressStore::close() {
     path_.clear();
 }
 
-std::string SqliteProgressStore::sqliteError() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
+std::string SqliteProgressStore::sqliteError() const {
+    if (!db_) return "no database";
+    const int code = sqlite3_extended_errcode(db_);
+    const char* words = nullptr;
+    // SQLite keeps no reliable errno for a failed write: a full disk shows as SQLITE_FULL, as
+    // an index that cannot grow, or as no room left in the folder.
+    if (primary(code) == SQLITE_FULL || code == SQLITE_IOERR_SHMSIZE || (primary(code) == SQLITE_IOERR && noRoomIn(folder_)))
+        words = "the disk is full";
+    else if (primary(code) == SQLITE_IOERR)
+        words = "the disk could not be written";
+    else if (primary(code) == SQLITE_READONLY)
+        words = "the file cannot be written";
+    else if (isBusy(code))
+        words = "another run of the game is using it";
+    const std::string own = sqlite3_errmsg(db_);
+    return words ? std::string(words) + ": " + own : own;
+}
+
+SqliteProgressStore::Opened SqliteProgressStore::failure(int code, std::string reason, std::string& why) {
+    why = std::move(reason);
+    close();
+    return isBusy(code) ? Opened::Busy : isNotAStore(code) ? Opened::NotAStore : Opened::Unusable;
+}
+
+SqliteProgressStore::Opened SqliteProgressStore::openWaiting(const std::string& file, std::string& why) {
+    const auto until = std::chrono::steady_clock::now() + kOpenWait;
+    for (;;) {
+        Opened result = open(file, why);
+        if (result != Opened::Busy || std::chrono::steady_clock::now() >= until) return result;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
 
 SqliteProgressStore::Opened SqliteProgressStore::open(const std::string& file, std::string& why) {
     close();
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        why = sqliteError();
-        close();
-        return Opened::Unusable;
-    }
+    if (rc != SQLITE_OK) return failure(rc, sqliteError(), why);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    auto fail = [&](int code, std::string reason) {
-        why = std::move(reason);
-        close();
-        return isNotAStore(code) ? Opened::NotAStore : Opened::Unusable;
-    };
 
     // Reading the header and the schema tells a database from garbage bytes.
     long long objects = 0, appId = 0, version = 0;
     int code = SQLITE_OK;
-    if (!queryInt(db_, "SELECT count(*) FROM sqlite_master", objects, code)) return fail(code, sqliteError());
-    if (!queryInt(db_, "PRAGMA application_id", appId, code)) return fail(code, sqliteError());
-    if (!queryInt(db_, "PRAGMA user_version", version, code)) return fail(code, sqliteError());
-    // WAL: one fsync of the log per commit; FULL: that fsync happens before a write returns.
-    auto setJournal = [&] {
-        if (sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-        why = sqliteError();
-        close();
-        return false;
+    auto readHeader = [&] {
+        return queryInt(db_, "SELECT count(*) FROM sqlite_master", objects, code) &&
+               queryInt(db_, "PRAGMA application_id", appId, code) && queryInt(db_, "PRAGMA user_version", version, code);
     };
+    if (!readHeader()) return failure(code, sqliteError(), why);
     if (objects == 0 && appId == 0 && version == 0) {
         // A new file (or one made empty before its first commit): give it the schema.
-        if (!setJournal()) return Opened::Unusable;
-        if (!createSchema(why)) {
-            close();
-            return Opened::Unusable;
-        }
-    } else {
-        char id[16];
-        std::snprintf(id, sizeof id, "%08llx", appId);
-        if (appId != kApplicationId) return fail(SQLITE_NOTADB, std::string("a database of another program, id 0x") + id);
-        if (version != kSchemaVersion)
-            return fail(SQLITE_NOTADB, "schema version " + std::to_string(version) + ", expected " + std::to_string(kSchemaVersion));
-        sqlite3_stmt* st = nullptr;
-        code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr);
-        std::string verdict;
-        if (code == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-            verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        else
-            verdict = sqliteError();
-        sqlite3_finalize(st);
-        if (verdict != "ok") return fail(SQLITE_CORRUPT, "damaged: " + verdict);
+        if (Opened made = createSchema(why); made != Opened::Ok) return made;
+        if (!readHeader()) return failure(code, sqliteError(), why);
     }
-    if (!prepareStatements(why)) return fail(SQLITE_NOTADB, "wrong tables: " + why);
-    if (!setJournal()) return Opened::Unusable;
+    if (appId != kApplicationId) return failure(SQLITE_NOTADB, "a database of another program, id 0x" + hexId(appId), why);
+    if (version != kSchemaVersion)
+        return failure(SQLITE_NOTADB, "schema version " + std::to_string(version) + ", expected " + std::to_string(kSchemaVersion), why);
+    sqlite3_stmt* st = nullptr;
+    code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(st);
+    std::string verdict = code == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : sqliteError();
+    sqlite3_finalize(st);
+    if (isBusy(code)) return failure(code, verdict, why);
+    if (verdict != "ok") return failure(SQLITE_CORRUPT, "damaged: " + verdict, why);
+    if (!prepareStatements(why)) return failure(isBusy(sqlite3_extended_errcode(db_)) ? SQLITE_BUSY : SQLITE_NOTADB, "wrong tables: " + why, why);
+    // WAL: one fsync of the log per commit; FULL: that fsync happens before a write returns.
+    rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failure(rc, sqliteError(), why);
     path_ = file;
     return Opened::Ok;
 }
 
-bool SqliteProgressStore::createSchema(std::string& why) {
-    std::string sql = std::string("BEGIN IMMEDIATE;") + kTable + "PRAGMA application_id = " + std::to_string(kApplicationId) +
-                      ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;";
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    why = sqliteError();
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
+SqliteProgressStore::Opened SqliteProgressStore::createSchema(std::string& why) {
+    // One transaction that looks again once it holds the lock: a second run making the store
+    // at the same moment waits here, then finds the store made.
+    auto failed = [&] {
+        const int code = sqlite3_extended_errcode(db_);
+        std::string reason = sqliteError();
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return failure(code, reason, why);
+    };
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+    long long objects = 0;
+    int code = SQLITE_OK;
+    if (!queryInt(db_, "SELECT count(*) FROM sqlite_master", objects, code)) return failed();
+    const std::string sql = std::string(kTable) + "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                            ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
+    if (objects == 0 && sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+    return Opened::Ok;
 }
 
 bool SqliteProgressStore::prepareStatements(std::string& why) {
@@ -223,18 +348,50 @@ bool SqliteProgressStore::prepareStatements(std::string& why) {
     return true;
 }
 
-void SqliteProgressStore::openInMemory() {
+void SqliteProgressStore::openInMemory(const std::vector<std::pair<std::string, int>>& rows) {
     close();
     std::string why;
-    if (sqlite3_open(":memory:", &db_) == SQLITE_OK && createSchema(why) && prepareStatements(why)) return;
+    if (sqlite3_open(":memory:", &db_) == SQLITE_OK && createSchema(why) == Opened::Ok && prepareStatements(why)) {
+        for (auto& [key, value] : rows) unsaved_[key] = {value, true};
+        saveUnsaved();
+        return;
+    }
     // Out of memory: every call below reports its failure.
     close();
+}
+
+bool SqliteProgressStore::saveUnsaved() {
+    while (!unsaved_.empty()) {
+        auto& [key, u] = *unsaved_.begin();
+        sqlite3_reset(set_);
+        sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);  // the key outlives the step
+        sqlite3_bind_int(set_, 2, u.value);
+        const int rc = sqlite3_step(set_);  // autocommit: this statement is the whole transaction
+        const std::string why = rc == SQLITE_DONE ? "" : sqliteError();
+        sqlite3_reset(set_);
+        sqlite3_clear_bindings(set_);
+        if (rc != SQLITE_DONE) {
+            for (auto& [k, waiting] : unsaved_)
+                if (!std::exchange(waiting.reported, true))
+                    onError_("progress store: cannot save " + quoted(k) + " = " + std::to_string(waiting.value) + ": " + why +
+                             "; this run keeps it and saves it at the next chance");
+            return false;
+        }
+        unsaved_.erase(unsaved_.begin());
+    }
+    return true;
 }
 
 int SqliteProgressStore::lookup(const std::string& key, int& value) {
     if (!ready() || !get_) {
         onError_("progress store: cannot read " + quoted(key) + ": no store");
         return -1;
+    }
+    // What the disk refused before may fit now (the level select reads the store as it opens).
+    saveUnsaved();
+    if (auto it = unsaved_.find(key); it != unsaved_.end()) {
+        value = it->second.value;
+        return 1;
     }
     sqlite3_reset(get_);
     sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);  // the key outlives the step
@@ -267,14 +424,8 @@ bool SqliteProgressStore::setInt(const std::string& key, int value) {
         onError_("progress store: cannot save " + quoted(key) + " = " + std::to_string(value) + ": no store");
         return false;
     }
-    sqlite3_reset(set_);
-    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);  // the key outlives the step
-    sqlite3_bind_int(set_, 2, value);
-    int rc = sqlite3_step(set_);  // autocommit: this statement is the whole transaction
-    if (rc != SQLITE_DONE) onError_("progress store: cannot save " + quoted(key) + " = " + std::to_string(value) + ": " + sqliteError());
-    sqlite3_reset(set_);
-    sqlite3_clear_bindings(set_);
-    return rc == SQLITE_DONE;
+    unsaved_[key] = {value, false};
+    return saveUnsaved();
 }
 
 bool SqliteProgressStore::clear() {
@@ -282,6 +433,7 @@ bool SqliteProgressStore::clear() {
         onError_("progress store: cannot clear: no store");
         return false;
     }
+    unsaved_.clear();
     sqlite3_reset(clear_);
     int rc = sqlite3_step(clear_);
     if (rc != SQLITE_DONE) onError_("progress store: cannot clear: " + sqliteError());
@@ -296,10 +448,15 @@ std::vector<std::pair<std::string, int>> SqliteProgressStore::entries() {
         onError_("progress store: cannot list the keys: " + (db_ ? sqliteError() : std::string("no store")));
         return all;
     }
+    saveUnsaved();
+    std::map<std::string, int> byKey;
     int rc = 0;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        if (const unsigned char* key = sqlite3_column_text(st, 0)) all.emplace_back(reinterpret_cast<const char*>(key), sqlite3_column_int(st, 1));
+        if (const unsigned char* key = sqlite3_column_text(st, 0)) byKey[reinterpret_cast<const char*>(key)] = sqlite3_column_int(st, 1);
     if (rc != SQLITE_DONE) onError_("progress store: cannot list the keys: " + sqliteError());
     sqlite3_finalize(st);
+    // Writes the disk refused are this run's progress too.
+    for (auto& [key, u] : unsaved_) byKey[key] = u.value;
+    all.assign(byKey.begin(), byKey.end());
     return all;
 }

@@ -4,7 +4,12 @@
 // that returned is on disk and a crash or power cut never leaves a half-written file.
 // A file that is not a store of ours is kept beside it under a new name and a fresh store is
 // started, with one error line. Keys are always bound as parameters.
+// Two runs may open one folder at once: making the store is one transaction and a locked store
+// is waited for. A folder that cannot be written shows the saved progress and says once that
+// this run's progress is not saved. A write the disk refuses is kept and tried again at the
+// next use of the store.
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,17 +42,29 @@ public:
     const std::string& path();  // the file in use; empty when kept in memory
 
 private:
-    enum class Opened { Ok, NotAStore, Unusable };
+    enum class Opened { Ok, NotAStore, Busy, Unusable };
+    struct Unsaved {
+        int value;
+        bool reported;  // its failure has been said
+    };
     void openFolder();
     bool ready();  // opens at the first use
+    // Opens read-write, waiting while another run holds a lock.
+    Opened openWaiting(const std::string& file, std::string& why);
     Opened open(const std::string& file, std::string& why);
-    bool createSchema(std::string& why);
+    Opened createSchema(std::string& why);
     bool prepareStatements(std::string& why);
-    void openInMemory();
+    // The saved rows of a store that cannot be written, into a store in memory.
+    void openReadOnly(const std::string& file);
+    void openInMemory(const std::vector<std::pair<std::string, int>>& rows = {});
     void close();
+    // SQLite's reason in words a player understands, SQLite's own after them.
     std::string sqliteError() const;
+    Opened failure(int code, std::string reason, std::string& why);
     // Looks the key up: 1 found (value set), 0 absent, -1 error (logged).
     int lookup(const std::string& key, int& value);
+    // Commits the writes not yet on disk; false (each failure said once) when one is refused.
+    bool saveUnsaved();
 
     ErrorSink onError_;
     std::string folder_;
@@ -57,4 +74,5 @@ private:
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
+    std::map<std::string, Unsaved> unsaved_;
 };

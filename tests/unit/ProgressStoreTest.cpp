@@ -1,14 +1,19 @@
 // The progress store: values by key, persistence across runs and crashes, and bad files.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/services/SqliteProgressStore.h"
 #include "platform/services/ProgressStore.h"
@@ -217,4 +222,165 @@ TEST(ProgressStore, AnEmptyFileIsANewStoreAndAnUnusableFolderKeepsProgressInMemo
     EXPECT_NE(errors.lines[0].find("progress is kept for this run only"), std::string::npos) << errors.lines[0];
     EXPECT_TRUE(store.setInt("key", 5));
     EXPECT_EQ(store.getInt("key"), 5);
+}
+
+namespace {
+// A check run in a child process (its own file size limit, user or start time); what it
+// returns ("" when all went well) comes back through a pipe.
+class ChildCheck {
+public:
+    // With a gate (a pipe), the child starts its check when the parent closes the gate.
+    explicit ChildCheck(const std::function<std::string()>& body, const int* gate = nullptr) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            char c;
+            if (gate && (close(gate[1]) != 0 || read(gate[0], &c, 1) < 0)) _exit(2);
+            std::string r = body();
+            if (write(fds[1], r.data(), r.size()) < 0) _exit(3);
+            _exit(0);
+        }
+        close(fds[1]);
+        out_ = fds[0];
+    }
+    std::string result() {
+        if (pid_ < 0) return "no child";
+        std::string r;
+        char buf[512];
+        for (ssize_t n; (n = read(out_, buf, sizeof buf)) > 0;) r.append(buf, static_cast<size_t>(n));
+        close(out_);
+        int how = 0;
+        waitpid(pid_, &how, 0);
+        if (!WIFEXITED(how) || WEXITSTATUS(how) != 0) r += " (the child ended with status " + std::to_string(how) + ")";
+        return r;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+};
+
+std::string contains(const std::vector<std::string>& lines, const std::string& part) {
+    if (lines.size() == 1 && lines[0].find(part) != std::string::npos) return "";
+    std::string all;
+    for (auto& l : lines) all += "\n  " + l;
+    return "expected one line with \"" + part + "\", got" + (all.empty() ? " none" : all);
+}
+
+// Files cannot grow past `bytes`: writes past it fail (with EFBIG rather than a signal).
+void limitFileSize(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &r);
+}
+}  // namespace
+
+// Two runs start at the same moment on a folder with no store yet: both find or make it, and
+// neither falls back to keeping its progress for this run only.
+TEST(ProgressStore, TwoRunsOpeningANewFolderAtOnceBothSave) {
+    for (int trial = 0; trial < 20; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        TempDir dir;
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        std::vector<std::unique_ptr<ChildCheck>> runs;
+        for (int k = 0; k < 2; ++k)
+            runs.push_back(std::make_unique<ChildCheck>(
+                [&, k]() -> std::string {
+                    Errors errors;
+                    SqliteProgressStore store(dir.path.string(), errors.sink());
+                    const std::string key = "run" + std::to_string(k);
+                    if (!store.setInt(key, k + 1) || store.path().empty() || !errors.lines.empty())
+                        return contains(errors.lines, "no line at all");
+                    return "";
+                },
+                gate));
+        close(gate[0]);
+        close(gate[1]);  // both start now
+        for (auto& r : runs) EXPECT_EQ(r->result(), "");
+        Errors errors;
+        SqliteProgressStore store(dir.path.string(), errors.sink());
+        EXPECT_EQ(store.getInt("run0"), 1);
+        EXPECT_EQ(store.getInt("run1"), 2);
+        EXPECT_TRUE(errors.lines.empty());
+    }
+}
+
+TEST(ProgressStore, AFolderThatCannotBeWrittenShowsTheSavedProgressAndSaysSoOnce) {
+    TempDir dir;
+    const fs::path file = dir.path / SqliteProgressStore::kFileName;
+    {
+        SqliteProgressStore store(dir.path.string(), [](const std::string&) {});
+        store.setInt("openlevel", 4);
+        store.setInt("key", 2);
+    }
+    const std::string before = contentsOf(file);
+    fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string result = ChildCheck([&]() -> std::string {
+                             // Permissions do not hold for root: the check runs as nobody.
+                             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return "cannot become nobody";
+                             Errors errors;
+                             SqliteProgressStore store(dir.path.string(), errors.sink());
+                             if (store.getInt("openlevel") != 4 || store.getInt("key") != 2) return "the saved progress is not shown";
+                             if (!store.setInt("openlevel", 5) || store.getInt("openlevel") != 5) return "this run's progress is lost";
+                             if (!store.path().empty()) return "the store claims to be on disk";
+                             return contains(errors.lines, "cannot be written: the saved progress is shown, but progress made in this run is not saved");
+                         }).result();
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(contentsOf(file), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    fs::permissions(dir.path, fs::perms::owner_all, fs::perm_options::add);
+}
+
+// A full disk at the first open: said in plain words, and no half-made store is left behind.
+// It needs a real full disk: a tiny file system of its own, where this test may mount one.
+TEST(ProgressStore, AFullDiskAtOpenSaysSoAndLeavesNoFiles) {
+    TempDir dir;
+    std::string result = ChildCheck([&]() -> std::string {
+                             if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                                 mount("tmpfs", dir.path.c_str(), "tmpfs", 0, "size=64k") != 0)
+                                 return "skip";
+                             std::ofstream(dir.path / "filler", std::ios::binary) << std::string(1 << 20, 'x');
+                             Errors errors;
+                             SqliteProgressStore store(dir.path.string(), errors.sink());
+                             if (!store.setInt("openlevel", 2) || store.getInt("openlevel") != 2) return "the run lost its progress";
+                             if (std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()) != 1) return "files were left";
+                             return contains(errors.lines, "(the disk is full: ");
+                         }).result();
+    if (result == "skip") GTEST_SKIP() << "cannot mount a small file system here";
+    EXPECT_EQ(result, "");
+}
+
+// A write the disk refuses is kept for the run and saved at the next write, or at the next
+// read (the level select reads the store as it opens).
+TEST(ProgressStore, AWriteRefusedByAFullDiskIsSavedAtTheNextChance) {
+    for (bool byRead : {false, true}) {
+        SCOPED_TRACE(byRead ? "saved at a read" : "saved at a write");
+        TempDir dir;
+        std::string result = ChildCheck([&]() -> std::string {
+                                 Errors errors;
+                                 SqliteProgressStore store(dir.path.string(), errors.sink());
+                                 if (!store.setInt("openlevel", 2)) return "cannot save at all";
+                                 limitFileSize(0);
+                                 if (store.setInt("openlevel", 3)) return "a write past the limit went through";
+                                 if (store.getInt("openlevel") != 3) return "the run does not see its own progress";
+                                 std::string said = contains(errors.lines, "the disk could not be written");
+                                 if (!said.empty()) return said;
+                                 limitFileSize(RLIM_INFINITY);
+                                 if (byRead ? store.hasKey("key") : !store.setInt("key", 1)) return "the next use failed";
+                                 return errors.lines.size() == 1 ? "" : "the retry said more";
+                             }).result();
+        EXPECT_EQ(result, "");
+        Errors errors;
+        SqliteProgressStore store(dir.path.string(), errors.sink());
+        EXPECT_EQ(store.getInt("openlevel"), 3);
+        EXPECT_EQ(store.hasKey("key"), !byRead);
+        EXPECT_TRUE(errors.lines.empty());
+    }
 }

@@ -14,6 +14,13 @@
 #include "app/WindowRun.h"
 #include "engine/core/GamePaths.h"
 
+namespace {
+constexpr long long kMaxFrames = 2147483647;
+constexpr int kLastAdPlacement = 4;  // the game's ad placements are 0 to 4
+// The window also stays within the display; 8192 x 8192 is already 256 MB a frame buffer.
+constexpr int kMaxWindowSide = 8192;
+}  // namespace
+
 int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     // A type list with two types under one name is refused before anything starts.
     try {
@@ -35,7 +42,8 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_flag("--headless", headless, "run without a window, with a fixed frame time");
     auto* seed = cli.add_option("--seed", g.seed, "seed of the run's random generator");
     auto* sceneOption = cli.add_option("--scene", scene, "start in this scene");
-    auto* framesOption = cli.add_option("--frames", frames, "stop after this many frames (headless default: a second of the main menu)");
+    auto* framesOption = cli.add_option("--frames", frames, "stop after this many frames (headless default: a second of the main menu)")
+                             ->check(CLI::Range(0LL, kMaxFrames));
     cli.add_option("--scenes", g.sceneFolders, "scene folder searched before the game's own")->check(CLI::ExistingDirectory);
     auto* play = cli.add_option("--play", playFiles, "run playtest scripts")->check(CLI::ExistingFile);
     auto* dataDir = cli.add_option("--data-dir", g.dataDir, "folder of the saved progress");
@@ -50,12 +58,12 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_flag("--log", logToStderr, "with --play: write each run's log to stderr as it grows");
     auto* ads = cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
                     ->delimiter(',')
-                    ->check(CLI::NonNegativeNumber);
+                    ->check(CLI::Range(0, kLastAdPlacement));
     WindowOptions w;
     bool noVsync = false, mute = false;
     cli.add_flag("--fullscreen", w.fullscreen, "window: fill the screen");
-    cli.add_option("--width", w.width, "window: width in pixels")->check(CLI::Range(160, 16384));
-    cli.add_option("--height", w.height, "window: height in pixels")->check(CLI::Range(120, 16384));
+    cli.add_option("--width", w.width, "window: width in pixels")->check(CLI::Range(160, kMaxWindowSide));
+    cli.add_option("--height", w.height, "window: height in pixels")->check(CLI::Range(120, kMaxWindowSide));
     cli.add_flag("--no-vsync", noVsync, "window: draw as fast as it can");
     cli.add_flag("--mute", mute, "window: no sound");
     auto* script = cli.add_option("--script", w.script, "window: play this window script of clicks and keys")->check(CLI::ExistingFile);

@@ -118,7 +118,7 @@ Data CommandWords::value(size_t i) const {
     if (w.text == "null") return {};
     if (!w.text.empty() && (w.text[0] == '[' || w.text[0] == '{')) {
         JsonResult j = parseJson(w.text);
-        if (!j.ok) throw ScriptError{"bad value " + w.text + ": " + j.error};
+        if (!j.ok) throw ScriptError{"bad value " + (w.text.size() > 60 ? w.text.substr(0, 60) + "…" : w.text) + ": " + j.error};
         return j.data;
     }
     if (numberOf(w.text)) return Data::ofNumber(numberIn(w.text, kAnyNumber));

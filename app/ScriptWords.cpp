@@ -3,9 +3,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/InputLimits.h"
+#include "engine/core/TextFile.h"
 #include "platform/core/Data.h"
 
 namespace {
@@ -67,16 +68,13 @@ Script parseScript(const std::string& file, const std::string& text) {
 }
 
 Script readScript(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Script s;
-        s.file = file;
-        s.error = file + ": cannot read the script";
-        return s;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(file, text.str());
+    std::string text, why;
+    FileRead read = readTextFile(file, limits::kScriptFileBytes, text, why);
+    if (read == FileRead::Ok) return parseScript(file, text);
+    Script s;
+    s.file = file;
+    s.error = file + ": " + (read == FileRead::Missing ? "no such file" : why);
+    return s;
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -55,7 +57,7 @@ public:
 private:
     void saveShots();
     void pace(Clock::time_point frameStart);
-    void writeReport(long long firstMenuNs);
+    bool writeReport(long long firstMenuNs);  // false, after one line, when it cannot be written
 
     Game& game_;
     GlWindow& window_;
@@ -92,8 +94,9 @@ void Loop::saveShots() {
     shots_.clear();
 }
 
-void Loop::writeReport(long long firstMenuNs) {
-    if (options_.frameReport.empty()) return;
+bool Loop::writeReport(long long firstMenuNs) {
+    if (options_.frameReport.empty()) return true;
+    errno = 0;
     std::ofstream out(options_.frameReport);
     auto [rss, peak] = residentKb();
     out << "first_menu_frame_ns " << firstMenuNs << "\n";
@@ -101,6 +104,11 @@ void Loop::writeReport(long long firstMenuNs) {
     out << "frame_ms";
     for (float s : measured_) out << " " << s * 1000.0f;
     out << "\n";
+    out.close();
+    if (out) return true;
+    std::fprintf(stderr, "busyday: cannot write the frame report %s (%s)\n", options_.frameReport.c_str(),
+                 errno ? std::strerror(errno) : "write failed");
+    return false;
 }
 
 int Loop::run(std::optional<WindowScript>& script) {
@@ -137,8 +145,8 @@ int Loop::run(std::optional<WindowScript>& script) {
         if (measuring_) measured_.push_back(dt);
         if (game_.services().device->quitRequested()) break;
     }
-    writeReport(firstMenuNs);
-    return status ? status : shotFailed_ ? 1 : 0;
+    const bool reported = writeReport(firstMenuNs);
+    return status ? status : shotFailed_ || !reported ? 1 : 0;
 }
 
 // The recording of the run (none for a replay): a data folder that cannot take it costs the

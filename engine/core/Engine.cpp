@@ -39,6 +39,8 @@ bool Engine::loadScene(const std::string& name, std::string* error) {
 }
 
 bool Engine::activate(const ParsedScene& parsed, std::string* error) {
+    // Said once, at the first load, when the log reaches its readers.
+    for (const std::string& why : library_.takeTemplateErrors()) run_.logError("template refused: " + why);
     SceneBuild b = library_.build(parsed, run_);
     if (!b.error.empty()) {
         run_.log().error("scene not loaded: " + b.error);

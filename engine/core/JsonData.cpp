@@ -2,7 +2,39 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/InputLimits.h"
+
 namespace {
+// "line L, column C" of the byte at `position` (counted from 1).
+std::string where(const std::string& text, size_t position) {
+    size_t line = 1, col = 1;
+    for (size_t i = 0; i + 1 < position && i < text.size(); ++i) {
+        if (text[i] == '\n') { ++line; col = 1; } else { ++col; }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+// Where the text first opens one level more than the limit (counted from 1); the parser does
+// not tell where a refused value starts.
+size_t tooDeepAt(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limits::kJsonDepth) return i + 1;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return text.size();
+}
+
 class DataBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
     explicit DataBuilder(const std::string& text) : text_(text) {}
@@ -25,14 +57,9 @@ public:
     bool start_array(std::size_t) override { return open(Data::array()); }
     bool end_array() override { stack_.pop_back(); return true; }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
-        size_t line = 1, col = 1;
-        for (size_t i = 0; i + 1 < position && i < text_.size(); ++i) {
-            if (text_[i] == '\n') { ++line; col = 1; } else { ++col; }
-        }
         std::string what = ex.what();
         auto cut = what.find("syntax error");
-        error = "line " + std::to_string(line) + ", column " + std::to_string(col) + ": " +
-                (cut == std::string::npos ? what : what.substr(cut));
+        error = where(text_, position) + ": " + (cut == std::string::npos ? what : what.substr(cut));
         return false;
     }
 
@@ -48,6 +75,10 @@ private:
     }
     bool value(Data d) { *slot() = std::move(d); return true; }
     bool open(Data d) {
+        if (stack_.size() >= static_cast<size_t>(limits::kJsonDepth)) {
+            error = where(text_, tooDeepAt(text_)) + ": nested deeper than " + std::to_string(limits::kJsonDepth) + " levels";
+            return false;
+        }
         Data* s = slot();
         *s = std::move(d);
         stack_.push_back(s);

@@ -1,7 +1,8 @@
 #pragma once
 // Scene files and templates: reads scenes/NAME.json and scenes/templates/*.json, checks every
 // type, field, value and reference, and builds the objects. Bad data is refused whole with one
-// message naming the file, the object path and the field.
+// message naming the file, the object path and the field. A bad template is refused alone:
+// scenes that do not use it still load. Inputs are held to engine/core/InputLimits.h.
 #include <map>
 #include <memory>
 #include <string>
@@ -32,17 +33,24 @@ public:
 
     // Reads and parses a scene file; safe on a worker thread (touches no game state).
     ParsedScene parse(const std::string& sceneName) const;
+    // Parses scene text as if read from `file`.
+    static ParsedScene parseText(const std::string& sceneName, const std::string& file, const std::string& text);
     // Builds objects from a parsed scene; nothing is attached to the run.
     SceneBuild build(const ParsedScene& scene, Run& run);
     // Builds one template instance; relative paths resolve inside it, others in the run.
     SceneBuild instantiate(const Template& t, Run& run);
+    // Adds or replaces template NAME from its text (each template file goes through here).
+    void addTemplate(const std::string& name, const std::string& file, const std::string& text);
     Template findTemplate(const std::string& name) const;
+    // Why template NAME was refused; null when it is good or unknown.
+    const std::string* templateError(const std::string& name) const;
+    // The refused templates not yet reported, each once ("FILE: why").
+    std::vector<std::string> takeTemplateErrors();
     std::vector<std::string> sceneNames() const;
     const std::vector<std::string>& folders() const { return folders_; }
 
 private:
-    struct PendingFields;
-    std::string loadTemplates();
+    void loadTemplates();
     // References resolve inside the new objects, then (for a template instance) in the run.
     SceneBuild buildNodes(const std::vector<const Data*>& nodes, const std::string& file, Run& run,
                           const std::map<std::string, Template>* local, bool alsoInRun);
@@ -50,5 +58,6 @@ private:
     const ComponentRegistry& types_;
     std::vector<std::string> folders_;
     std::map<std::string, Template> templates_;
-    std::string templateError_;
+    std::map<std::string, std::string> refused_;  // template name -> "FILE: why"
+    std::vector<std::string> unreported_;
 };

@@ -29,8 +29,14 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& o, std::string& why) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A window larger than the display shows nothing more and costs its whole frame buffer.
+    int width = o.width, height = o.height;
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
     auto w = std::unique_ptr<GlWindow>(new GlWindow);
-    w->window_ = SDL_CreateWindow("Busy Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    w->window_ = SDL_CreateWindow("Busy Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w->window_) {
         why = std::string("no window (") + SDL_GetError() + ")";
         return nullptr;

@@ -3,32 +3,53 @@
 #include <cmath>
 #include <cstdio>
 
+namespace {
+// A message shows the start of a huge or deeply nested value, not all of it.
+constexpr size_t kTextChars = 1000;
+constexpr int kTextDepth = 32;
+
+std::string numberText(double number) {
+    char b[64];
+    if (number == std::floor(number) && std::fabs(number) < 1e15)
+        std::snprintf(b, sizeof b, "%.0f", number);
+    else
+        std::snprintf(b, sizeof b, "%g", number);
+    return b;
+}
+
+void writeText(const Data& d, int depth, std::string& out) {
+    if (out.size() >= kTextChars) return;
+    switch (d.kind) {
+    case Data::Kind::Null: out += "null"; return;
+    case Data::Kind::Bool: out += d.boolean ? "true" : "false"; return;
+    case Data::Kind::Number: out += numberText(d.number); return;
+    case Data::Kind::String:
+        out += "\"" + d.text.substr(0, kTextChars) + (d.text.size() > kTextChars ? "…\"" : "\"");
+        return;
+    case Data::Kind::Array:
+    case Data::Kind::Object: break;
+    }
+    const bool isArray = d.kind == Data::Kind::Array;
+    const size_t n = isArray ? d.items.size() : d.members.size();
+    out += isArray ? "[" : "{";
+    if (n > 0 && depth >= kTextDepth) out += "…";
+    for (size_t i = 0; i < n && depth < kTextDepth; ++i) {
+        if (out.size() >= kTextChars) {
+            out += ", …";
+            break;
+        }
+        if (i) out += ", ";
+        if (!isArray) out += d.members[i].first + ": ";
+        writeText(isArray ? d.items[i] : d.members[i].second, depth + 1, out);
+    }
+    out += isArray ? "]" : "}";
+}
+}  // namespace
+
 std::string Data::toText() const {
-    switch (kind) {
-    case Kind::Null: return "null";
-    case Kind::Bool: return boolean ? "true" : "false";
-    case Kind::Number: {
-        char b[64];
-        if (number == std::floor(number) && std::fabs(number) < 1e15)
-            std::snprintf(b, sizeof b, "%.0f", number);
-        else
-            std::snprintf(b, sizeof b, "%g", number);
-        return b;
-    }
-    case Kind::String: return "\"" + text + "\"";
-    case Kind::Array: {
-        std::string s = "[";
-        for (size_t i = 0; i < items.size(); ++i) s += (i ? ", " : "") + items[i].toText();
-        return s + "]";
-    }
-    case Kind::Object: {
-        std::string s = "{";
-        for (size_t i = 0; i < members.size(); ++i)
-            s += (i ? ", " : "") + members[i].first + ": " + members[i].second.toText();
-        return s + "}";
-    }
-    }
-    return "?";
+    std::string out;
+    writeText(*this, 0, out);
+    return out;
 }
 
 bool Data::matches(const Data& e) const {

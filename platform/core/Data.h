@@ -28,7 +28,8 @@ struct Data {
             if (k == key) return &v;
         return nullptr;
     }
-    // Compact text form: used in error messages and in failed checks.
+    // Compact text form, cut short for a huge or deeply nested value: used in error messages
+    // and in failed checks.
     std::string toText() const;
     // Values equal, numbers within 1e-4 relative (playtest comparisons).
     bool matches(const Data& expected) const;

@@ -1,10 +1,27 @@
 #include "platform/core/Reflect.h"
 
+#include <cmath>
+#include <limits>
+
 namespace reflectdetail {
 void fail(std::string message) { throw DataError{std::move(message)}; }
 double number(const Data& d, const char* what) {
     if (d.kind != Data::Kind::Number) fail(std::string("expected ") + what + ", got " + d.toText());
     return d.number;
+}
+double integer(const Data& d, double lo, double hiExclusive) {
+    double n = number(d, "an integer");
+    if (n != std::floor(n)) fail("expected an integer, got " + d.toText());
+    if (!(n >= lo && n < hiExclusive))
+        fail("expected an integer from " + Data::ofNumber(lo).toText() + " to " + Data::ofNumber(hiExclusive - 1).toText() +
+             ", got " + d.toText());
+    return n;
+}
+float floatNumber(const Data& d) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    double n = number(d, "a number");
+    if (std::isfinite(n) && std::fabs(n) > kMax) fail("expected a number from -3.4e38 to 3.4e38, got " + d.toText());
+    return static_cast<float>(n);
 }
 const std::string& text(const Data& d) {
     if (d.kind != Data::Kind::String) fail("expected a text, got " + d.toText());
@@ -49,7 +66,7 @@ std::vector<float> numbers(const Data& d, size_t minCount, size_t maxCount, cons
     if (d.kind != Data::Kind::Array || d.items.size() < minCount || d.items.size() > maxCount)
         reflectdetail::fail(std::string("expected ") + what + ", got " + d.toText());
     std::vector<float> v;
-    for (auto& x : d.items) v.push_back(static_cast<float>(reflectdetail::number(x, "a number")));
+    for (auto& x : d.items) v.push_back(reflectdetail::floatNumber(x));
     return v;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 // Every entry carries a one-line help text, and every field says what it is (FieldKind).
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,11 @@ struct Codec;
 
 namespace reflectdetail {
 double number(const Data& d, const char* what);
+// A whole number in [lo, hiExclusive): converting one outside an integer type's range is
+// undefined behaviour, so data never reaches the cast unchecked.
+double integer(const Data& d, double lo, double hiExclusive);
+// A number a float holds (infinities included).
+float floatNumber(const Data& d);
 const std::string& text(const Data& d);
 std::string objectPath(const SceneObject* o);
 [[noreturn]] void fail(std::string message);
@@ -96,10 +102,10 @@ struct Codec<bool> {
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static T read(const Data& d, Resolver&) {
-        double n = reflectdetail::number(d, "an integer");
-        if (n != static_cast<double>(static_cast<long long>(n)))
-            reflectdetail::fail("expected an integer, got " + d.toText());
-        return static_cast<T>(n);
+        using Limits = std::numeric_limits<T>;
+        // Both bounds are powers of two, exact as doubles.
+        const double hi = 2.0 * static_cast<double>(Limits::max() / 2 + 1);
+        return static_cast<T>(reflectdetail::integer(d, static_cast<double>(Limits::lowest()), hi));
     }
     static Data write(T v) { return Data::ofNumber(static_cast<double>(v)); }
     static std::string typeName() { return "integer"; }
@@ -107,7 +113,10 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static T read(const Data& d, Resolver&) { return static_cast<T>(reflectdetail::number(d, "a number")); }
+    static T read(const Data& d, Resolver&) {
+        if constexpr (std::is_same_v<T, float>) return reflectdetail::floatNumber(d);
+        return static_cast<T>(reflectdetail::number(d, "a number"));
+    }
     static Data write(T v) { return Data::ofNumber(static_cast<double>(v)); }
     static std::string typeName() { return "number"; }
 };
@@ -130,8 +139,7 @@ template <>
 struct Codec<Vec2> {
     static Vec2 read(const Data& d, Resolver&) {
         if (d.kind != Data::Kind::Array || d.items.size() != 2) reflectdetail::fail("expected [x, y], got " + d.toText());
-        return {static_cast<float>(reflectdetail::number(d.items[0], "a number")),
-                static_cast<float>(reflectdetail::number(d.items[1], "a number"))};
+        return {reflectdetail::floatNumber(d.items[0]), reflectdetail::floatNumber(d.items[1])};
     }
     static Data write(Vec2 v) {
         Data d = Data::array();
@@ -157,7 +165,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E> && IsNamedEnum<E>::value>> {
                 if (names[i] == d.text) return static_cast<E>(i);
         } else if (d.kind == Data::Kind::Number) {
             // Any stored number is kept: the game handles values outside its names itself.
-            return static_cast<E>(static_cast<int>(d.number));
+            return static_cast<E>(static_cast<int>(reflectdetail::integer(d, -2147483648.0, 2147483648.0)));
         }
         std::string all;
         for (auto n : names) all += (all.empty() ? "" : ", ") + std::string(n);

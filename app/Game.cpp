@@ -12,6 +12,7 @@ Game::Game(const GameOptions& options) : options_(options), types_(componentType
     std::vector<std::string> folders = options.sceneFolders;
     folders.push_back(shippedScenesFolder());
     engine_ = std::make_unique<Engine>(types_, folders);
+    engine_->setRefugeScene(kMenuScene);
     engine_->addStage(&uiEvents_);
     physics_ = std::make_shared<PhysicsWorld>();
     engine_->addStage(physics_.get());

@@ -55,6 +55,8 @@ public:
     static constexpr const char* kFirstScene = "Splash";
     // The log a window run keeps in its data folder.
     static constexpr const char* kLogFile = "busyday.log";
+    // Where the game goes when the scene it was loading is refused.
+    static constexpr const char* kMenuScene = "Menu";
 
 private:
     GameOptions options_;

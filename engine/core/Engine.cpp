@@ -102,7 +102,11 @@ void Engine::advanceBackgroundLoads() {
         b.state->done = true;
         auto keep = std::move(background_[i]);
         background_.erase(background_.begin() + static_cast<long>(i));
-        activate(parsed, nullptr);
+        std::string error;
+        if (!activate(parsed, &error)) {
+            for (auto& s : stages_) s->sceneRefused(error);
+            if (!refuge_.empty()) run_.requestScene(refuge_);
+        }
         return;  // the new scene starts; other loads go on next frame
     }
 }

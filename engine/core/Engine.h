@@ -22,6 +22,8 @@ public:
     virtual void uiEvents() {}          // step 4
     virtual void moveAgents(float) {}   // step 8, before late per-frame calls, with the scaled frame time
     virtual void draw() {}              // step 8, after late per-frame calls
+    // A scene loading in the background was refused (the message names file, object, field).
+    virtual void sceneRefused(const std::string&) {}
 };
 
 class Engine : public SceneFactory {
@@ -32,6 +34,9 @@ public:
     Run& run() { return run_; }
     SceneLibrary& library() { return library_; }
     void addStage(FrameStage* s) { stages_.push_back(s); }
+    // Where a refused background load takes the game: the loading screen that waits for it
+    // would wait for ever. Empty: it stays.
+    void setRefugeScene(std::string name) { refuge_ = std::move(name); }
 
     // Loads a scene at once (start-up and tests). Returns false with the message when refused;
     // the current scene then stays.
@@ -55,4 +60,5 @@ private:
     SceneLibrary library_;
     std::vector<FrameStage*> stages_;
     std::vector<std::unique_ptr<Background>> background_;
+    std::string refuge_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <unordered_map>
 
 #include "engine/core/InputLimits.h"
@@ -400,7 +399,6 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
         Run& run;
         bool alsoInRun;
         const ObjectBuilder& objects;
-        std::function<Template(const std::string&)> templ;
         BuildResolver(const std::vector<std::unique_ptr<SceneObject>>& r, Run& rn, bool inRun, const ObjectBuilder& b)
             : roots(r), run(rn), alsoInRun(inRun), objects(b) {}
         SceneObject* object(const std::string& path) override {
@@ -415,12 +413,11 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
             throw DataError{"no object at " + path};
         }
         Template templateNamed(const std::string& name) override {
-            Template t = templ(name);
+            Template t = objects.templateOf(name);
             if (!t) throw DataError{objects.missingTemplate(name)};
             return t;
         }
     } resolver(out.roots, run, alsoInRun, objects);
-    resolver.templ = [&objects](const std::string& name) { return objects.templateOf(name); };
 
     for (auto& p : objects.pending) {
         resolver.self = p.object;

@@ -169,5 +169,6 @@ void WindowView::draw() {
     facts.drawn = renderer_.stats().instances;
     facts.drawCalls = renderer_.stats().drawCalls;
     overlay_.build(facts);
+    notice_.build(now_);
     imgui_.endFrame();
 }

@@ -17,6 +17,7 @@
 #include "engine/services/DeviceService.h"
 #include "engine/ui/AdScreen.h"
 #include "engine/ui/DebugOverlay.h"
+#include "engine/ui/ErrorNotice.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/PlayerInput.h"
 #include "engine/ui/UiPainter.h"
@@ -34,6 +35,7 @@ public:
 
     // FrameStage
     void draw() override;
+    void sceneRefused(const std::string& error) override { notice_.show(error, now_); }
 
     const SceneRenderer::Stats& stats() const { return renderer_.stats(); }
     DebugOverlay& overlay() { return overlay_; }
@@ -57,6 +59,7 @@ private:
     UiPainter painter_;
     AdScreen ad_;
     DebugOverlay overlay_;
+    ErrorNotice notice_;
     CharacterPose poser_;
     DrawList drawList_;
     UiFrame ui_;

@@ -1,6 +1,8 @@
 // Scene data: fields of every kind, references, templates, and refusal of bad data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/SceneObject.h"
 #include "tests/support/TestGame.h"
 
@@ -55,10 +57,21 @@ TEST(SceneLoad, TemplatesWithOverridesAndRuntimeInstances) {
     EXPECT_EQ(g.component<Probe>("Maker/Crate/Lid")->other.get(), g.find("Maker/Crate"));
 }
 
+namespace {
+// `depth` objects, each the only child of the one before; the innermost is `inner`.
+std::string chain(int depth, const std::string& inner) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += R"({"name": "N", "children": [)";
+    s += inner;
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s;
+}
+}  // namespace
+
 TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
     struct Case {
-        const char* scene;
-        const char* message;
+        std::string scene;
+        std::string message;
     };
     const Case cases[] = {
         {"{\"objects\": [\n  {\"name\": \"A\",,}\n]}", "line 2, column"},
@@ -78,7 +91,7 @@ TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
          "object A: MainDoor.MainDoorAnim: the field is internal and cannot be set in scene data"},
         {R"({"objects": [{"name": "A", "colour": 3}]})", "A: unknown key \"colour\""},
         {R"({"objects": [{"template": "Missing", "name": "A"}]})", "no template named Missing"},
-        {R"({"objects": [{"name": "A", "shape": {"kind": "box", "material": 3}}]})", "A: shape material: expected a text"},
+        {R"({"objects": [{"name": "A", "shape": {"kind": "box", "material": 3}}]})", "object A: shape.material: expected a text"},
         {R"({"objects": [{"name": "A", "components": [{"type": "lvl1scr", "chmats": ["Wall"], "chtexts": ["marble"]}]}]})",
          "lvl1scr.chtexts: [0]: no texture named marble (textures: bricks, tiles"},
         {R"({"objects": [{"name": "A", "components": [{"type": "QuizKit", "questions": [
@@ -93,9 +106,27 @@ TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
            {"question": "Which?", "answers": ["a", "b"]}]}]}]})", "needs \"right\""},
         {R"({"objects": [{"name": "A", "components": [{"type": "QuizKit", "questions": [
            {"question": "Which?", "answers": ["a", "b"], "right": 0, "hint": "b"}]}]}]})", "unknown question field hint"},
+        // Every key of an object names the object and the key.
+        {R"({"objects": [{"name": "A", "position": "x"}]})", "object A: position: expected [x, y, z], got \"x\""},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "active": "yes"}]}]})", "object A/B: active: expected true or false"},
+        {R"({"objects": [{"name": "A", "rotation": [0, 90]}]})", "object A: rotation: expected [x, y, z], got [0, 90]"},
+        {R"({"objects": [{"name": "A", "shape": "box"}]})", "object A: shape: expected {kind, size, color, material}"},
+        {R"({"objects": [{"name": "A", "shape": {"kind": "cone"}}]})", "object A: shape.kind: expected box, sphere"},
+        {R"({"objects": [{"name": "A", "shape": {"kind": "box", "size": 2}}]})", "object A: shape.size: expected [x, y, z]"},
+        {R"({"objects": [{"name": "A", "tag": 7}]})", "object A: tag: expected a text, got 7"},
+        // Numbers a field's type cannot hold.
+        {R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})", "object A: position: expected a number from -3.4e38 to 3.4e38"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1e30}]}]})",
+         "object A: Probe.count: expected an integer from -2147483648 to 2147483647"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "mood": -1e30}]}]})", "object A: Probe.mood: expected an integer from"},
+        // Nesting past the limits: JSON in one file, objects through a template.
+        {R"({"objects": [{"name": "A", "position": )" + std::string(600, '[') + std::string(600, ']') + "}]}",
+         "line 1, column 549: nested deeper than 512 levels"},
+        {R"({"templates": {"Deep": )" + chain(250, R"({"name": "Leaf"})") + R"(}, "objects": [)" + chain(20, R"({"template": "Deep"})") + "]}",
+         "object N/N/…/N/N: objects nest deeper than 256 levels"},
     };
     for (auto& c : cases) {
-        SCOPED_TRACE(c.scene);
+        SCOPED_TRACE(c.scene.substr(0, 200));
         TestGame g;
         g.load(R"({"objects": [{"name": "Keep", "components": [{"type": "Probe", "label": "keep"}]}]})");
         g.writeScene("Bad", c.scene);
@@ -110,6 +141,26 @@ TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
         auto log = g.takeLog();
         EXPECT_EQ(log.back(), "error: scene not loaded: " + err);
     }
+}
+
+// A template that cannot be read is refused alone: said once, and only scenes that use it refuse.
+TEST(SceneLoad, ABadTemplateIsRefusedAloneAndReportedOnce) {
+    TestGame g;
+    g.writeTemplate("Broken", R"({"name": "Broken",, })");
+    g.writeTemplate("List", "[1, 2]");
+    g.writeScene("Uses", R"({"objects": [{"name": "A", "children": [{"template": "Broken"}]}]})");
+    g.load(R"({"objects": [{"name": "Keep"}]})");
+    auto log = g.takeLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("error: template refused: "), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("Broken.json: line 1, column 19: syntax error"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("List.json: a template file holds one object"), std::string::npos) << log[1];
+    std::string err;
+    EXPECT_FALSE(g.tryLoad("Uses", &err));
+    EXPECT_NE(err.find("Uses.json: under A: template Broken is refused ("), std::string::npos) << err;
+    EXPECT_NE(g.find("Keep"), nullptr);
+    g.load(R"({"objects": [{"name": "Again"}]})", "Other");
+    EXPECT_EQ(g.takeLog(), std::vector<std::string>{"error: scene not loaded: " + err});
 }
 
 TEST(SceneLoad, BackgroundLoadReportsProgressThenActivates) {
@@ -132,4 +183,19 @@ TEST(SceneLoad, BackgroundLoadReportsProgressThenActivates) {
     EXPECT_TRUE(h.isDone());
     EXPECT_FLOAT_EQ(h.progress(), 1.0f);
     EXPECT_EQ(g.run().scene().name(), "Next");
+}
+
+// The loading screen waits for the play scene: refused, it would wait for ever. The game goes
+// back to the menu instead, and the log says why.
+TEST(SceneLoad, ARefusedPlaySceneTakesTheLoadingScreenBackToTheMenu) {
+    TestGame g;
+    g.writeScene("1", R"({"objects": [{"name": "A", "position": "x"}]})");
+    std::string err;
+    ASSERT_TRUE(g.tryLoad("Loading", &err)) << err;
+    g.frames(30);
+    EXPECT_EQ(g.run().sceneName, "Menu");
+    auto log = g.takeLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.rfind("error: scene not loaded: ", 0) == 0 && line.find("1.json: object A: position:") != std::string::npos;
+    }));
 }

@@ -95,6 +95,9 @@ TEST(ScriptWords, WordsThatDoNotFitTheirCommandAreScriptErrors) {
         {"expect", "unknown command \"expect\""},
     };
     for (auto& c : cases) EXPECT_EQ(lineError(c.line), c.error) << c.line;
+    // A value nested past the limit is refused as it is read, and its message shows its start.
+    EXPECT_EQ(lineError("set A:Probe.offset " + std::string(100000, '[')),
+              "bad value " + std::string(60, '[') + "…: line 1, column 513: nested deeper than 512 levels");
     for (const char* fine : {"frames 0", "seed 4294967295", "dt 1e-3", "wait +2", "place A -1.5 .5 3. 90",
                              "expect options A", "expect sounds", "store set coins -2147483648"})
         EXPECT_EQ(lineError(fine), "") << fine;

@@ -17,7 +17,7 @@ public:
 bool loadFirst(Game& game, const std::string& scene) {
     std::string err;
     if (game.engine().loadScene(scene, &err)) return true;
-    std::fprintf(stderr, "busyday: %s\n", err.c_str());
+    if (!game.options().echoLog) std::fprintf(stderr, "busyday: %s\n", err.c_str());  // else the log has said it
     return false;
 }
 }  // namespace

@@ -196,7 +196,7 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
         game.engine().addStage(&view);
         std::string err;
         if (!game.engine().loadScene(firstScene, &err)) {
-            std::fprintf(stderr, "busyday: %s\n", err.c_str());
+            if (!g.echoLog) std::fprintf(stderr, "busyday: %s\n", err.c_str());  // else the log has said it
             game.sayWhereSaved(true);
             return 2;
         }

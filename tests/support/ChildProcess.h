@@ -1,42 +1,99 @@
 #pragma once
 // Runs a program directly (no shell), waits for it, and returns its exit status with what it
-// wrote to stdout and stderr.
+// wrote to stdout and stderr; optionally under a memory cap and a time limit.
 #include <fcntl.h>
-#include <spawn.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BUSYDAY_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BUSYDAY_ASAN 1
+#endif
+#endif
+
+struct ChildLimits {
+    // Memory the child may take, 0 for no cap: its address space, or under AddressSanitizer
+    // (which reserves terabytes of address space) its resident memory.
+    size_t memoryMb = 0;
+    int seconds = 0;  // killed after that long; 0 waits for ever
+};
+
 struct ChildResult {
-    int status = -1;  // the exit status; -1 when it could not start or did not exit
+    int status = -1;       // the exit status; -1 when it could not start or did not exit
+    int signal = 0;        // the signal that ended it
+    bool timedOut = false;  // killed at the time limit
     std::string out, err;
 };
 
-inline ChildResult runChild(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+inline ChildResult runChild(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                            const ChildLimits& limits = {}) {
     static int serial = 0;
     const std::string tag = std::to_string(++serial);
     const std::string outPath = (scratch / ("child-" + tag + ".out")).string();
     const std::string errPath = (scratch / ("child-" + tag + ".err")).string();
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // Everything the child needs is made before the fork: after it, only plain system calls.
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    int started = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
+    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+#ifdef BUSYDAY_ASAN
+    if (limits.memoryMb) asan += (asan.empty() ? "" : ":") + std::string("hard_rss_limit_mb=") + std::to_string(limits.memoryMb);
+#endif
+    if (!asan.empty()) env.push_back("ASAN_OPTIONS=" + asan);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     ChildResult r;
-    if (started != 0) return r;
+    pid_t pid = fork();
+    if (pid < 0) return r;
+    if (pid == 0) {
+        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+#ifndef BUSYDAY_ASAN
+        if (limits.memoryMb) {
+            rlimit cap{limits.memoryMb << 20, limits.memoryMb << 20};
+            if (setrlimit(RLIMIT_AS, &cap) != 0) _exit(127);
+        }
+#endif
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(limits.seconds);
     int how = 0;
-    if (waitpid(pid, &how, 0) == pid && WIFEXITED(how)) r.status = WEXITSTATUS(how);
+    for (;;) {
+        const pid_t done = waitpid(pid, &how, limits.seconds ? WNOHANG : 0);
+        if (done == pid) break;
+        if (done < 0 && errno != EINTR) return r;
+        if (done == 0 && std::chrono::steady_clock::now() >= until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &how, 0);
+            r.timedOut = true;
+            break;
+        }
+        if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (WIFEXITED(how) && !r.timedOut) r.status = WEXITSTATUS(how);
+    if (WIFSIGNALED(how) && !r.timedOut) r.signal = WTERMSIG(how);
     auto slurp = [](const std::string& p) {
         std::ifstream in(p, std::ios::binary);
         std::ostringstream s;

@@ -127,6 +127,9 @@ TEST_F(PlaytestRunner, ABadSceneAtStartExitsWithStatusTwoAndTheMessage) {
                               "--data-dir", dir_.string()},
                              dir_);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("busyday: "), std::string::npos) << r.err;
+    // Said once, by the log as it refuses the scene.
+    const size_t at = r.err.find("error: scene not loaded: ");
+    EXPECT_NE(at, std::string::npos) << r.err;
     EXPECT_NE(r.err.find("CoreMalformed.json: line 3, column"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("CoreMalformed.json", r.err.find("CoreMalformed.json") + 1), std::string::npos) << r.err;
 }

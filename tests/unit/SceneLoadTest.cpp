@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "tests/support/SceneText.h"
 #include "tests/support/TestGame.h"
 
 TEST(SceneLoad, FieldsOfEveryKindAndReferencesByPath) {
@@ -56,17 +57,6 @@ TEST(SceneLoad, TemplatesWithOverridesAndRuntimeInstances) {
     EXPECT_NEAR(g.find("Maker/Crate")->position().y, 5, 1e-5);
     EXPECT_EQ(g.component<Probe>("Maker/Crate/Lid")->other.get(), g.find("Maker/Crate"));
 }
-
-namespace {
-// `depth` objects, each the only child of the one before; the innermost is `inner`.
-std::string chain(int depth, const std::string& inner) {
-    std::string s;
-    for (int i = 0; i < depth; ++i) s += R"({"name": "N", "children": [)";
-    s += inner;
-    for (int i = 0; i < depth; ++i) s += "]}";
-    return s;
-}
-}  // namespace
 
 TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
     struct Case {
@@ -122,7 +112,7 @@ TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
         // Nesting past the limits: JSON in one file, objects through a template.
         {R"({"objects": [{"name": "A", "position": )" + std::string(600, '[') + std::string(600, ']') + "}]}",
          "line 1, column 549: nested deeper than 512 levels"},
-        {R"({"templates": {"Deep": )" + chain(250, R"({"name": "Leaf"})") + R"(}, "objects": [)" + chain(20, R"({"template": "Deep"})") + "]}",
+        {R"({"templates": {"Deep": )" + nestedObjects(250, R"({"name": "Leaf"})") + R"(}, "objects": [)" + nestedObjects(20, R"({"template": "Deep"})") + "]}",
          "object N/N/…/N/N: objects nest deeper than 256 levels"},
     };
     for (auto& c : cases) {

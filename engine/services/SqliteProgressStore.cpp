@@ -283,18 +283,26 @@ SqliteProgressStore::Opened SqliteProgressStore::open(const std::string& file, s
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
 
-    // Reading the header and the schema tells a database from garbage bytes.
+    // Reading the header and the schema tells a database from garbage bytes. The three are
+    // read in one transaction: another run may be making the store between them.
     long long objects = 0, appId = 0, version = 0;
     int code = SQLITE_OK;
+    std::string reason;
     auto readHeader = [&] {
-        return queryInt(db_, "SELECT count(*) FROM sqlite_master", objects, code) &&
-               queryInt(db_, "PRAGMA application_id", appId, code) && queryInt(db_, "PRAGMA user_version", version, code);
+        code = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+        const bool read = code == SQLITE_OK && queryInt(db_, "SELECT count(*) FROM sqlite_master", objects, code) &&
+                          queryInt(db_, "PRAGMA application_id", appId, code) && queryInt(db_, "PRAGMA user_version", version, code);
+        if (read) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (read && code == SQLITE_OK) return true;
+        reason = sqliteError();
+        if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
     };
-    if (!readHeader()) return failure(code, sqliteError(), why);
+    if (!readHeader()) return failure(code, reason, why);
     if (objects == 0 && appId == 0 && version == 0) {
         // A new file (or one made empty before its first commit): give it the schema.
         if (Opened made = createSchema(why); made != Opened::Ok) return made;
-        if (!readHeader()) return failure(code, sqliteError(), why);
+        if (!readHeader()) return failure(code, reason, why);
     }
     if (appId != kApplicationId) return failure(SQLITE_NOTADB, "a database of another program, id 0x" + hexId(appId), why);
     if (version != kSchemaVersion)

@@ -94,7 +94,12 @@ int Playtest::run() {
 }
 
 void Playtest::frames(int n) {
-    for (int i = 0; i < n; ++i) game_->frame(dt_);
+    for (int i = 0; i < n; ++i) {
+        if (options_.maxFrames >= 0 && framesRun_ >= options_.maxFrames)
+            throw ScriptError{"more than " + std::to_string(options_.maxFrames) + " frames in one run"};
+        ++framesRun_;
+        game_->frame(dt_);
+    }
 }
 
 void Playtest::check(bool ok, const std::string& expected, const std::string& got) {

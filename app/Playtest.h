@@ -16,6 +16,7 @@
 // gives each run a fresh temporary folder.
 struct PlaytestOptions : GameOptions {
     std::string firstScene = Game::kFirstScene;  // where a run opens unless it starts with `load`
+    long long maxFrames = -1;  // past this many frames a run is a script error (fuzzing); -1: none
 };
 
 class Playtest {
@@ -69,6 +70,7 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> state_;
     const ScriptLine* line_ = nullptr;
     double dt_ = 0.0166667;
+    long long framesRun_ = 0;
     int passed_ = 0, failed_ = 0;
     std::vector<std::string> failures_;
 };

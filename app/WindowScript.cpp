@@ -120,7 +120,11 @@ std::string checkLine(const WindowScriptLine& l) {
 }  // namespace
 
 std::optional<WindowScript> WindowScript::read(const std::string& file, std::string& error) {
-    Script script = readScript(file);
+    return fromScript(readScript(file), error);
+}
+
+std::optional<WindowScript> WindowScript::fromScript(const Script& script, std::string& error) {
+    const std::string& file = script.file;
     if (!script.error.empty()) {
         error = script.error;
         return std::nullopt;

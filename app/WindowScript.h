@@ -25,6 +25,7 @@
 
 class Run;
 class SceneObject;
+struct Script;
 
 struct WindowScriptLine {
     int number = 0;
@@ -35,6 +36,8 @@ class WindowScript {
 public:
     // The script, or nothing with the reason ("FILE:LINE: …") in `error`.
     static std::optional<WindowScript> read(const std::string& file, std::string& error);
+    // The same from a script's words.
+    static std::optional<WindowScript> fromScript(const Script& script, std::string& error);
 
     // What the running window offers the script.
     class Host {

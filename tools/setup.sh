@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth mesa-utils libgl1-mesa-dri libstb-dev fonts-dejavu-core
   dpkg-dev file
+  clang libclang-rt-dev
 )
 
 missing=()

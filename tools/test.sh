@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. `tools/test.sh asan` does the same in the
-# AddressSanitizer + UBSan build; `tools/test.sh all` runs both.
+# AddressSanitizer + UBSan build, `tools/test.sh fuzz` gives each fuzz target a short run in
+# the clang build; `tools/test.sh all` runs all three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
 presets=("${1:-release}")
-[ "${1:-}" = all ] && presets=(release asan)
+[ "${1:-}" = all ] && presets=(release asan fuzz)
 for preset in "${presets[@]}"; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"

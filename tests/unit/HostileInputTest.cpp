@@ -15,9 +15,15 @@
 namespace fs = std::filesystem;
 
 namespace {
-// A normal headless run takes tens of MB; the largest refused input here about 600 MB.
+// A normal headless run takes tens of MB; the largest input here (a million objects) about
+// 550 MB, 1 GB under AddressSanitizer.
 constexpr size_t kMemoryMb = 2048;
+// A million objects take half a minute under AddressSanitizer.
+#ifdef BUSYDAY_ASAN
+constexpr int kSeconds = 180;
+#else
 constexpr int kSeconds = 60;
+#endif
 constexpr int kCliRefused = 105;  // CLI11's status for an option out of its range
 
 class Scratch {
@@ -57,6 +63,7 @@ private:
 };
 
 struct Case {
+    const char* name;  // of the test
     const char* what;
     // Writes the input and gives the command line after the program.
     std::function<std::vector<std::string>(const Scratch&)> make;
@@ -95,82 +102,82 @@ size_t occurrences(const std::string& text, const std::string& part) {
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
-        {"templates that each hold two instances of the next, 25 deep",
+        {"TemplateFanOut", "templates that each hold two instances of the next, 25 deep",
          [](const Scratch& s) { s.write("scenes/Fan.json", fanOut(25)); return s.scene("Fan"); }, 2,
          "templates expand to more than 128 MB of data", "Fan.json"},
-        {"a million and one objects in one file",
+        {"MillionObjects", "a million and one objects in one file",
          [](const Scratch& s) { s.write("scenes/Flat.json", flat(1'000'001)); return s.scene("Flat"); }, 2,
          "more than 1000000 objects, templates expanded", "Flat.json"},
-        {"children nested 20,000 deep",
+        {"DeepChildren", "children nested 20,000 deep",
          [](const Scratch& s) { s.write("scenes/Deep.json", R"({"objects": [)" + nestedObjects(20000, "") + "]}"); return s.scene("Deep"); },
          2, "nested deeper than 512 levels", "Deep.json"},
-        {"objects nested past the depth limit through a template",
+        {"DeepTemplateTree", "objects nested past the depth limit through a template",
          [](const Scratch& s) {
              s.write("scenes/templates/Tall.json", nestedObjects(250, R"({"name": "Top"})"));
              s.write("scenes/Tree.json", R"({"objects": [)" + nestedObjects(20, R"({"template": "Tall"})") + "]}");
              return s.scene("Tree");
          },
          2, "objects nest deeper than 256 levels", "Tree.json"},
-        {"a field holding arrays nested 50,000 deep",
+        {"DeepArrays", "a field holding arrays nested 50,000 deep",
          [](const Scratch& s) {
              s.write("scenes/Arrays.json", R"({"objects": [{"name": "A", "position": )" + std::string(50000, '[') +
                                                std::string(50000, ']') + "}]}");
              return s.scene("Arrays");
          },
          2, "nested deeper than 512 levels", "Arrays.json"},
-        {"a playtest value nested 50,000 deep",
+        {"DeepPlaytestValue", "a playtest value nested 50,000 deep",
          [](const Scratch& s) { return s.play(s.write("deep.play", "set A:Probe.label " + std::string(50000, '[') + "\n")); }, 2,
          "nested deeper than 512 levels", "deep.play:1:", "", true},
-        {"frames 1e10", [](const Scratch& s) { return s.play(s.write("frames.play", "frames 1e10\n")); }, 2,
+        {"PlaytestFrames", "frames 1e10", [](const Scratch& s) { return s.play(s.write("frames.play", "frames 1e10\n")); }, 2,
          "frames.play:1: expected a whole number from 0 to 2147483647, got \"1e10\"", "", "", true},
-        {"wait 1e300", [](const Scratch& s) { return s.play(s.write("wait.play", "load CoreGood\nwait 1e300\n")); }, 2,
+        {"PlaytestWait", "wait 1e300", [](const Scratch& s) { return s.play(s.write("wait.play", "load CoreGood\nwait 1e300\n")); }, 2,
          "is more than 2147483647 frames", "wait.play:2:", "", true},
-        {"seed -1", [](const Scratch& s) { return s.play(s.write("seed.play", "seed -1\n")); }, 2,
+        {"PlaytestSeed", "seed -1", [](const Scratch& s) { return s.play(s.write("seed.play", "seed -1\n")); }, 2,
          "seed.play:1: expected a whole number from 0 to 4294967295, got \"-1\"", "", "", true},
-        {"dt nan", [](const Scratch& s) { return s.play(s.write("dt.play", "dt nan\n")); }, 2,
+        {"PlaytestFrameTime", "dt nan", [](const Scratch& s) { return s.play(s.write("dt.play", "dt nan\n")); }, 2,
          "dt.play:1: expected a number, got \"nan\"", "", "", true},
-        {"a window script's click 1e30 -1e30",
+        {"WindowClick", "a window script's click 1e30 -1e30",
          [](const Scratch& s) { return std::vector<std::string>{"--script", s.write("click.script", "click 1e30 -1e30\n")}; }, 2,
          "click.script:1: expected a number from 0 to 1920, got \"1e30\""},
-        {"--frames 1e10", [](const Scratch&) { return std::vector<std::string>{"--headless", "--frames", "1e10"}; }, kCliRefused,
+        {"OptionFrames", "--frames 1e10", [](const Scratch&) { return std::vector<std::string>{"--headless", "--frames", "1e10"}; }, kCliRefused,
          "--frames: Value 1e10 not in range 0 to 2147483647"},
-        {"--ads-available 99999999999",
+        {"OptionAds", "--ads-available 99999999999",
          [](const Scratch&) { return std::vector<std::string>{"--headless", "--ads-available", "99999999999"}; }, kCliRefused,
          "--ads-available: Value 99999999999 not in range 0 to 4"},
-        {"--width 16384", [](const Scratch&) { return std::vector<std::string>{"--width", "16384"}; }, kCliRefused,
+        {"OptionWidth", "--width 16384", [](const Scratch&) { return std::vector<std::string>{"--width", "16384"}; }, kCliRefused,
          "--width: Value 16384 not in range 160 to 8192"},
-        {"a FIFO named Menu.json",
+        {"SceneFifo", "a FIFO named Menu.json",
          [](const Scratch& s) { mkfifo((s.dir() / "scenes/Menu.json").c_str(), 0644); return s.scene("Menu"); }, 2,
          "Menu.json: is not a regular file (a FIFO)"},
-        {"Menu.json linked to /dev/zero",
+        {"SceneDevZero", "Menu.json linked to /dev/zero",
          [](const Scratch& s) { fs::create_symlink("/dev/zero", s.dir() / "scenes/Menu.json"); return s.scene("Menu"); }, 2,
          "Menu.json: is not a regular file (a character device)"},
-        {"a directory named Menu.json",
+        {"SceneDirectory", "a directory named Menu.json",
          [](const Scratch& s) { fs::create_directory(s.dir() / "scenes/Menu.json"); return s.scene("Menu"); }, 2,
          "Menu.json: is a directory"},
-        {"a scene file of 65 MB", [](const Scratch& s) { s.sparse("scenes/Big.json", 65u << 20); return s.scene("Big"); }, 2,
+        {"SceneTooLarge", "a scene file of 65 MB", [](const Scratch& s) { s.sparse("scenes/Big.json", 65u << 20); return s.scene("Big"); }, 2,
          "Big.json: is larger than 64 MB"},
-        {"--play /dev/zero", [](const Scratch& s) { return s.play("/dev/zero"); }, 2,
+        {"PlaytestDevZero", "--play /dev/zero", [](const Scratch& s) { return s.play("/dev/zero"); }, 2,
          "/dev/zero: is not a regular file (a character device)", "", "", true},
-        {"a playtest of 17 MB", [](const Scratch& s) { return s.play(s.sparse("big.play", 17u << 20)); }, 2,
+        {"PlaytestTooLarge", "a playtest of 17 MB", [](const Scratch& s) { return s.play(s.sparse("big.play", 17u << 20)); }, 2,
          "big.play: is larger than 16 MB", "", "", true},
-        {"a malformed template that no scene uses",
+        {"UnusedBadTemplate", "a malformed template that no scene uses",
          [](const Scratch& s) {
              s.write("scenes/templates/Broken.json", R"({"name": "Broken",, })");
              return std::vector<std::string>{"--headless", "--scenes", s.scenes(), "--data-dir", (s.dir() / "data").string()};
          },
          0, "error: template refused: ", "Broken.json: line 1, column 19", "scene Menu"},
-        {"a scene that uses the malformed template",
+        {"UsedBadTemplate", "a scene that uses the malformed template",
          [](const Scratch& s) {
              s.write("scenes/templates/Broken.json", R"({"name": "Broken",, })");
              s.write("scenes/Uses.json", R"({"objects": [{"template": "Broken"}]})");
              return s.scene("Uses");
          },
          2, "template Broken is refused (", "Uses.json: under the root: "},
-        {"an object whose position is a text",
+        {"PositionText", "an object whose position is a text",
          [](const Scratch& s) { s.write("scenes/Pos.json", R"({"objects": [{"name": "A", "position": "x"}]})"); return s.scene("Pos"); },
          2, "object A: position: expected [x, y, z], got \"x\"", "Pos.json"},
-        {"a malformed play scene behind the loading screen",
+        {"BadPlayScene", "a malformed play scene behind the loading screen",
          [](const Scratch& s) {
              s.write("scenes/1.json", R"({"objects": [{"name": "A", "active": "yes"}]})");
              std::vector<std::string> args = s.scene("Loading");
@@ -183,24 +190,28 @@ const std::vector<Case>& cases() {
 }
 }  // namespace
 
-TEST(HostileInput, EachRunEndsByItselfWithItsStatusAndOneMessage) {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.what);
-        Scratch scratch;
-        std::vector<std::string> args = c.make(scratch);
-        args.insert(args.begin(), c.runner ? BUSYDAY_TEST_RUNNER : BUSYDAY_GAME);
-        ChildResult r = runChild(args, scratch.dir(), {kMemoryMb, kSeconds});
-        const std::string said = r.out + r.err;
-        const std::string shown = said.size() > 3000 ? said.substr(0, 3000) + "…" : said;
-        EXPECT_FALSE(r.timedOut) << "still running after " << kSeconds << " s";
-        EXPECT_EQ(r.signal, 0) << shown;
-        EXPECT_EQ(r.status, c.status) << shown;
-        EXPECT_EQ(occurrences(said, c.message), 1u) << shown;
-        const size_t at = said.find(c.message);
-        if (at == std::string::npos) continue;
-        EXPECT_NE(lineWith(said, at).find(c.file), std::string::npos) << lineWith(said, at);
-        EXPECT_NE(said.find(c.then, at), std::string::npos) << shown;
-        for (const char* fault : {"runtime error", "Sanitizer", "terminate called", "bad_alloc"})
-            EXPECT_EQ(said.find(fault), std::string::npos) << shown;
-    }
+class HostileInput : public ::testing::TestWithParam<Case> {};
+
+TEST_P(HostileInput, EndsByItselfWithItsStatusAndOneMessage) {
+    const Case& c = GetParam();
+    SCOPED_TRACE(c.what);
+    Scratch scratch;
+    std::vector<std::string> args = c.make(scratch);
+    args.insert(args.begin(), c.runner ? BUSYDAY_TEST_RUNNER : BUSYDAY_GAME);
+    ChildResult r = runChild(args, scratch.dir(), {kMemoryMb, kSeconds});
+    const std::string said = r.out + r.err;
+    const std::string shown = said.size() > 3000 ? said.substr(0, 3000) + "…" : said;
+    EXPECT_FALSE(r.timedOut) << "still running after " << kSeconds << " s";
+    EXPECT_EQ(r.signal, 0) << shown;
+    EXPECT_EQ(r.status, c.status) << shown;
+    EXPECT_EQ(occurrences(said, c.message), 1u) << shown;
+    for (const char* fault : {"runtime error", "Sanitizer", "terminate called", "bad_alloc"})
+        EXPECT_EQ(said.find(fault), std::string::npos) << shown;
+    const size_t at = said.find(c.message);
+    if (at == std::string::npos) return;
+    EXPECT_NE(lineWith(said, at).find(c.file), std::string::npos) << lineWith(said, at);
+    EXPECT_NE(said.find(c.then, at), std::string::npos) << shown;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileInput, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });

@@ -1,12 +1,14 @@
 #pragma once
 // Runs a program directly (no shell), waits for it, and returns its exit status with what it
-// wrote to stdout and stderr; optionally under a memory cap and a time limit.
+// wrote to stdout and stderr; optionally under a memory cap and a time limit, with more
+// environment.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -27,11 +29,12 @@ extern char** environ;
 #endif
 #endif
 
-struct ChildLimits {
+struct ChildOptions {
     // Memory the child may take, 0 for no cap: its address space, or under AddressSanitizer
     // (which reserves terabytes of address space) its resident memory.
     size_t memoryMb = 0;
-    int seconds = 0;  // killed after that long; 0 waits for ever
+    int seconds = 0;               // killed after that long; 0 waits for ever
+    std::vector<std::string> env;  // NAME=value, over what this process has
 };
 
 struct ChildResult {
@@ -42,7 +45,7 @@ struct ChildResult {
 };
 
 inline ChildResult runChild(const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                            const ChildLimits& limits = {}) {
+                            const ChildOptions& options = {}) {
     static int serial = 0;
     const std::string tag = std::to_string(++serial);
     const std::string outPath = (scratch / ("child-" + tag + ".out")).string();
@@ -51,14 +54,24 @@ inline ChildResult runChild(const std::vector<std::string>& args, const std::fil
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> env;
+    // The environment: this process's, with the options' entries over it, and the memory cap
+    // added to AddressSanitizer's options.
+    std::vector<std::string> env = options.env;
+    auto given = [&](const std::string& entry) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        for (auto& e : options.env)
+            if (e.rfind(name, 0) == 0) return true;
+        return false;
+    };
     for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
-    std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+        if (!given(*e)) env.emplace_back(*e);
 #ifdef BUSYDAY_ASAN
-    if (limits.memoryMb) asan += (asan.empty() ? "" : ":") + std::string("hard_rss_limit_mb=") + std::to_string(limits.memoryMb);
+    if (options.memoryMb) {
+        auto asan = std::find_if(env.begin(), env.end(), [](const std::string& e) { return e.rfind("ASAN_OPTIONS=", 0) == 0; });
+        if (asan == env.end()) asan = env.insert(env.end(), "ASAN_OPTIONS=");
+        *asan += (asan->size() > 13 ? ":" : "") + std::string("hard_rss_limit_mb=") + std::to_string(options.memoryMb);
+    }
 #endif
-    if (!asan.empty()) env.push_back("ASAN_OPTIONS=" + asan);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -70,18 +83,18 @@ inline ChildResult runChild(const std::vector<std::string>& args, const std::fil
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
 #ifndef BUSYDAY_ASAN
-        if (limits.memoryMb) {
-            rlimit cap{limits.memoryMb << 20, limits.memoryMb << 20};
+        if (options.memoryMb) {
+            rlimit cap{options.memoryMb << 20, options.memoryMb << 20};
             if (setrlimit(RLIMIT_AS, &cap) != 0) _exit(127);
         }
 #endif
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(limits.seconds);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(options.seconds);
     int how = 0;
     for (;;) {
-        const pid_t done = waitpid(pid, &how, limits.seconds ? WNOHANG : 0);
+        const pid_t done = waitpid(pid, &how, options.seconds ? WNOHANG : 0);
         if (done == pid) break;
         if (done < 0 && errno != EINTR) return r;
         if (done == 0 && std::chrono::steady_clock::now() >= until) {

@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SceneText.h"
+#include "tests/window/XvfbDisplay.h"
 
 namespace fs = std::filesystem;
 
@@ -215,3 +217,34 @@ TEST_P(HostileInput, EndsByItselfWithItsStatusAndOneMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileInput, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& c) { return std::string(c.param.name); });
+
+// A window run asked to save what it cannot: it says so once and exits 1. Skipped where Xvfb is
+// not installed.
+TEST(HostileWindow, AScreenshotOrFrameReportThatCannotBeWrittenSaysSoAndFails) {
+    XvfbDisplay display;
+    std::string why;
+    if (!display.start(1280, 720, why)) GTEST_SKIP() << why;
+    Scratch s;
+    fs::create_directory(s.dir() / "shot.png");  // where the picture would go
+    const std::string script = s.write("shot.script", "frames 2\nscreenshot shot\nframes 2\nquit\n");
+    const std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    // No memory cap: the GL driver maps gigabytes. It also keeps memory to the end, which the
+    // leak check would blame on the game.
+    const ChildOptions options{0, kSeconds,
+                               {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=" + asan + ":detect_leaks=0"}};
+    const std::string data = (s.dir() / "data").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{BUSYDAY_GAME, "--mute", "--data-dir", data, "--script", script, "--screenshot-dir", s.dir().string()}, "busyday: screenshot shot: "},
+        {{BUSYDAY_GAME, "--mute", "--data-dir", data, "--frames", "3", "--frame-report", (s.dir() / "missing" / "report").string()},
+         "busyday: cannot write the frame report "},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ChildResult r = runChild(c.args, s.dir(), options);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(occurrences(r.err, c.message), 1u) << r.err;
+    }
+}

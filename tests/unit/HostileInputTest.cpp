@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SceneText.h"
@@ -75,6 +76,9 @@ struct Case {
     std::string then = "";   // said after it
     bool runner = false;     // test_busyday, for playtests against the test scenes
 };
+
+// How the test list shows a case.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 std::string fanOut(int levels) {
     std::string t;

@@ -114,8 +114,10 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static T read(const Data& d, Resolver&) {
-        if constexpr (std::is_same_v<T, float>) return reflectdetail::floatNumber(d);
-        return static_cast<T>(reflectdetail::number(d, "a number"));
+        if constexpr (std::is_same_v<T, float>)
+            return reflectdetail::floatNumber(d);
+        else
+            return static_cast<T>(reflectdetail::number(d, "a number"));
     }
     static Data write(T v) { return Data::ofNumber(static_cast<double>(v)); }
     static std::string typeName() { return "number"; }

@@ -17,8 +17,11 @@ if [ -z "$exe" ]; then
 fi
 out=build/fuzz
 seeds=$out/seeds/$name
+# CTest starts from the seeds alone in a corpus of its own, so that its run stays short.
+corpus=${BUSYDAY_FUZZ_CORPUS:-$out/corpus/$name}
+if [ -n "${BUSYDAY_FUZZ_CORPUS:-}" ]; then rm -rf "$corpus"; fi
 rm -rf "$seeds"
-mkdir -p "$seeds" "$out/corpus/$name" "$out/crashes/$name"
+mkdir -p "$seeds" "$corpus" "$out/crashes/$name"
 case $name in
   scene_loader)
     for f in scenes/*.json tests/scenes/*.json; do cp "$f" "$seeds/$(basename "$(dirname "$f")")-$(basename "$f")"; done
@@ -33,4 +36,4 @@ esac
 # Playtests keep their progress in a temporary folder: in memory, a commit costs no disk sync.
 if [ -d /dev/shm ]; then export TMPDIR=/dev/shm; fi
 exec "$exe" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -dict="tests/fuzz/$name.dict" \
-  -artifact_prefix="$out/crashes/$name/" -close_fd_mask=1 -print_final_stats=1 "$out/corpus/$name" "$seeds"
+  -artifact_prefix="$out/crashes/$name/" -close_fd_mask=1 -print_final_stats=1 "$corpus" "$seeds"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/ComponentTypes.h"
-#include "engine/core/Engine.h"
+#include "engine/core/GamePaths.h"
 #include "engine/core/SceneLibrary.h"
 #include "platform/core/Run.h"
 #include "tests/support/TestComponents.h"

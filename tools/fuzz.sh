@@ -3,7 +3,7 @@
 # ASan + UBSan): scene_loader, playtest or window_script. It builds the target, seeds it from
 # the shipped scenes, templates and scripts, and keeps what it finds under build/fuzz:
 # corpus/NAME (inputs that reach new code) and crashes/NAME (an input that failed, to replay
-# with build/fuzz/tests/fuzz/fuzz_NAME FILE).
+# with build/fuzz/bin/fuzz_NAME FILE).
 #   tools/fuzz.sh scene_loader 600
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,7 @@ exe=${BUSYDAY_FUZZ_EXE:-}  # CTest passes the built target
 if [ -z "$exe" ]; then
   cmake --preset fuzz >/dev/null
   cmake --build --preset fuzz -j "$(nproc)" --target "fuzz_$name"
-  exe=build/fuzz/tests/fuzz/fuzz_$name
+  exe=build/fuzz/bin/fuzz_$name
 fi
 out=build/fuzz
 seeds=$out/seeds/$name

@@ -40,7 +40,7 @@ bool Engine::loadScene(const std::string& name, std::string* error) {
 
 bool Engine::activate(const ParsedScene& parsed, std::string* error) {
     // Said once, at the first load, when the log reaches its readers.
-    for (const std::string& why : library_.takeTemplateErrors()) run_.logError("template refused: " + why);
+    for (const std::string& why : library_.takeTemplateErrors()) run_.log().error("template refused: " + why);
     SceneBuild b = library_.build(parsed, run_);
     if (!b.error.empty()) {
         run_.log().error("scene not loaded: " + b.error);
@@ -105,7 +105,7 @@ void Engine::advanceBackgroundLoads() {
         std::string error;
         if (!activate(parsed, &error)) {
             for (auto& s : stages_) s->sceneRefused(error);
-            if (!refuge_.empty()) run_.requestScene(refuge_);
+            if (!refuge_.empty()) run_.requests().request(refuge_);
         }
         return;  // the new scene starts; other loads go on next frame
     }

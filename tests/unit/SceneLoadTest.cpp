@@ -183,7 +183,7 @@ TEST(SceneLoad, ARefusedPlaySceneTakesTheLoadingScreenBackToTheMenu) {
     std::string err;
     ASSERT_TRUE(g.tryLoad("Loading", &err)) << err;
     g.frames(30);
-    EXPECT_EQ(g.run().sceneName, "Menu");
+    EXPECT_EQ(g.run().scene().name(), "Menu");
     auto log = g.takeLog();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
         return line.rfind("error: scene not loaded: ", 0) == 0 && line.find("1.json: object A: position:") != std::string::npos;

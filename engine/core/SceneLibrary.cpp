@@ -15,6 +15,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+// Templates one instance may chain through: far above real data, and it ends a cycle.
+constexpr int kTemplateChain = 16;
+
 bool readFile(const fs::path& p, std::string& out) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
@@ -213,9 +216,15 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
             if (!tpl) throw DataError{(parentPath.empty() ? "" : parentPath + ": ") + "no template named " + t->text};
             if (depth > 32) throw DataError{"templates nest too deep at " + t->text};
             Data body = *tpl.body();
-            if (const Data* inner = body.find("template")) {
-                (void)inner;
-                throw DataError{"template " + t->text + " is itself an instance; templates do not chain"};
+            // A template may be an instance of another (a level of the level kit): its keys
+            // merge over that one's body, and so on down the chain.
+            for (int links = 0; const Data* base = body.find("template"); ++links) {
+                if (base->kind != Data::Kind::String) throw DataError{"template " + t->text + ": \"template\" must be a text"};
+                if (links == kTemplateChain)
+                    throw DataError{"template " + t->text + " chains more than " + std::to_string(kTemplateChain) + " templates"};
+                Template next = templateOf(base->text);
+                if (!next) throw DataError{"template " + t->text + ": no template named " + base->text};
+                body = mergeOver(*next.body(), body);
             }
             expanded.push_back(mergeOver(body, raw));
             node = &expanded.back();

@@ -27,9 +27,10 @@ bool readFile(const fs::path& p, std::string& out) {
     return true;
 }
 
-// Merges an instance's keys over its template's body: scalar keys replace; components merge
-// their fields with the first template component of the same type (others are appended);
-// children merge with the template child of the same name (others are appended).
+// Merges an instance's keys over its template's body: scalar keys replace; a shape merges its
+// keys (a colour alone recolours the part); components merge their fields with the first
+// template component of the same type (others are appended); children merge with the template
+// child of the same name (others are appended).
 Data mergeOver(const Data& base, const Data& over) {
     Data out = base;
     for (auto& [key, value] : over.members) {
@@ -66,6 +67,8 @@ Data mergeOver(const Data& base, const Data& over) {
                 }
                 if (!merged) mine->items.push_back(oc);
             }
+        } else if (key == "shape" && mine && value.kind == Data::Kind::Object && mine->kind == Data::Kind::Object) {
+            *mine = mergeOver(*mine, value);
         } else if (mine) {
             *mine = value;
         } else {

@@ -28,7 +28,7 @@ struct PlayingLevel {
 void BM_LoadPlayScene(benchmark::State& state) {
     Game game{GameOptions{}};
     for (auto _ : state) openPlayScene(game, 1);
-    state.counters["objects"] = static_cast<double>(game.run().objectCount());
+    state.counters["objects"] = static_cast<double>(game.run().lifecycle().objectCount());
 }
 BENCHMARK(BM_LoadPlayScene)->Unit(benchmark::kMillisecond);
 

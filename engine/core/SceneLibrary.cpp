@@ -31,8 +31,7 @@ bool readFile(const fs::path& p, std::string& out) {
 // keys (a colour alone recolours the part); components merge their fields with the first
 // template component of the same type (others are appended); children merge with the template
 // child of the same name (others are appended).
-Data mergeOver(const Data& base, const Data& over) {
-    Data out = base;
+Data mergeOver(Data out, const Data& over) {
     for (auto& [key, value] : over.members) {
         if (key == "template") continue;
         Data* mine = nullptr;
@@ -46,7 +45,7 @@ Data mergeOver(const Data& base, const Data& over) {
                 for (size_t i = 0; t && i < mine->items.size(); ++i) {
                     const Data* bt = mine->items[i].find("type");
                     if (!used[i] && bt && bt->text == t->text) {
-                        mine->items[i] = mergeOver(mine->items[i], oc);
+                        mine->items[i] = mergeOver(std::move(mine->items[i]), oc);
                         used[i] = merged = true;
                         break;
                     }
@@ -60,7 +59,7 @@ Data mergeOver(const Data& base, const Data& over) {
                 for (auto& bc : mine->items) {
                     const Data* bn = bc.find("name");
                     if (n && bn && bn->text == n->text && !oc.find("template")) {
-                        bc = mergeOver(bc, oc);
+                        bc = mergeOver(std::move(bc), oc);
                         merged = true;
                         break;
                     }
@@ -68,7 +67,7 @@ Data mergeOver(const Data& base, const Data& over) {
                 if (!merged) mine->items.push_back(oc);
             }
         } else if (key == "shape" && mine && value.kind == Data::Kind::Object && mine->kind == Data::Kind::Object) {
-            *mine = mergeOver(*mine, value);
+            *mine = mergeOver(std::move(*mine), value);
         } else if (mine) {
             *mine = value;
         } else {
@@ -229,7 +228,7 @@ SceneBuild SceneLibrary::buildNodes(const std::vector<const Data*>& nodes, const
                 if (!next) throw DataError{"template " + t->text + ": no template named " + base->text};
                 body = mergeOver(*next.body(), body);
             }
-            expanded.push_back(mergeOver(body, raw));
+            expanded.push_back(mergeOver(std::move(body), raw));
             node = &expanded.back();
         }
         const Data* nameD = node->find("name");

@@ -34,6 +34,7 @@
 #include "frontend/menu.h"
 #include "frontend/share.h"
 #include "level/AudioManager.h"
+#include "level/ClosingScreen.h"
 #include "level/ControlObjectives.h"
 #include "level/ControlsShift.h"
 #include "level/GameManager.h"
@@ -123,6 +124,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<ParticleEffect>(),
         // level/: the level flow, the HUD and its popups.
         &typeInfoOf<AudioManager>(),
+        &typeInfoOf<ClosingScreen>(),
         &typeInfoOf<ControlObjectives>(),
         &typeInfoOf<ControlsShift>(),
         &typeInfoOf<GameManager>(),

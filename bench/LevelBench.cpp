@@ -1,5 +1,6 @@
-// Level flow benchmarks on the real play scene: one headless frame of a level in play (the
-// countdown running, the HUD up), and one objective report that advances the list.
+// Level flow benchmarks on the real play scene: opening it (what the loading screen waits for),
+// one headless frame of a level in play (the countdown running, the HUD up), and one objective
+// report that advances the list.
 #include <benchmark/benchmark.h>
 
 
@@ -21,6 +22,15 @@ struct PlayingLevel {
         level->gameManager->StartOK();
     }
 };
+
+// Reading, checking and building scene "1" with level 1 selected, then its first frame (the
+// level starts, its walkers join the navigation mesh, which builds then).
+void BM_LoadPlayScene(benchmark::State& state) {
+    Game game{GameOptions{}};
+    for (auto _ : state) openPlayScene(game, 1);
+    state.counters["objects"] = static_cast<double>(game.run().lifecycle().objectCount());
+}
+BENCHMARK(BM_LoadPlayScene)->Unit(benchmark::kMillisecond);
 
 void BM_PlayFrame(benchmark::State& state) {
     PlayingLevel p;

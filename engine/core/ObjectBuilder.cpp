@@ -6,11 +6,14 @@
 #include "platform/core/Reflect.h"
 
 namespace {
-// Merges an instance's keys over its template's body: scalar keys replace; components merge
-// their fields with the first template component of the same type (others are appended);
-// children merge with the template child of the same name (others are appended).
-Data mergeOver(const Data& base, const Data& over) {
-    Data out = base;
+// Templates one instance may chain through: far above real data, and it ends a cycle.
+constexpr int kTemplateChain = 16;
+
+// Merges an instance's keys over its template's body: scalar keys replace; a shape merges its
+// keys (a colour alone recolours the part); components merge their fields with the first
+// template component of the same type (others are appended); children merge with the template
+// child of the same name (others are appended).
+Data mergeOver(Data out, const Data& over) {
     for (auto& [key, value] : over.members) {
         if (key == "template") continue;
         Data* mine = nullptr;
@@ -24,7 +27,7 @@ Data mergeOver(const Data& base, const Data& over) {
                 for (size_t i = 0; t && i < mine->items.size(); ++i) {
                     const Data* bt = mine->items[i].find("type");
                     if (!used[i] && bt && bt->text == t->text) {
-                        mine->items[i] = mergeOver(mine->items[i], oc);
+                        mine->items[i] = mergeOver(std::move(mine->items[i]), oc);
                         used[i] = merged = true;
                         break;
                     }
@@ -38,13 +41,15 @@ Data mergeOver(const Data& base, const Data& over) {
                 for (auto& bc : mine->items) {
                     const Data* bn = bc.find("name");
                     if (n && bn && bn->text == n->text && !oc.find("template")) {
-                        bc = mergeOver(bc, oc);
+                        bc = mergeOver(std::move(bc), oc);
                         merged = true;
                         break;
                     }
                 }
                 if (!merged) mine->items.push_back(oc);
             }
+        } else if (key == "shape" && mine && value.kind == Data::Kind::Object && mine->kind == Data::Kind::Object) {
+            *mine = mergeOver(std::move(*mine), value);
         } else if (mine) {
             *mine = value;
         } else {
@@ -112,14 +117,29 @@ const Data& ObjectBuilder::expand(const Data& raw, const std::string& parentPath
     Template tpl = templateOf(t->text);
     if (!tpl) throw DataError{under(parentPath) + ": " + missingTemplate(t->text)};
     if (depth > 32) throw DataError{"templates nest too deep at " + t->text};
-    if (tpl.body()->find("template")) throw DataError{"template " + t->text + " is itself an instance; templates do not chain"};
-    auto [bytes, fresh] = bodyBytes_.try_emplace(tpl.body(), 0);
-    if (fresh) bytes->second = dataBytes(*tpl.body());
+    Data body = *tpl.body();
+    countExpanded(*tpl.body());
+    // A template may be an instance of another (a level of the level kit): its keys merge over
+    // that one's body, and so on down the chain.
+    for (int links = 0; const Data* base = body.find("template"); ++links) {
+        if (base->kind != Data::Kind::String) throw DataError{"template " + t->text + ": \"template\" must be a text"};
+        if (links == kTemplateChain)
+            throw DataError{"template " + t->text + " chains more than " + std::to_string(kTemplateChain) + " templates"};
+        Template next = templateOf(base->text);
+        if (!next) throw DataError{"template " + t->text + ": " + missingTemplate(base->text)};
+        countExpanded(*next.body());
+        body = mergeOver(*next.body(), body);
+    }
+    expanded_.push_back(mergeOver(std::move(body), raw));
+    return expanded_.back();
+}
+
+void ObjectBuilder::countExpanded(const Data& body) {
+    auto [bytes, fresh] = bodyBytes_.try_emplace(&body, 0);
+    if (fresh) bytes->second = dataBytes(body);
     expandedBytes_ += bytes->second;
     if (expandedBytes_ > limits::kSceneExpandedBytes)
         throw DataError{"templates expand to more than " + std::to_string(limits::kSceneExpandedBytes >> 20) + " MB of data"};
-    expanded_.push_back(mergeOver(*tpl.body(), raw));
-    return expanded_.back();
 }
 
 std::unique_ptr<SceneObject> ObjectBuilder::make(const Data& raw, const std::string& parentPath, int depth) {

@@ -41,6 +41,8 @@ public:
 private:
     // The node with its template merged in; kept until the fields are read.
     const Data& expand(const Data& raw, const std::string& parentPath, int depth);
+    // Counts a template body copied into the scene against the limit on expanded data.
+    void countExpanded(const Data& body);
     void readKey(SceneObject& obj, const std::string& key, const Data& value);
     void readShape(Visual& v, const Data& value);
     void addComponents(SceneObject& obj, const std::string& path, const Data& value);

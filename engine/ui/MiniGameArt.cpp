@@ -13,31 +13,6 @@
 
 namespace SpriteArt {
 namespace {
-struct Rgb {
-    float r, g, b;
-};
-
-ImU32 col(const Canvas& c, Rgb k, float a = 1) { return c.col(k.r, k.g, k.b, a); }
-
-// A rectangle given in the centred square's -1…1 units.
-void box(const Canvas& c, float x0, float y0, float x1, float y1, Rgb k, float round = 0) {
-    c.dl->AddRectFilled(c.sq(x0, y0), c.sq(x1, y1), col(c, k), c.side() * 0.5f * round);
-}
-
-void disc(const Canvas& c, float x, float y, float r, Rgb k, float a = 1) {
-    c.dl->AddCircleFilled(c.sq(x, y), c.side() * 0.5f * r, col(c, k, a), 32);
-}
-
-void poly(const Canvas& c, std::initializer_list<ImVec2> pts, Rgb k) {
-    std::vector<ImVec2> at;
-    for (ImVec2 p : pts) at.push_back(c.sq(p.x, p.y));
-    c.dl->AddConvexPolyFilled(at.data(), static_cast<int>(at.size()), col(c, k));
-}
-
-void line(const Canvas& c, float x0, float y0, float x1, float y1, float width, Rgb k) {
-    c.dl->AddLine(c.sq(x0, y0), c.sq(x1, y1), col(c, k), c.side() * 0.5f * width);
-}
-
 void wheel(const Canvas& c, float x, float y, float r) {
     disc(c, x, y, r, {0.15f, 0.15f, 0.18f});
     disc(c, x, y, r * 0.45f, {0.75f, 0.75f, 0.8f});

@@ -38,8 +38,7 @@ void tile(const Canvas& c, float r0, float g0, float b0) {
                         c.white(1, 0.25f), r * 0.5f);
 }
 
-namespace {
-void centredText(const Canvas& c, const char* text, float size, ImU32 colour, ImVec2 shadow = {0, 0}, float fy = 0.5f) {
+void centredText(const Canvas& c, const char* text, float size, ImU32 colour, ImVec2 shadow, float fy) {
     if (!c.font) return;
     ImVec2 extent = c.font->CalcTextSizeA(size, 1e9f, 0, text);
     ImVec2 at{c.centre().x - extent.x * 0.5f, c.min.y + c.h() * fy - extent.y * 0.5f};
@@ -47,6 +46,8 @@ void centredText(const Canvas& c, const char* text, float size, ImU32 colour, Im
         c.dl->AddText(c.font, size, {at.x + shadow.x, at.y + shadow.y}, c.col(0, 0, 0, 0.35f), text);
     c.dl->AddText(c.font, size, at, colour, text);
 }
+
+namespace {
 
 void padlock(const Canvas& c, ImU32 body, ImU32 hole) {
     float s = c.side();
@@ -229,7 +230,7 @@ int levelNumber(const std::string& name) {
 }
 
 const Art* artNamed(const std::string& name) {
-    for (const ArtTable* table : {&catalogue(), &miniGameArt()})
+    for (const ArtTable* table : {&catalogue(), &miniGameArt(), &levelArt()})
         if (auto it = table->find(name); it != table->end()) return &it->second;
     return nullptr;
 }
@@ -240,12 +241,7 @@ bool known(const std::string& name) { return levelNumber(name) > 0 || artNamed(n
 bool draw(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, ImVec4 tint, ImFont* font, bool greyed) {
     Canvas c{dl, min, max, tint, font, greyed};
     if (int level = levelNumber(name)) {
-        tile(c, 1.0f, 0.62f, 0.22f);
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "%d", level);
-        // Above the middle: entries often carry a caption along their bottom.
-        centredText(c, digits, c.h() * 0.46f, ImGui::ColorConvertFloat4ToU32({1, 1, 1, tint.w}), {c.side() * 0.02f, c.side() * 0.03f},
-                    0.42f);
+        levelIcon(c, level);
         return true;
     }
     if (const Art* art = artNamed(name)) {

@@ -5,8 +5,9 @@
 //                       "dropdown", "dropdown_list", "objective_item"
 //   bars                "bar", "bar_back", "bar_fill"
 //   backdrops           "menu_background", "levelselect_background", "loading_background"
-//   level select        "level1", "level2", … (a tile with its number), "level_frame" (a tile),
-//                       "lock" (a locked tile)
+//   level select        "level1" … "level12" (a tile of its time of day with a picture of the
+//                       level and its number; higher numbers: the number alone), "level_frame"
+//                       (a tile), "lock" (a locked tile), "sun", "moon" (LevelIconArt.cpp)
 //   shapes              "circle", "square", "rectangle", "triangle", "pentagon", "hexagon",
 //                       "star", "heart", "diamond"
 //   icons               "pause", "play", "close", "home", "restart", "next", "back", "arrow",

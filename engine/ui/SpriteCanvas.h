@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace SpriteArt {
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -38,6 +40,26 @@ struct Canvas {
     }
 };
 
+// Shapes in the centred square's -1…1 units, in a colour of the art.
+struct Rgb {
+    float r, g, b;
+};
+inline ImU32 col(const Canvas& c, Rgb k, float a = 1) { return c.col(k.r, k.g, k.b, a); }
+inline void box(const Canvas& c, float x0, float y0, float x1, float y1, Rgb k, float round = 0) {
+    c.dl->AddRectFilled(c.sq(x0, y0), c.sq(x1, y1), col(c, k), c.side() * 0.5f * round);
+}
+inline void disc(const Canvas& c, float x, float y, float r, Rgb k, float a = 1) {
+    c.dl->AddCircleFilled(c.sq(x, y), c.side() * 0.5f * r, col(c, k, a), 32);
+}
+inline void poly(const Canvas& c, std::initializer_list<ImVec2> pts, Rgb k) {
+    std::vector<ImVec2> at;
+    for (ImVec2 p : pts) at.push_back(c.sq(p.x, p.y));
+    c.dl->AddConvexPolyFilled(at.data(), static_cast<int>(at.size()), col(c, k));
+}
+inline void line(const Canvas& c, float x0, float y0, float x1, float y1, float width, Rgb k) {
+    c.dl->AddLine(c.sq(x0, y0), c.sq(x1, y1), col(c, k), c.side() * 0.5f * width);
+}
+
 using Art = std::function<void(const Canvas&)>;
 using ArtTable = std::unordered_map<std::string, Art>;
 
@@ -49,4 +71,10 @@ void tile(const Canvas& c, float r0, float g0, float b0);
 
 // The mini-games' pictures: quiz colours, kitchen, shop and bath items, dance buttons.
 const ArtTable& miniGameArt();
+// A level select tile: "level1" … "level12" with a picture of the level, any other number
+// with the number alone.
+void levelIcon(const Canvas& c, int level);
+const ArtTable& levelArt();
+// Centred text in the canvas, `fy` down its height.
+void centredText(const Canvas& c, const char* text, float size, ImU32 colour, ImVec2 shadow = {0, 0}, float fy = 0.5f);
 }  // namespace SpriteArt

@@ -58,6 +58,49 @@ TEST(SceneLoad, TemplatesWithOverridesAndRuntimeInstances) {
     EXPECT_EQ(g.component<Probe>("Maker/Crate/Lid")->other.get(), g.find("Maker/Crate"));
 }
 
+// A level is an instance of the level kit, and the scene an instance of the level: each link's
+// keys go over the one below it, the scene's last; a shape's keys merge.
+TEST(SceneLoad, TemplatesChainThroughInstancesOfOtherTemplates) {
+    TestGame g;
+    g.writeTemplate("Kit", R"({"name": "Kit", "tag": "Kit", "active": false,
+      "components": [{"type": "Probe", "label": "kit", "count": 1, "wait": 1}],
+      "children": [{"name": "Player", "position": [0, 0, 0], "shape": {"kind": "capsule", "size": [1, 2, 1], "color": [1, 0, 0]}},
+                   {"name": "Camera"}]})");
+    g.writeTemplate("LevelA", R"({"template": "Kit", "name": "Level1",
+      "components": [{"type": "Probe", "count": 2}],
+      "children": [{"name": "Player", "position": [1, 0, 0]}, {"name": "Goal"}]})");
+    g.writeTemplate("LevelB", R"({"template": "LevelA", "components": [{"type": "Probe", "wait": 3}],
+      "children": [{"name": "Player", "shape": {"color": [0, 0, 1]}}]})");
+    g.writeTemplate("Loop1", R"({"template": "Loop2", "name": "L"})");
+    g.writeTemplate("Loop2", R"({"template": "Loop1", "name": "L"})");
+    g.writeTemplate("Orphan", R"({"template": "Nowhere", "name": "O"})");
+    g.load(R"({"objects": [{"template": "LevelB", "active": true, "components": [{"type": "Probe", "label": "mine"}]}]})");
+    Probe* p = g.component<Probe>("Level1");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->label, "mine");
+    EXPECT_EQ(p->count, 2);
+    EXPECT_FLOAT_EQ(p->wait, 3);
+    EXPECT_EQ(g.find("Level1")->tag(), "Kit");
+    EXPECT_NEAR(g.find("Level1/Player")->position().x, 1, 1e-6);
+    // A colour alone recolours the shape; its kind and size stay.
+    const Visual& look = g.find("Level1/Player")->visual();
+    EXPECT_EQ(look.shape, Visual::Shape::Capsule);
+    EXPECT_FLOAT_EQ(look.size.y, 2);
+    EXPECT_FLOAT_EQ(look.color.b, 1);
+    EXPECT_FLOAT_EQ(look.color.r, 0);
+    EXPECT_NE(g.find("Level1/Goal"), nullptr);
+    EXPECT_NE(g.find("Level1/Camera"), nullptr);
+
+    // A chain that comes back on itself, or ends at a template that is not there, is refused.
+    for (auto [scene, message] : {std::pair{R"({"objects": [{"template": "Loop1"}]})", "template Loop1 chains more than 16 templates"},
+                                  std::pair{R"({"objects": [{"template": "Orphan"}]})", "template Orphan: no template named Nowhere"}}) {
+        g.writeScene("Bad", scene);
+        std::string err;
+        EXPECT_FALSE(g.tryLoad("Bad", &err));
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+    }
+}
+
 TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
     struct Case {
         std::string scene;

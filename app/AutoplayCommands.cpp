@@ -1,0 +1,26 @@
+// The playtest command `autoplay`: the autoplay's player plays the level being played to its
+// end, through the player's input, and the level must be won.
+#include "app/Autoplay.h"
+#include "app/Playtest.h"
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
+
+void addAutoplayCommands(PlaytestCommands& t) {
+    t.add({"autoplay", {}, 0, [](Playtest& p, const CommandWords&) {
+               Run& run = p.gameRun();
+               const SceneObject* level = run.findWithTag("LevelManager");
+               if (!level || !level->activeInHierarchy()) {
+                   p.check(false, "a level being played", "scene " + quoted(run.sceneName) + " with no active level");
+                   return;
+               }
+               std::string said;
+               Autoplay::Plan plan;
+               plan.currentLevelOnly = true;
+               Autoplay autoplay(p.game(), plan, [&](const std::string& line) { said = line; });
+               while (!autoplay.done()) {
+                   autoplay.beforeFrame(p.frameTime());
+                   p.frames(1);
+               }
+               p.check(autoplay.allWon(), "the level won by the autoplay", said);
+           }});
+}

@@ -1,0 +1,116 @@
+#include "app/AutoplayWalker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Run.h"
+#include "platform/core/SceneObject.h"
+#include "platform/kits/MovementStick.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterMover.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/UILayer.h"
+
+namespace {
+constexpr float kWalkerRadius = 0.35f;  // the player's capsule and a little room
+constexpr float kWalkerHeight = 1.8f;
+constexpr float kNewGoal = 1;           // a goal moved this far is a new one: the mesh is built again
+constexpr double kReplanEvery = 1;      // seconds between fresh paths from where the player stands
+constexpr float kCornerReached = 0.3f;
+constexpr float kSlowDown = 0.8f;       // within this of the goal the push eases off
+constexpr double kStuckCheck = 1;       // seconds between looks at how far the player got
+constexpr float kStuckDistance = 0.25f;
+constexpr int kStuckChecks = 4;
+
+Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
+float across(Vec3 a, Vec3 b) { return flat(a - b).length(); }
+
+// What moves counts for nothing in the game's mesh, but a parked car is in the way all the same.
+std::vector<NavPathfinder::Box> bodiesInTheWay(const AutoplayScreen& screen) {
+    std::vector<NavPathfinder::Box> boxes;
+    for (const Rigidbody* body : screen.all<Rigidbody>()) {
+        if (body->bodyType != BodyType::Dynamic) continue;
+        const SceneObject& o = body->gameObject();
+        for (auto& c : o.components())
+            if (auto* box = dynamic_cast<const BoxCollider*>(c.get()); box && box->enabled() && !box->isTrigger)
+                boxes.push_back({box->worldCenter(), o.rotation(), box->size});
+    }
+    return boxes;
+}
+}  // namespace
+
+void AutoplayWalker::reset() {
+    mesh_.reset();
+    meshTried_ = false;
+    path_.clear();
+    corner_ = 0;
+    plannedAt_ = -1;
+    lastCheckAt_ = -1;
+    stuckChecks_ = 0;
+    trouble_.clear();
+}
+
+void AutoplayWalker::plan(const AutoplayScreen& screen, Vec3 from, Vec3 goal, double now) {
+    if (!meshTried_ || across(goal, meshGoal_) > kNewGoal) {
+        std::string why;
+        mesh_ = NavPathfinder::build(screen.run().roots(), kWalkerRadius, kWalkerHeight, bodiesInTheWay(screen), why);
+        meshTried_ = true;
+        meshGoal_ = goal;
+    }
+    path_ = mesh_ ? mesh_->path(from, goal) : std::vector<Vec3>{};
+    corner_ = 0;
+    plannedAt_ = now;
+}
+
+Vec3 AutoplayWalker::nextCorner(Vec3 at) {
+    while (corner_ < path_.size() && across(path_[corner_], at) < kCornerReached) ++corner_;
+    return corner_ < path_.size() ? path_[corner_] : Vec3{};
+}
+
+bool AutoplayWalker::stuck(Vec3 at, double now) {
+    if (lastCheckAt_ < 0 || now - lastCheckAt_ >= kStuckCheck) {
+        stuckChecks_ = across(at, lastCheck_) < kStuckDistance && lastCheckAt_ >= 0 ? stuckChecks_ + 1 : 0;
+        lastCheck_ = at;
+        lastCheckAt_ = now;
+    }
+    return stuckChecks_ >= kStuckChecks;
+}
+
+bool AutoplayWalker::walk(const AutoplayScreen& screen, AutoplayHands& hands, SceneObject& player, Vec3 goal, float near,
+                          double now) {
+    const Vec3 at = player.position();
+    if (across(at, goal) <= near) {
+        stop(hands);
+        return true;
+    }
+    const CharacterMover* mover = player.GetComponent<CharacterMover>();
+    const MovementStick* stick = mover ? mover->stick.get() : nullptr;
+    if (!stick || !isShown(*stick) || stick->frozen) {
+        trouble_ = "the movement stick to show";
+        stop(hands);
+        return false;
+    }
+    if (plannedAt_ < 0 || now - plannedAt_ >= kReplanEvery || across(goal, meshGoal_) > kNewGoal) plan(screen, at, goal, now);
+    if (stuck(at, now)) {
+        trouble_ = "a way to " + toText(goal) + " (the player stands at " + toText(at) + ")";
+        // A fresh mesh and path: something may have moved into the way.
+        meshTried_ = false;
+        plan(screen, at, goal, now);
+        stuckChecks_ = 0;
+    } else {
+        trouble_.clear();
+    }
+    // Past the path's end (a goal off the mesh, or no mesh here): straight at the goal.
+    Vec3 towards = nextCorner(at);
+    if (corner_ >= path_.size()) towards = goal;
+    Vec3 direction = flat(towards - at).normalized();
+    const float push = std::clamp(across(at, goal) / kSlowDown, 0.35f, 1.0f);
+    const SceneObject* view = mover->relativeTo.get();
+    Vec3 forward = flat(view ? view->rotation() * Vec3::forward() : Vec3::forward()).normalized();
+    if (forward == Vec3{}) forward = Vec3::forward();
+    const Vec3 right = cross(Vec3::up(), forward);
+    hands.push(UIRect::rectOf(&stick->gameObject()), Vec2{dot(direction, right), dot(direction, forward)} * push);
+    return false;
+}
+
+void AutoplayWalker::stop(AutoplayHands& hands) { hands.liftFinger(); }

@@ -15,6 +15,9 @@ constexpr double kSettle = 0.2;        // seconds after a front-end click before
 constexpr double kFrontEndBudget = 120;  // seconds from a level's end to the next level's scene
 constexpr const char* kPlayScene = "1";
 
+// The playtest command plays a level it knows by no number in a scene of its own.
+std::string levelName(int n) { return n > 0 ? "level " + std::to_string(n) : std::string("the level"); }
+
 std::string seconds(double s) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", s);
@@ -60,7 +63,7 @@ void Autoplay::beforeFrame(double dt) {
     }
     if (done_) return;
     if (inPlay_ && clock_ - levelStart_ > plan_.levelBudget)
-        stop("level " + std::to_string(plan_.levels[next_]) + " stopped after " + seconds(clock_ - levelStart_) +
+        stop(levelName(plan_.levels[next_]) + " stopped after " + seconds(clock_ - levelStart_) +
              " s: waiting for " + level_.waitingFor() + " (objective \"" + level_.objective() + "\")");
     else if (!inPlay_ && clock_ - stepStart_ > kFrontEndBudget)
         stop("level " + std::to_string(plan_.levels[next_]) + " not reached after " + seconds(clock_ - stepStart_) +
@@ -137,7 +140,7 @@ void Autoplay::inLevel(const AutoplayScreen& screen) {
     switch (level_.play(screen, hands_, clock_)) {
         case AutoplayLevel::End::Playing: break;
         case AutoplayLevel::End::Won:
-            say_("level " + std::to_string(level) + " won in " + seconds(clock_ - levelStart_) + " s");
+            say_(levelName(level) + " won in " + seconds(clock_ - levelStart_) + " s");
             ++won_;
             if (++next_ == plan_.levels.size()) {
                 done_ = true;
@@ -148,7 +151,7 @@ void Autoplay::inLevel(const AutoplayScreen& screen) {
             stepStart_ = clock_;
             break;
         case AutoplayLevel::End::Failed:
-            stop("level " + std::to_string(level) + " failed after " + seconds(clock_ - levelStart_) +
+            stop(levelName(level) + " failed after " + seconds(clock_ - levelStart_) +
                  " s: the level-failed popup showed (objective \"" + level_.objective() + "\")");
             break;
     }

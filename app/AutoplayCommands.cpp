@@ -1,12 +1,13 @@
 // The playtest command `autoplay`: the autoplay's player plays the level being played to its
-// end, through the player's input, and the level must be won.
+// end, through the player's input, and the level must be won; within a budget of seconds of
+// play (the autoplay's own, 900 s, unless given).
 #include "app/Autoplay.h"
 #include "app/Playtest.h"
 #include "platform/core/Run.h"
 #include "platform/core/SceneObject.h"
 
 void addAutoplayCommands(PlaytestCommands& t) {
-    t.add({"autoplay", {}, 0, [](Playtest& p, const CommandWords&) {
+    t.add({"autoplay", {word::optional(word::number("SECONDS", kSecondsRange))}, 0, [](Playtest& p, const CommandWords& w) {
                Run& run = p.gameRun();
                const SceneObject* level = run.findWithTag("LevelManager");
                if (!level || !level->activeInHierarchy()) {
@@ -16,6 +17,7 @@ void addAutoplayCommands(PlaytestCommands& t) {
                std::string said;
                Autoplay::Plan plan;
                plan.currentLevelOnly = true;
+               if (w.has(0)) plan.levelBudget = w.number(0);
                Autoplay autoplay(p.game(), plan, [&](const std::string& line) { said = line; });
                while (!autoplay.done()) {
                    autoplay.beforeFrame(p.frameTime());

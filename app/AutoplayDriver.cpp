@@ -20,6 +20,10 @@ constexpr float kStill = 0.15f;       // slower than this the car stands
 constexpr float kFullSteer = 25;      // degrees off the point ahead that hold the steering all the time
 constexpr float kDeadAngle = 1.5f;
 constexpr float kNewGoal = 2;
+constexpr float kBehind = 120;        // degrees off the point ahead that turn the car round by backing up
+constexpr float kTurnedRound = 60;    // backing up ends once the point ahead is within this
+constexpr double kLeastReverse = 0.8, kMostReverse = 2.5;  // seconds of backing up
+constexpr double kStalled = 0.8;      // seconds with the throttle held and the car still, before it backs off
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 float across(Vec3 a, Vec3 b) { return flat(a - b).length(); }
@@ -128,6 +132,27 @@ std::vector<Vec3> AutoplayDriver::routeOver(const AutoplayScreen& screen, Vec3 f
     return route;
 }
 
+void AutoplayDriver::reset() {
+    route_.clear();
+    steerDebt_ = 0;
+    reversingSince_ = stalledSince_ = -1;
+}
+
+bool AutoplayDriver::reverse(AutoplayHands& hands, const CarController& car, float angle, double now) {
+    if (reversingSince_ < 0) return false;
+    const double backed = now - reversingSince_;
+    if ((backed >= kLeastReverse && std::abs(angle) < kTurnedRound) || backed >= kMostReverse) {
+        reversingSince_ = -1;
+        stalledSince_ = -1;
+        return false;
+    }
+    // Backing up, the wheels turned away from the goal swing the nose towards it.
+    std::set<Key> keys{Key::S};
+    if (std::abs(angle) > kDeadAngle) keys.insert(angle > 0 ? Key::A : Key::D);
+    hands.hold(car.forwardSpeed > kStill && backed < 0.1 ? std::set<Key>{Key::S} : keys);
+    return true;
+}
+
 bool AutoplayDriver::stop(AutoplayHands& hands, const CarController& car) {
     if (car.forwardSpeed > kStill) {
         hands.hold({Key::S});
@@ -141,7 +166,8 @@ bool AutoplayDriver::stop(AutoplayHands& hands, const CarController& car) {
     return true;
 }
 
-bool AutoplayDriver::drive(const AutoplayScreen& screen, AutoplayHands& hands, const CarController& car, Vec3 goal, float near) {
+bool AutoplayDriver::drive(const AutoplayScreen& screen, AutoplayHands& hands, const CarController& car, Vec3 goal, float near,
+                           double now) {
     const SceneObject& body = car.gameObject();
     const Vec3 at = body.position();
     const float left = across(at, goal);
@@ -181,6 +207,10 @@ bool AutoplayDriver::drive(const AutoplayScreen& screen, AutoplayHands& hands, c
     const Vec3 toAhead = flat(ahead - at);
     const float angle = std::atan2(dot(toAhead, right), dot(toAhead, forward)) * 180 / std::numbers::pi_v<float>;
 
+    if (reverse(hands, car, angle, now)) return false;
+    if (std::abs(angle) > kBehind && speed < kBendSpeed) reversingSince_ = now;
+    if (reverse(hands, car, angle, now)) return false;
+
     float wanted = std::abs(angle) > kBend ? kBendSpeed : kCruise;
     wanted = std::min(wanted, std::sqrt(2 * kBraking * std::max(0.0f, toEnd - near)));
     std::set<Key> keys;
@@ -192,6 +222,13 @@ bool AutoplayDriver::drive(const AutoplayScreen& screen, AutoplayHands& hands, c
         steerDebt_ -= 1;
     }
     steerDebt_ = std::min(steerDebt_, 1.0f);
+    // Pushing and getting nowhere: something is in the way.
+    if (keys.count(Key::W) && std::abs(speed) < 0.3f) {
+        if (stalledSince_ < 0) stalledSince_ = now;
+        if (now - stalledSince_ >= kStalled) reversingSince_ = now;
+    } else {
+        stalledSince_ = -1;
+    }
     hands.hold(keys);
     return false;
 }

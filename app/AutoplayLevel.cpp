@@ -24,6 +24,7 @@ constexpr double kReaction = 0.4;    // seconds from a dance button lighting up 
 constexpr float kIntoCheckpoint = 0.25f;
 constexpr float kCarClear = 1;       // how far from the car's side the player stands to face it
 constexpr float kDriveInto = 1.5f;   // how close to a checkpoint's middle the car stops
+constexpr float kStepOut = 0.8f;     // beyond a checkpoint's side, to be out of it
 
 bool shown(const Ref<SceneObject>& o) { return o && isShown(*o); }
 
@@ -52,6 +53,8 @@ void AutoplayLevel::reset() {
     litSince_ = -1;
     lit_ = nullptr;
     carApproached_ = false;
+    checkpoint_ = nullptr;
+    steppingOut_ = false;
 }
 
 bool AutoplayLevel::press(const AutoplayScreen& screen, AutoplayHands& hands, const Button* b, double now) {
@@ -207,10 +210,37 @@ void AutoplayLevel::move(const AutoplayScreen& screen, AutoplayHands& hands, con
         walker_.stop(hands);
         return;
     }
-    if (walker_.walk(screen, hands, *player, middleOf(*cp), kIntoCheckpoint, now))
-        waiting_ = "checkpoint " + cp->gameObject().path() + " to act";
-    else
-        waiting_ = walker_.trouble().empty() ? "the walk to " + cp->gameObject().path() : walker_.trouble();
+    walkInto(screen, hands, *player, *cp, now);
+}
+
+// Into the checkpoint's volume; one that fires on leaving is left again on the side the
+// player came from.
+void AutoplayLevel::walkInto(const AutoplayScreen& screen, AutoplayHands& hands, SceneObject& player, const CheckPointSystem& cp,
+                             double now) {
+    if (checkpoint_.get() != &cp.gameObject()) {
+        checkpoint_ = &cp.gameObject();
+        walkedFrom_ = player.position();
+        steppingOut_ = false;
+    }
+    const Vec3 middle = middleOf(cp);
+    Vec3 goal = middle;
+    if (steppingOut_) {
+        const BoxCollider* box = cp.gameObject().GetComponent<BoxCollider>();
+        const Vec3 size = box ? Vec3(box->size) : Vec3{1, 1, 1};
+        Vec3 away = flat(walkedFrom_ - middle).normalized();
+        if (away == Vec3{}) away = flat(player.forward() * -1.0f).normalized();
+        goal = middle + away * (std::max(size.x, size.z) * 0.5f + kStepOut);
+    }
+    if (walker_.walk(screen, hands, player, goal, kIntoCheckpoint, now)) {
+        if (cp.triggerType == TriggerType::Exit && !steppingOut_) {
+            steppingOut_ = true;
+            waiting_ = "the step out of checkpoint " + cp.gameObject().path();
+        } else {
+            waiting_ = "checkpoint " + cp.gameObject().path() + " to act";
+        }
+    } else {
+        waiting_ = walker_.trouble().empty() ? "the walk to " + cp.gameObject().path() : walker_.trouble();
+    }
 }
 
 // The sit-in button shows while the player faces the car from close by: the player walks to
@@ -256,7 +286,7 @@ void AutoplayLevel::ride(const AutoplayScreen& screen, AutoplayHands& hands, con
         waiting_ = "a checkpoint to drive to";
         return;
     }
-    if (driver_.drive(screen, hands, *controller, middleOf(*cp), kDriveInto))
+    if (driver_.drive(screen, hands, *controller, middleOf(*cp), kDriveInto, now))
         waiting_ = "checkpoint " + cp->gameObject().path() + " to act";
     else
         waiting_ = "the drive to " + cp->gameObject().path();

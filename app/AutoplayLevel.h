@@ -37,6 +37,8 @@ private:
     void move(const AutoplayScreen& screen, AutoplayHands& hands, const HUD_PopupManager& hud, double now);
     void ride(const AutoplayScreen& screen, AutoplayHands& hands, const HUD_PopupManager& hud, const VehicleEnterExit& car,
               const CheckPointSystem* cp, double now);
+    void walkInto(const AutoplayScreen& screen, AutoplayHands& hands, SceneObject& player, const CheckPointSystem& cp,
+                  double now);
     void getIn(const AutoplayScreen& screen, AutoplayHands& hands, const HUD_PopupManager& hud, SceneObject& player,
                const VehicleEnterExit& car, double now);
 
@@ -48,4 +50,7 @@ private:
     double litSince_ = -1;     // when the lit dance button lit up
     const Button* lit_ = nullptr;
     bool carApproached_ = false;
+    Ref<SceneObject> checkpoint_;  // the checkpoint walked to, where the walk to it began
+    Vec3 walkedFrom_{};
+    bool steppingOut_ = false;     // in a checkpoint that fires on leaving it
 };

@@ -18,9 +18,8 @@ constexpr float kNewGoal = 1;           // a goal moved this far is a new one: t
 constexpr double kReplanEvery = 1;      // seconds between fresh paths from where the player stands
 constexpr float kCornerReached = 0.3f;
 constexpr float kSlowDown = 0.8f;       // within this of the goal the push eases off
-constexpr double kStuckCheck = 1;       // seconds between looks at how far the player got
-constexpr float kStuckDistance = 0.25f;
-constexpr int kStuckChecks = 4;
+constexpr float kProgress = 0.5f;       // metres that count as getting somewhere
+constexpr double kStuck = 4;            // seconds of getting nowhere that make the player stuck
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 float across(Vec3 a, Vec3 b) { return flat(a - b).length(); }
@@ -45,8 +44,7 @@ void AutoplayWalker::reset() {
     path_.clear();
     corner_ = 0;
     plannedAt_ = -1;
-    lastCheckAt_ = -1;
-    stuckChecks_ = 0;
+    progressSince_ = replannedStuck_ = -1;
     trouble_.clear();
 }
 
@@ -68,12 +66,15 @@ Vec3 AutoplayWalker::nextCorner(Vec3 at) {
 }
 
 bool AutoplayWalker::stuck(Vec3 at, double now) {
-    if (lastCheckAt_ < 0 || now - lastCheckAt_ >= kStuckCheck) {
-        stuckChecks_ = across(at, lastCheck_) < kStuckDistance && lastCheckAt_ >= 0 ? stuckChecks_ + 1 : 0;
-        lastCheck_ = at;
-        lastCheckAt_ = now;
+    if (progressSince_ < 0 || across(at, progressAt_) >= kProgress) {
+        progressAt_ = at;
+        progressSince_ = now;
+        trouble_.clear();
+        return false;
     }
-    return stuckChecks_ >= kStuckChecks;
+    if (now - progressSince_ < kStuck || now - replannedStuck_ < kStuck) return false;
+    replannedStuck_ = now;
+    return true;
 }
 
 bool AutoplayWalker::walk(const AutoplayScreen& screen, AutoplayHands& hands, SceneObject& player, Vec3 goal, float near,
@@ -96,9 +97,6 @@ bool AutoplayWalker::walk(const AutoplayScreen& screen, AutoplayHands& hands, Sc
         // A fresh mesh and path: something may have moved into the way.
         meshTried_ = false;
         plan(screen, at, goal, now);
-        stuckChecks_ = 0;
-    } else {
-        trouble_.clear();
     }
     // Past the path's end (a goal off the mesh, or no mesh here): straight at the goal.
     Vec3 towards = nextCorner(at);

@@ -28,6 +28,7 @@ public:
 private:
     void plan(const AutoplayScreen& screen, Vec3 from, Vec3 goal, double now);
     Vec3 nextCorner(Vec3 at);
+    // True each time the player has again not got anywhere for a while.
     bool stuck(Vec3 at, double now);
 
     std::unique_ptr<NavPathfinder> mesh_;
@@ -36,8 +37,8 @@ private:
     std::vector<Vec3> path_;
     size_t corner_ = 0;
     double plannedAt_ = -1;
-    Vec3 lastCheck_{};
-    double lastCheckAt_ = -1;
-    int stuckChecks_ = 0;
+    Vec3 progressAt_{};         // where the player last got somewhere, and when
+    double progressSince_ = -1;
+    double replannedStuck_ = -1;
     std::string trouble_;
 };

@@ -71,7 +71,6 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_option("--screenshot-dir", w.screenshotDir, "window: folder for the script's screenshots")->check(CLI::ExistingDirectory);
     cli.add_option("--frame-report", w.frameReport, "window: write start-up time, frame times and memory to this file");
     cli.get_option("--replay")->excludes(ads, script, autoplayFlag);
-    autoplayFlag->excludes(script);
     CLI11_PARSE(cli, argc, argv);
     if (!std::filesystem::is_directory(shippedScenesFolder())) {
         std::fprintf(stderr, "busyday: the game's scenes are missing: no folder %s (is the game installed whole?)\n",

@@ -14,6 +14,7 @@
 #include "minigames/PopMenuFroKitcheinMilk.h"
 #include "minigames/Quiz.h"
 #include "platform/core/SceneObject.h"
+#include "platform/kits/QuizKit.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/UILayer.h"
 #include "platform/vehicle/CarController.h"
@@ -52,6 +53,8 @@ void AutoplayLevel::reset() {
     settledAt_ = 0;
     litSince_ = -1;
     lit_ = nullptr;
+    question_.clear();
+    questionSince_ = -1;
     carApproached_ = false;
     checkpoint_ = nullptr;
     steppingOut_ = false;
@@ -86,7 +89,9 @@ AutoplayLevel::End AutoplayLevel::play(const AutoplayScreen& screen, AutoplayHan
     if (shown(hud->PausePopup) && press(screen, hands, screen.buttonFor("GameManager", "OnResume"), now)) return End::Playing;
     if (press(screen, hands, hud->CutSceneSkip.get(), now)) return End::Playing;
     if (press(screen, hands, hud->StartOKButton.get(), now)) return End::Playing;
-    if (answerQuiz(screen, hands, now) || dance(screen, hands, now) || takeMenuItem(screen, hands, now)) return End::Playing;
+    if (answerQuiz(screen, hands, now) || answerQuizKit(screen, hands, now) || dance(screen, hands, now) ||
+        takeMenuItem(screen, hands, now))
+        return End::Playing;
     if (press(screen, hands, hud->ActionButton.get(), now)) return End::Playing;
     move(screen, hands, *hud, now);
     return End::Playing;
@@ -127,6 +132,34 @@ bool AutoplayLevel::answerQuiz(const AutoplayScreen& screen, AutoplayHands& hand
         }
         if (press(screen, hands, best, now)) return true;
         waiting_ = "an answer to press on the quiz";
+        return true;
+    }
+    return false;
+}
+
+// The question shown is looked up in the kit's question bank; the answer button labelled with
+// its right answer is pressed once the question has been read.
+bool AutoplayLevel::answerQuizKit(const AutoplayScreen& screen, AutoplayHands& hands, double now) {
+    for (const QuizKit* kit : screen.all<QuizKit>()) {
+        if (!shown(kit->questionPanel) || !kit->questionText || !isShown(*kit->questionText)) continue;
+        const std::string& asked = kit->questionText->text;
+        if (asked != question_) {
+            question_ = asked;
+            questionSince_ = now;
+        }
+        waiting_ = "the quiz kit's next question";
+        const QuizQuestion* known = nullptr;
+        for (const QuizQuestion& q : kit->questions)
+            if (q.question == asked) known = &q;
+        if (!known || known->right < 0 || static_cast<size_t>(known->right) >= known->answers.size()) {
+            waiting_ = "an answer to the quiz kit's question \"" + asked + "\"";
+            return true;
+        }
+        if (now - questionSince_ < kReaction) return true;
+        const std::string& right = known->answers[static_cast<size_t>(known->right)];
+        for (size_t i = 0; i < kit->answerButtons.size() && i < kit->answerLabels.size(); ++i)
+            if (kit->answerLabels[i] && kit->answerLabels[i]->text == right && press(screen, hands, kit->answerButtons[i].get(), now))
+                return true;
         return true;
     }
     return false;

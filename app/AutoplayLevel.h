@@ -1,7 +1,8 @@
 #pragma once
 // How the autoplay plays one level of the play scene. Each frame it looks at what shows and
 // does the first thing a player would: the end popups end the level; otherwise it skips the
-// opening cutscene, presses start, answers the quiz (the shape on the board, its colour),
+// opening cutscene, presses start, answers the quiz (the shape on the board, its colour) and
+// the quiz kit's questions (as its question bank answers them),
 // presses the lit dance button, takes each menu popup's item, presses the action button; else
 // it goes to the active checkpoint ("CP") on foot or, for a checkpoint that wants the car (or
 // an objective of getting in or out), by car along the town's roads.
@@ -32,6 +33,7 @@ public:
 private:
     bool press(const AutoplayScreen& screen, AutoplayHands& hands, const Button* b, double now);
     bool answerQuiz(const AutoplayScreen& screen, AutoplayHands& hands, double now);
+    bool answerQuizKit(const AutoplayScreen& screen, AutoplayHands& hands, double now);
     bool dance(const AutoplayScreen& screen, AutoplayHands& hands, double now);
     bool takeMenuItem(const AutoplayScreen& screen, AutoplayHands& hands, double now);
     void move(const AutoplayScreen& screen, AutoplayHands& hands, const HUD_PopupManager& hud, double now);
@@ -49,6 +51,8 @@ private:
     double settledAt_ = 0;     // no new action before this: the last one takes a frame or two to show
     double litSince_ = -1;     // when the lit dance button lit up
     const Button* lit_ = nullptr;
+    std::string question_;     // the quiz kit's question being read, and since when
+    double questionSince_ = -1;
     bool carApproached_ = false;
     Ref<SceneObject> checkpoint_;  // the checkpoint walked to, where the walk to it began
     Vec3 walkedFrom_{};

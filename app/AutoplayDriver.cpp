@@ -9,6 +9,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/nav/AutoplayRoute.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/vehicle/CarController.h"
 
 namespace {
@@ -34,6 +36,18 @@ Vec3 onSegment(Vec3 p, Vec3 a, Vec3 b, float& t) {
     const float len2 = dot(ab, ab);
     t = len2 > 0 ? std::clamp(dot(flat(p - a), ab) / len2, 0.0f, 1.0f) : 0;
     return a + (b - a) * t;
+}
+
+// Something solid just ahead of the car's nose (or its tail): what a driver sees when the
+// car will not go on. A car held by other means (brakes, a stop of the level) is not backed up.
+bool blocked(const CarController& car, bool backwards) {
+    const SceneObject& body = car.gameObject();
+    const BoxCollider* box = body.GetComponent<BoxCollider>();
+    const Vec3 centre = box ? box->worldCenter() : body.position() + Vec3{0, 0.5f, 0};
+    const float half = box ? Vec3(box->size).z * 0.5f : 2;
+    const Vec3 way = flat(body.forward()).normalized() * (backwards ? -1.0f : 1.0f);
+    RaycastHit hit;
+    return Physics::Raycast(centre + way * (half + 0.05f), way, 1.5f, hit);
 }
 
 struct RoadGraph {
@@ -141,7 +155,8 @@ void AutoplayDriver::reset() {
 bool AutoplayDriver::reverse(AutoplayHands& hands, const CarController& car, float angle, double now) {
     if (reversingSince_ < 0) return false;
     const double backed = now - reversingSince_;
-    if ((backed >= kLeastReverse && std::abs(angle) < kTurnedRound) || backed >= kMostReverse) {
+    if ((backed >= kLeastReverse && std::abs(angle) < kTurnedRound) || backed >= kMostReverse ||
+        (backed >= kLeastReverse && blocked(car, true))) {
         reversingSince_ = -1;
         stalledSince_ = -1;
         return false;
@@ -222,10 +237,10 @@ bool AutoplayDriver::drive(const AutoplayScreen& screen, AutoplayHands& hands, c
         steerDebt_ -= 1;
     }
     steerDebt_ = std::min(steerDebt_, 1.0f);
-    // Pushing and getting nowhere: something is in the way.
+    // Pushing and getting nowhere: when something is in the way, back off it.
     if (keys.count(Key::W) && std::abs(speed) < 0.3f) {
         if (stalledSince_ < 0) stalledSince_ = now;
-        if (now - stalledSince_ >= kStalled) reversingSince_ = now;
+        if (now - stalledSince_ >= kStalled && blocked(car, false)) reversingSince_ = now;
     } else {
         stalledSince_ = -1;
     }

@@ -7,6 +7,7 @@
 #include "checkpoints/CheckPointSystem.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
+#include "minigames/Lvl6scr.h"
 #include "minigames/Lvl7scr.h"
 #include "minigames/OnclickBoutton.h"
 #include "minigames/PopMenuForKitchien.h"
@@ -26,6 +27,7 @@ constexpr float kIntoCheckpoint = 0.25f;
 constexpr float kCarClear = 1;       // how far from the car's side the player stands to face it
 constexpr float kDriveInto = 1.5f;   // how close to a checkpoint's middle the car stops
 constexpr float kStepOut = 0.8f;     // beyond a checkpoint's side, to be out of it
+constexpr float kZoneMargin = 0.6f;  // kept from a zone that fails the level
 
 bool shown(const Ref<SceneObject>& o) { return o && isShown(*o); }
 
@@ -33,9 +35,9 @@ float colourDistance(const Color& a, const Color& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-// Where a checkpoint's volume is, across the ground: its trigger box's middle.
-Vec3 middleOf(const CheckPointSystem& cp) {
-    const SceneObject& o = cp.gameObject();
+// Where a checkpoint's or a zone's volume is, across the ground: its trigger box's middle.
+Vec3 middleOf(const Component& zone) {
+    const SceneObject& o = zone.gameObject();
     const BoxCollider* box = o.GetComponent<BoxCollider>();
     Vec3 at = box ? box->worldCenter() : o.position();
     at.y = o.position().y;
@@ -43,6 +45,23 @@ Vec3 middleOf(const CheckPointSystem& cp) {
 }
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+// The zone that wins the level by walking in, when the level has one and no checkpoint.
+const Lvl6scr* finishZone(const AutoplayScreen& screen) {
+    for (const Lvl6scr* zone : screen.all<Lvl6scr>())
+        if (zone->go) return zone;
+    return nullptr;
+}
+
+// The zones that fail it, kept well out of: the path keeps the player's width off an obstacle,
+// and a corner may be cut a little.
+std::vector<NavPathfinder::Box> failZones(const AutoplayScreen& screen) {
+    std::vector<NavPathfinder::Box> zones;
+    for (const Lvl6scr* zone : screen.all<Lvl6scr>())
+        if (const BoxCollider* box = zone->gameObject().GetComponent<BoxCollider>(); box && !zone->go)
+            zones.push_back({box->worldCenter(), zone->gameObject().rotation(), Vec3(box->size) + Vec3{kZoneMargin, 0, kZoneMargin} * 2});
+    return zones;
+}
 }  // namespace
 
 void AutoplayLevel::reset() {
@@ -221,8 +240,9 @@ void AutoplayLevel::move(const AutoplayScreen& screen, AutoplayHands& hands, con
     const VehicleEnterExit* car = carObject ? carObject->GetComponent<VehicleEnterExit>() : nullptr;
     const SceneObject* cpObject = screen.tagged("CP");
     const CheckPointSystem* cp = cpObject ? cpObject->GetComponent<CheckPointSystem>() : nullptr;
+    const Component* finish = cp ? nullptr : finishZone(screen);
     if (car && car->isPlayerIn) {
-        ride(screen, hands, hud, *car, cp, now);
+        ride(screen, hands, hud, *car, cp, finish, now);
         return;
     }
     driver_.reset();
@@ -238,12 +258,18 @@ void AutoplayLevel::move(const AutoplayScreen& screen, AutoplayHands& hands, con
         return;
     }
     carApproached_ = false;
-    if (!cp) {
+    walker_.avoid(failZones(screen));
+    if (cp) {
+        walkInto(screen, hands, *player, *cp, now);
+    } else if (finish) {
+        if (walker_.walk(screen, hands, *player, middleOf(*finish), kIntoCheckpoint, now))
+            waiting_ = "finish zone " + finish->gameObject().path() + " to act";
+        else
+            waiting_ = walker_.trouble().empty() ? "the walk to " + finish->gameObject().path() : walker_.trouble();
+    } else {
         waiting_ = "a checkpoint to go to";
         walker_.stop(hands);
-        return;
     }
-    walkInto(screen, hands, *player, *cp, now);
 }
 
 // Into the checkpoint's volume; one that fires on leaving is left again on the side the
@@ -300,7 +326,7 @@ void AutoplayLevel::getIn(const AutoplayScreen& screen, AutoplayHands& hands, co
 }
 
 void AutoplayLevel::ride(const AutoplayScreen& screen, AutoplayHands& hands, const HUD_PopupManager& hud,
-                         const VehicleEnterExit& car, const CheckPointSystem* cp, double now) {
+                         const VehicleEnterExit& car, const CheckPointSystem* cp, const Component* finish, double now) {
     walker_.stop(hands);
     carApproached_ = false;
     const CarController* controller = car.gameObject().GetComponent<CarController>();
@@ -309,9 +335,16 @@ void AutoplayLevel::ride(const AutoplayScreen& screen, AutoplayHands& hands, con
         hands.hold({});
         return;
     }
-    const bool wantsOut = objective_ == car.GetOutObjectiveName || (cp && cp->trigger == Trigger::Player);
+    // A finish zone is walked into: driven up to, then on foot.
+    const bool atFinish = finish && flat(car.gameObject().position() - middleOf(*finish)).length() <= kDriveInto;
+    const bool wantsOut = objective_ == car.GetOutObjectiveName || (cp && cp->trigger == Trigger::Player) || atFinish;
     if (wantsOut) {
         if (driver_.stop(hands, *controller) && !press(screen, hands, hud.GetOutOfCar.get(), now)) waiting_ = "the get-out button";
+        return;
+    }
+    if (finish) {
+        driver_.drive(screen, hands, *controller, middleOf(*finish), kDriveInto, now);
+        waiting_ = "the drive to " + finish->gameObject().path();
         return;
     }
     if (!cp) {

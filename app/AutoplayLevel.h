@@ -4,8 +4,9 @@
 // opening cutscene, presses start, answers the quiz (the shape on the board, its colour) and
 // the quiz kit's questions (as its question bank answers them),
 // presses the lit dance button, takes each menu popup's item, presses the action button; else
-// it goes to the active checkpoint ("CP") on foot or, for a checkpoint that wants the car (or
-// an objective of getting in or out), by car along the town's roads.
+// it goes to the active checkpoint ("CP"), or where there is none to a finish zone that wins
+// (keeping out of the zones that fail), on foot or, for a checkpoint that wants the car (or an
+// objective of getting in or out), by car along the town's roads.
 #include <string>
 
 #include "app/AutoplayDriver.h"
@@ -38,7 +39,7 @@ private:
     bool takeMenuItem(const AutoplayScreen& screen, AutoplayHands& hands, double now);
     void move(const AutoplayScreen& screen, AutoplayHands& hands, const HUD_PopupManager& hud, double now);
     void ride(const AutoplayScreen& screen, AutoplayHands& hands, const HUD_PopupManager& hud, const VehicleEnterExit& car,
-              const CheckPointSystem* cp, double now);
+              const CheckPointSystem* cp, const Component* finish, double now);
     void walkInto(const AutoplayScreen& screen, AutoplayHands& hands, SceneObject& player, const CheckPointSystem& cp,
                   double now);
     void getIn(const AutoplayScreen& screen, AutoplayHands& hands, const HUD_PopupManager& hud, SceneObject& player,

@@ -51,7 +51,9 @@ void AutoplayWalker::reset() {
 void AutoplayWalker::plan(const AutoplayScreen& screen, Vec3 from, Vec3 goal, double now) {
     if (!meshTried_ || across(goal, meshGoal_) > kNewGoal) {
         std::string why;
-        mesh_ = NavPathfinder::build(screen.run().roots(), kWalkerRadius, kWalkerHeight, bodiesInTheWay(screen), why);
+        std::vector<NavPathfinder::Box> obstacles = bodiesInTheWay(screen);
+        obstacles.insert(obstacles.end(), avoid_.begin(), avoid_.end());
+        mesh_ = NavPathfinder::build(screen.run().roots(), kWalkerRadius, kWalkerHeight, obstacles, why);
         meshTried_ = true;
         meshGoal_ = goal;
     }

@@ -19,6 +19,8 @@ public:
     // `near` of it across the ground; false while on the way, or when the stick does not
     // take the player (then trouble() says why).
     bool walk(const AutoplayScreen& screen, AutoplayHands& hands, SceneObject& player, Vec3 goal, float near, double now);
+    // Places to keep out of (a zone that fails the level), counted when a path is next planned.
+    void avoid(std::vector<NavPathfinder::Box> zones) { avoid_ = std::move(zones); }
     // Stands still: the finger off the stick.
     void stop(AutoplayHands& hands);
     // A new level: the next walk builds its mesh afresh.
@@ -31,6 +33,7 @@ private:
     // True each time the player has again not got anywhere for a while.
     bool stuck(Vec3 at, double now);
 
+    std::vector<NavPathfinder::Box> avoid_;
     std::unique_ptr<NavPathfinder> mesh_;
     bool meshTried_ = false;
     Vec3 meshGoal_{};  // the goal the mesh was built for

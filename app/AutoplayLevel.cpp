@@ -55,8 +55,8 @@ const Lvl6scr* finishZone(const AutoplayScreen& screen) {
 
 // The zones that fail it, kept well out of: the path keeps the player's width off an obstacle,
 // and a corner may be cut a little.
-std::vector<NavPathfinder::Box> failZones(const AutoplayScreen& screen) {
-    std::vector<NavPathfinder::Box> zones;
+std::vector<WalkObstacle> failZones(const AutoplayScreen& screen) {
+    std::vector<WalkObstacle> zones;
     for (const Lvl6scr* zone : screen.all<Lvl6scr>())
         if (const BoxCollider* box = zone->gameObject().GetComponent<BoxCollider>(); box && !zone->go)
             zones.push_back({box->worldCenter(), zone->gameObject().rotation(), Vec3(box->size) + Vec3{kZoneMargin, 0, kZoneMargin} * 2});

@@ -25,8 +25,8 @@ Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 float across(Vec3 a, Vec3 b) { return flat(a - b).length(); }
 
 // What moves counts for nothing in the game's mesh, but a parked car is in the way all the same.
-std::vector<NavPathfinder::Box> bodiesInTheWay(const AutoplayScreen& screen) {
-    std::vector<NavPathfinder::Box> boxes;
+std::vector<WalkObstacle> bodiesInTheWay(const AutoplayScreen& screen) {
+    std::vector<WalkObstacle> boxes;
     for (const Rigidbody* body : screen.all<Rigidbody>()) {
         if (body->bodyType != BodyType::Dynamic) continue;
         const SceneObject& o = body->gameObject();
@@ -36,11 +36,31 @@ std::vector<NavPathfinder::Box> bodiesInTheWay(const AutoplayScreen& screen) {
     }
     return boxes;
 }
+
+// The same geometry gives the same mesh: its numbers, hashed (FNV-1a).
+uint64_t fingerprintOf(const NavGeometry& g) {
+    uint64_t h = 1469598103934665603ull;
+    auto add = [&h](const void* data, size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    };
+    for (const NavSolid& s : g.solids) {
+        add(s.footprint.data(), s.footprint.size() * sizeof(Vec2));
+        add(&s.bottom, sizeof s.bottom);
+        add(&s.top, sizeof s.top);
+        add(&s.floor, sizeof s.floor);
+    }
+    add(g.verts.data(), g.verts.size() * sizeof(float));
+    add(g.tris.data(), g.tris.size() * sizeof(int));
+    add(g.floors.data(), g.floors.size());
+    return h;
+}
 }  // namespace
 
 void AutoplayWalker::reset() {
     mesh_.reset();
-    meshTried_ = false;
+    meshFingerprint_ = 0;
+    looked_ = false;
     path_.clear();
     corner_ = 0;
     plannedAt_ = -1;
@@ -49,12 +69,17 @@ void AutoplayWalker::reset() {
 }
 
 void AutoplayWalker::plan(const AutoplayScreen& screen, Vec3 from, Vec3 goal, double now) {
-    if (!meshTried_ || across(goal, meshGoal_) > kNewGoal) {
-        std::string why;
-        std::vector<NavPathfinder::Box> obstacles = bodiesInTheWay(screen);
-        obstacles.insert(obstacles.end(), avoid_.begin(), avoid_.end());
-        mesh_ = NavPathfinder::build(screen.run().roots(), kWalkerRadius, kWalkerHeight, obstacles, why);
-        meshTried_ = true;
+    if (!looked_ || across(goal, meshGoal_) > kNewGoal) {
+        NavGeometry geometry = gatherNavGeometry(screen.run().roots(), NavPathfinder::kStepHeight);
+        for (const std::vector<WalkObstacle>& boxes : {bodiesInTheWay(screen), avoid_})
+            for (const WalkObstacle& b : boxes) geometry.addBox(b.centre, b.rotation, b.size, false);
+        const uint64_t fingerprint = fingerprintOf(geometry);
+        if (fingerprint != meshFingerprint_) {
+            std::string why;
+            mesh_ = NavPathfinder::build(geometry, kWalkerRadius, kWalkerHeight, why);
+            meshFingerprint_ = fingerprint;
+        }
+        looked_ = true;
         meshGoal_ = goal;
     }
     path_ = mesh_ ? mesh_->path(from, goal) : std::vector<Vec3>{};
@@ -96,8 +121,8 @@ bool AutoplayWalker::walk(const AutoplayScreen& screen, AutoplayHands& hands, Sc
     if (plannedAt_ < 0 || now - plannedAt_ >= kReplanEvery || across(goal, meshGoal_) > kNewGoal) plan(screen, at, goal, now);
     if (stuck(at, now)) {
         trouble_ = "a way to " + toText(goal) + " (the player stands at " + toText(at) + ")";
-        // A fresh mesh and path: something may have moved into the way.
-        meshTried_ = false;
+        // A fresh look and path: something may have moved into the way.
+        looked_ = false;
         plan(screen, at, goal, now);
     }
     // Past the path's end (a goal off the mesh, or no mesh here): straight at the goal.

@@ -3,8 +3,6 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
-#include "engine/nav/NavGeometry.h"
-
 namespace {
 constexpr int kQueryNodes = 4096;
 constexpr int kMaxPolys = 512;
@@ -17,13 +15,10 @@ void NavPathfinder::QueryFree::operator()(dtNavMeshQuery* q) const { dtFreeNavMe
 
 NavPathfinder::~NavPathfinder() = default;
 
-std::unique_ptr<NavPathfinder> NavPathfinder::build(const std::vector<std::unique_ptr<SceneObject>>& roots, float radius,
-                                                    float height, const std::vector<Box>& obstacles, std::string& error) {
+std::unique_ptr<NavPathfinder> NavPathfinder::build(const NavGeometry& geometry, float radius, float height, std::string& error) {
     NavBuildSettings settings;
     settings.agentRadius = radius;
     settings.agentHeight = height;
-    NavGeometry geometry = gatherNavGeometry(roots, settings.stepHeight);
-    for (const Box& b : obstacles) geometry.addBox(b.centre, b.rotation, b.size, false);
     NavMeshBuild built = buildNavMesh(geometry, settings);
     if (!built.mesh) {
         error = built.error;

@@ -1,9 +1,9 @@
 #pragma once
 // Paths for a walker that is not one of the crowd's agents (the autoplay's player): a mesh of
-// its own, built from the scene's static geometry as it stands now for that walker's size, and
-// the straight path between two points across it. The crowd's mesh is left alone, so asking
-// for a path never changes when or from what the game's own mesh is built. Things that count
-// for nothing in the game's mesh because they move (a parked car) can be given as obstacles.
+// its own, built from a scene's static geometry (gatherNavGeometry, with whatever else the
+// walker keeps out of added) for that walker's size, and the straight path between two points
+// across it. The crowd's mesh is left alone, so asking for a path never changes when or from
+// what the game's own mesh is built.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,18 +11,13 @@
 #include "engine/nav/NavMeshBuild.h"
 
 class dtNavMeshQuery;
-class SceneObject;
 
 class NavPathfinder {
 public:
-    struct Box {
-        Vec3 centre;
-        Quat rotation;
-        Vec3 size;
-    };
-    // Null, with the reason, when the scene gives no mesh for a walker of that size.
-    static std::unique_ptr<NavPathfinder> build(const std::vector<std::unique_ptr<SceneObject>>& roots, float radius,
-                                                float height, const std::vector<Box>& obstacles, std::string& error);
+    // Null, with the reason, when the geometry gives no mesh for a walker of that size.
+    static std::unique_ptr<NavPathfinder> build(const NavGeometry& geometry, float radius, float height, std::string& error);
+    // The step height the geometry is to be gathered with.
+    static constexpr float kStepHeight = NavBuildSettings{}.stepHeight;
     ~NavPathfinder();
     NavPathfinder(const NavPathfinder&) = delete;
     NavPathfinder& operator=(const NavPathfinder&) = delete;

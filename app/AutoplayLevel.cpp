@@ -5,6 +5,7 @@
 
 #include "actors/VehicleEnterExit.h"
 #include "checkpoints/CheckPointSystem.h"
+#include "checkpoints/Transponder.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
 #include "minigames/Lvl6scr.h"
@@ -46,8 +47,10 @@ Vec3 middleOf(const Component& zone) {
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 
-// The zone that wins the level by walking in, when the level has one and no checkpoint.
-const Lvl6scr* finishZone(const AutoplayScreen& screen) {
+// Where to walk when no checkpoint is active: a link that takes the player elsewhere (a
+// transponder), else a zone that wins the level by walking in.
+const Component* placeToGo(const AutoplayScreen& screen) {
+    if (const Transponder* link = screen.first<Transponder>()) return link;
     for (const Lvl6scr* zone : screen.all<Lvl6scr>())
         if (zone->go) return zone;
     return nullptr;
@@ -240,7 +243,7 @@ void AutoplayLevel::move(const AutoplayScreen& screen, AutoplayHands& hands, con
     const VehicleEnterExit* car = carObject ? carObject->GetComponent<VehicleEnterExit>() : nullptr;
     const SceneObject* cpObject = screen.tagged("CP");
     const CheckPointSystem* cp = cpObject ? cpObject->GetComponent<CheckPointSystem>() : nullptr;
-    const Component* finish = cp ? nullptr : finishZone(screen);
+    const Component* finish = cp ? nullptr : placeToGo(screen);
     if (car && car->isPlayerIn) {
         ride(screen, hands, hud, *car, cp, finish, now);
         return;
@@ -263,7 +266,7 @@ void AutoplayLevel::move(const AutoplayScreen& screen, AutoplayHands& hands, con
         walkInto(screen, hands, *player, *cp, now);
     } else if (finish) {
         if (walker_.walk(screen, hands, *player, middleOf(*finish), kIntoCheckpoint, now))
-            waiting_ = "finish zone " + finish->gameObject().path() + " to act";
+            waiting_ = finish->gameObject().path() + " to act";
         else
             waiting_ = walker_.trouble().empty() ? "the walk to " + finish->gameObject().path() : walker_.trouble();
     } else {

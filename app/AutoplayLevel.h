@@ -4,9 +4,9 @@
 // opening cutscene, presses start, answers the quiz (the shape on the board, its colour) and
 // the quiz kit's questions (as its question bank answers them),
 // presses the lit dance button, takes each menu popup's item, presses the action button; else
-// it goes to the active checkpoint ("CP"), or where there is none to a finish zone that wins
-// (keeping out of the zones that fail), on foot or, for a checkpoint that wants the car (or an
-// objective of getting in or out), by car along the town's roads.
+// it goes to the active checkpoint ("CP"), or where there is none to a transponder link or a
+// finish zone that wins (keeping out of the zones that fail), on foot or, for a checkpoint that
+// wants the car (or an objective of getting in or out), by car along the town's roads.
 #include <string>
 
 #include "app/AutoplayDriver.h"

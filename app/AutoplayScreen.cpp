@@ -7,6 +7,7 @@
 
 AutoplayScreen::AutoplayScreen(Run& run) : run_(run) {
     collectUi(run, ui_);
+    components_.reserve(run.objectCount() * 2);
     for (auto& root : run.roots()) gather(*root);
 }
 
@@ -14,7 +15,7 @@ void AutoplayScreen::gather(SceneObject& o) {
     if (!o.activeInHierarchy()) return;
     if (!o.tag().empty()) taggedObjects_.push_back(&o);
     for (auto& c : o.components())
-        if (c->enabled()) components_[&c->typeInfo()].push_back(c.get());
+        if (c->enabled()) components_.push_back(c.get());
     for (size_t i = 0; i < o.childCount(); ++i) gather(*o.child(i));
 }
 

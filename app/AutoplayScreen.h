@@ -5,7 +5,6 @@
 // frame, since it holds plain pointers.
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/UiScene.h"
@@ -35,14 +34,15 @@ public:
     template <class T>
     std::vector<T*> all() const {
         std::vector<T*> out;
-        if (auto it = components_.find(&typeInfoOf<T>()); it != components_.end())
-            for (Component* c : it->second) out.push_back(static_cast<T*>(c));
+        for (Component* c : components_)
+            if (&c->typeInfo() == &typeInfoOf<T>()) out.push_back(static_cast<T*>(c));
         return out;
     }
     template <class T>
     T* first() const {
-        auto it = components_.find(&typeInfoOf<T>());
-        return it == components_.end() || it->second.empty() ? nullptr : static_cast<T*>(it->second.front());
+        for (Component* c : components_)
+            if (&c->typeInfo() == &typeInfoOf<T>()) return static_cast<T*>(c);
+        return nullptr;
     }
     // The active object with this tag, the first in scene order; null when none.
     SceneObject* tagged(const std::string& tag) const;
@@ -52,6 +52,6 @@ private:
 
     Run& run_;
     UiFrame ui_;
-    std::unordered_map<const TypeInfo*, std::vector<Component*>> components_;
+    std::vector<Component*> components_;  // enabled, on active objects, in scene order
     std::vector<SceneObject*> taggedObjects_;
 };

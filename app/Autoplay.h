@@ -21,7 +21,7 @@ public:
     struct Plan {
         std::vector<int> levels;  // from the menu, in this order
         bool currentLevelOnly = false;  // the level being played, to its end (no menu, no next level)
-        double levelBudget = 900;  // seconds of play a level may take
+        double levelBudget = 600;  // seconds of play a level may take
     };
     using Say = std::function<void(const std::string&)>;
 

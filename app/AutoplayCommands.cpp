@@ -1,6 +1,6 @@
 // The playtest command `autoplay`: the autoplay's player plays the level being played to its
 // end, through the player's input, and the level must be won; within a budget of seconds of
-// play (the autoplay's own, 900 s, unless given).
+// play (the autoplay's own, 600 s, unless given).
 #include "app/Autoplay.h"
 #include "app/Playtest.h"
 #include "platform/core/Run.h"

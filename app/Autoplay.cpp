@@ -6,7 +6,7 @@
 #include "app/Game.h"
 #include "engine/ui/AdScreen.h"
 #include "frontend/levelmanager.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 #include "platform/core/SceneObject.h"
 
 namespace {
@@ -48,7 +48,7 @@ void Autoplay::beforeFrame(double dt) {
     hands_.beforeFrame();
     if (watchAd()) return;
     AutoplayScreen screen(run);
-    const bool playScene = plan_.currentLevelOnly || run.sceneName == kPlayScene;
+    const bool playScene = plan_.currentLevelOnly || run.scene().name() == kPlayScene;
     if (!playScene) {
         if (inPlay_) stepStart_ = clock_;
         inPlay_ = leaving_ = false;
@@ -99,7 +99,7 @@ void Autoplay::pressFor(const AutoplayScreen& screen, const std::string& type, c
 }
 
 void Autoplay::frontEnd(const AutoplayScreen& screen) {
-    const std::string& scene = screen.run().sceneName;
+    const std::string& scene = screen.run().scene().name();
     if (clock_ < settledAt_) return;
     const int level = plan_.levels[next_];
     if (scene == "Menu") {

@@ -3,15 +3,15 @@
 // play (the autoplay's own, 600 s, unless given).
 #include "app/Autoplay.h"
 #include "app/Playtest.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 #include "platform/core/SceneObject.h"
 
 void addAutoplayCommands(PlaytestCommands& t) {
     t.add({"autoplay", {word::optional(word::number("SECONDS", kSecondsRange))}, 0, [](Playtest& p, const CommandWords& w) {
                Run& run = p.gameRun();
-               const SceneObject* level = run.findWithTag("LevelManager");
+               const SceneObject* level = run.scene().findWithTag("LevelManager");
                if (!level || !level->activeInHierarchy()) {
-                   p.check(false, "a level being played", "scene " + quoted(run.sceneName) + " with no active level");
+                   p.check(false, "a level being played", "scene " + quoted(run.scene().name()) + " with no active level");
                    return;
                }
                std::string said;

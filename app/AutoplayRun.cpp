@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 
 namespace {
 constexpr double kFrameTime = 1.0 / 60.0;

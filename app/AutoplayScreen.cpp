@@ -1,14 +1,14 @@
 #include "app/AutoplayScreen.h"
 
 #include "engine/ui/UiPointer.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UILayer.h"
 
 AutoplayScreen::AutoplayScreen(Run& run) : run_(run) {
     collectUi(run, ui_);
-    components_.reserve(run.objectCount() * 2);
-    for (auto& root : run.roots()) gather(*root);
+    components_.reserve(run.lifecycle().objectCount() * 2);
+    for (auto& root : run.scene().all()) gather(*root);
 }
 
 void AutoplayScreen::gather(SceneObject& o) {

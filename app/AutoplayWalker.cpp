@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/kits/MovementStick.h"
 #include "platform/physics/BoxCollider.h"
@@ -70,7 +70,7 @@ void AutoplayWalker::reset() {
 
 void AutoplayWalker::plan(const AutoplayScreen& screen, Vec3 from, Vec3 goal, double now) {
     if (!looked_ || across(goal, meshGoal_) > kNewGoal) {
-        NavGeometry geometry = gatherNavGeometry(screen.run().roots(), NavPathfinder::kStepHeight);
+        NavGeometry geometry = gatherNavGeometry(screen.run().scene().all(), NavPathfinder::kStepHeight);
         for (const std::vector<WalkObstacle>& boxes : {bodiesInTheWay(screen), avoid_})
             for (const WalkObstacle& b : boxes) geometry.addBox(b.centre, b.rotation, b.size, false);
         const uint64_t fingerprint = fingerprintOf(geometry);

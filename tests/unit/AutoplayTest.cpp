@@ -7,7 +7,7 @@
 
 #include "app/Autoplay.h"
 #include "app/AutoplayDriver.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestGame.h"
 

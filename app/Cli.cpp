@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/AutoplayRun.h"
 #include "app/Cli.h"
 #include "app/ComponentTypes.h"
 #include "app/Game.h"
@@ -55,7 +56,15 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_option("--replay", replayFile, "play a recorded run back, headless or in a window")
         ->check(CLI::ExistingFile)
         ->excludes(play, record, seed, sceneOption, dataDir, framesOption);
-    cli.add_flag("--log", logToStderr, "with --play: write each run's log to stderr as it grows");
+    bool autoplay = false;
+    std::vector<int> levels;
+    auto* autoplayFlag = cli.add_flag("--autoplay", autoplay, "play the game from its menu as a player would; exits 0 when every level is won")
+                             ->excludes(play, sceneOption, framesOption, dataDir);
+    cli.add_option("--levels", levels, "with --autoplay: play these levels only, in this order, e.g. 5,7")
+        ->delimiter(',')
+        ->check(CLI::Range(1, 999))
+        ->needs(autoplayFlag);
+    cli.add_flag("--log", logToStderr, "with --play or --autoplay: write the game's log to stderr as it grows");
     auto* ads = cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
                     ->delimiter(',')
                     ->check(CLI::Range(0, kLastAdPlacement));
@@ -69,7 +78,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     auto* script = cli.add_option("--script", w.script, "window: play this window script of clicks and keys")->check(CLI::ExistingFile);
     cli.add_option("--screenshot-dir", w.screenshotDir, "window: folder for the script's screenshots")->check(CLI::ExistingDirectory);
     cli.add_option("--frame-report", w.frameReport, "window: write start-up time, frame times and memory to this file");
-    cli.get_option("--replay")->excludes(ads, script);
+    cli.get_option("--replay")->excludes(ads, script, autoplayFlag);
     CLI11_PARSE(cli, argc, argv);
     if (!std::filesystem::is_directory(shippedScenesFolder())) {
         std::fprintf(stderr, "busyday: the game's scenes are missing: no folder %s (is the game installed whole?)\n",
@@ -83,6 +92,24 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         PlaytestOptions p{g, firstScene};
         p.echoLog = logToStderr;
         return runPlaytests(playFiles, p);
+    }
+
+    if (autoplay) {
+        if (levels.empty())
+            for (int level = 1; level <= kGameLevels; ++level) levels.push_back(level);
+        g.echoLog = logToStderr;
+        if (!headless) {
+            w.vsync = !noVsync;
+            w.sound = !mute;
+            w.record = recordFile;
+            w.recordAsked = !recordFile.empty();
+            w.autoplay = &levels;
+            std::string why;
+            int status = runWindowed(autoplayOptions(g), Game::kFirstScene, w, why);
+            if (status != kNoWindow) return status;
+            std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
+        }
+        return runAutoplayHeadless(g, levels, recordFile);
     }
 
     g.echoLog = true;

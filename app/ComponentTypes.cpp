@@ -67,6 +67,7 @@
 #include "platform/kits/SplashScreen.h"
 #include "platform/kits/SquaredFader.h"
 #include "platform/kits/TouchJoystick.h"
+#include "platform/nav/AutoplayRoute.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshArea.h"
 #include "platform/physics/BoxCollider.h"
@@ -101,6 +102,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<SplashScreen>(),
         &typeInfoOf<SquaredFader>(),
         &typeInfoOf<TouchJoystick>(),
+        &typeInfoOf<AutoplayRoute>(),
         &typeInfoOf<NavMeshAgent>(),
         &typeInfoOf<NavMeshArea>(),
         &typeInfoOf<CarCamera>(),

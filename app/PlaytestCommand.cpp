@@ -157,6 +157,7 @@ const PlaytestCommands& playtestCommands() {
         addPhysicsCommands(t);
         addActorCommands(t);
         addVehicleCommands(t);
+        addAutoplayCommands(t);
         return t;
     }();
     return table;

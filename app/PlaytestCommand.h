@@ -113,3 +113,4 @@ void addServicesCommands(PlaytestCommands& t);
 void addPhysicsCommands(PlaytestCommands& t);
 void addActorCommands(PlaytestCommands& t);
 void addVehicleCommands(PlaytestCommands& t);
+void addAutoplayCommands(PlaytestCommands& t);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowScript.h"
 #include "engine/audio/MixerAudio.h"
@@ -52,7 +53,7 @@ public:
     void measure(bool on) override { measuring_ = on; }
     bool adShowing() const override { return game_.services().ads->showing().has_value(); }
 
-    int run(std::optional<WindowScript>& script);
+    int run(std::optional<WindowScript>& script, Autoplay* autoplay);
 
 private:
     void saveShots();
@@ -111,7 +112,7 @@ bool Loop::writeReport(long long firstMenuNs) {
     return false;
 }
 
-int Loop::run(std::optional<WindowScript>& script) {
+int Loop::run(std::optional<WindowScript>& script, Autoplay* autoplay) {
     long long firstMenuNs = 0;
     float dt = kFirstFrame;
     auto last = Clock::now();
@@ -134,6 +135,10 @@ int Loop::run(std::optional<WindowScript>& script) {
         if (!open) break;
         const double frameTime = replay ? replayInputs(game_, replay->frames[static_cast<size_t>(frame)]) : dt;
         view_.beginFrame(static_cast<float>(frameTime), realTime());
+        if (autoplay) {
+            if (autoplay->done()) break;
+            autoplay->beforeFrame(frameTime);
+        }
         game_.frame(frameTime);
         saveShots();
         window_.swap();
@@ -146,6 +151,7 @@ int Loop::run(std::optional<WindowScript>& script) {
         if (game_.services().device->quitRequested()) break;
     }
     const bool reported = writeReport(firstMenuNs);
+    if (autoplay && !status) status = finishAutoplay(*autoplay, options_.autoplay->size());
     return status ? status : shotFailed_ || !reported ? 1 : 0;
 }
 
@@ -156,6 +162,7 @@ bool startRecording(Game& game, const std::string& firstScene, const WindowOptio
         game.restoreProgress(o.replay->start);
         return true;
     }
+    if (o.autoplay) openLevelsFor(game, *o.autoplay);
     std::string why;
     if (o.record.empty() || game.startRecording(o.record, firstScene, why)) return true;
     std::fprintf(stderr, "busyday: %s: %s\n", o.recordAsked ? "no recording" : "this run is not recorded", why.c_str());
@@ -192,7 +199,9 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
     if (!startRecording(game, firstScene, o)) return 2;
     int status = 0;
     {
-        WindowView view(*window, game.run(), *game.services().ads, *game.services().device, game.input(), !o.replay);
+        // The recording or the autoplay plays: the mouse and keys of the window do not.
+        WindowView view(*window, game.run(), *game.services().ads, *game.services().device, game.input(),
+                        !o.replay && !o.autoplay);
         game.engine().addStage(&view);
         std::string err;
         if (!game.engine().loadScene(firstScene, &err)) {
@@ -201,8 +210,10 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
             return 2;
         }
         Loop loop(game, *window, view, o);
+        std::optional<Autoplay> autoplay;
+        if (o.autoplay) autoplay.emplace(game, Autoplay::Plan{*o.autoplay}, sayAutoplay);
         try {
-            status = loop.run(script);
+            status = loop.run(script, autoplay ? &*autoplay : nullptr);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "busyday: the game stopped on an error: %s\n", e.what());
             game.sayWhereSaved(true);

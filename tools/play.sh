@@ -9,5 +9,5 @@ cmake --build --preset release -j "$(nproc)" --target busyday
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/app/busyday "$@"
 else
-  exec build/release/app/busyday --headless "$@"
+  exec build/release/app/busyday --headless --autoplay "$@"
 fi

@@ -147,9 +147,14 @@ int main(int argc, char** argv) {
     const std::vector<std::string> names = split(argv[2], ',');
     fs::path dir = fs::temp_directory_path() / ("busyday-window-" + std::to_string(getpid()));
     fs::create_directories(dir / "data");
-    std::vector<std::string> args{BUSYDAY_EXE, "--mute", "--data-dir", (dir / "data").string(), "--script", argv[1], "--screenshot-dir",
-                                  dir.string()};
-    for (int i = 4; i < argc; ++i) args.push_back(argv[i]);
+    std::vector<std::string> args{BUSYDAY_EXE, "--mute", "--script", argv[1], "--screenshot-dir", dir.string()};
+    bool autoplay = false;
+    for (int i = 4; i < argc; ++i) {
+        args.push_back(argv[i]);
+        autoplay = autoplay || args.back() == "--autoplay";
+    }
+    // The autoplay keeps its progress in memory; any other run gets a data folder of its own.
+    if (!autoplay) args.insert(args.end(), {"--data-dir", (dir / "data").string()});
     const int status = run(args, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, 90);
     check(status == 0, std::string("expected the script ") + argv[1] + " to run to its end (exit 0), got exit " + std::to_string(status));
     std::map<std::string, Image> shots;

@@ -1,0 +1,25 @@
+#pragma once
+// busyday --autoplay: the autoplay (app/Autoplay.h) plays the game from its first scene,
+// headless at the fixed frame time (seeded, so every run gives the same lines) or in a window
+// (WindowRun with WindowOptions::autoplay). Its lines go to stdout, then one summing up; the
+// exit status is 0 only when every level it was to play was won.
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/Game.h"
+
+// The levels of the game, played in order by --autoplay without --levels.
+inline constexpr int kGameLevels = 12;
+
+// The options of an autoplay run over those of the command line: the progress in memory,
+// never the player's own.
+GameOptions autoplayOptions(GameOptions base);
+// Before the first scene: the saved progress the plan starts from (Autoplay::openLevelFor).
+void openLevelsFor(Game& game, const std::vector<int>& levels);
+// Prints a line of the autoplay to stdout at once.
+void sayAutoplay(const std::string& line);
+// The closing line, and the exit status of the run.
+int finishAutoplay(const Autoplay& autoplay, size_t planned);
+
+int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo);

@@ -10,7 +10,7 @@
 #include "app/ComponentTypes.h"
 #include "engine/core/GamePaths.h"
 #include "engine/core/SceneLibrary.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 #include "tests/support/TestComponents.h"
 
 namespace {

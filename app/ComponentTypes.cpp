@@ -89,6 +89,7 @@
 #include "platform/vehicle/VehicleKitSettings.h"
 #include "platform/view/Camera.h"
 #include "platform/view/ParticleEffect.h"
+#include "platform/view/ThirdPersonCamera.h"
 
 const ComponentRegistry& gameComponentTypes() {
     static const ComponentRegistry types{
@@ -123,6 +124,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<UILayer>(),
         &typeInfoOf<UIRect>(),
         &typeInfoOf<Camera>(),
+        &typeInfoOf<ThirdPersonCamera>(),
         &typeInfoOf<ParticleEffect>(),
         // level/: the level flow, the HUD and its popups.
         &typeInfoOf<AudioManager>(),

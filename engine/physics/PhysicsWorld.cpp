@@ -525,12 +525,15 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback, PoseWatcher {
         bool hitTriggers;
     };
 
+    // A sweep of a collider (group: its own, passed through) or, without a group, of a probe
+    // that meets the resting scenery alone.
     struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         SweepCallback(const Impl& w, const SceneObject* own, const btVector3& from, const btVector3& to)
             : ClosestConvexResultCallback(from, to), owner(w), group(own), motion(to - from) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const Proxy* p = owner.proxyOf(proxy);
-            return p && p->collider && !p->trigger && p->at.group != group && !going(*p->collider);
+            if (!p || !p->collider || p->trigger || going(*p->collider)) return false;
+            return group ? p->at.group != group : p->at.role == Role::Static;
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
@@ -660,6 +663,23 @@ bool PhysicsWorld::sweep(const Collider& c, Vec3 motion, RaycastHit& hit) {
     hit.point = fromBullet(cb.m_hitPointWorld);
     hit.normal = fromBullet(cb.m_hitNormalWorld).normalized();
     hit.distance = cb.m_closestHitFraction * motion.length();
+    return true;
+}
+
+bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit) {
+    Vec3 dir = direction.normalized();
+    if (!(maxDistance > 0) || !(radius > 0) || dir == Vec3{}) return false;
+    Impl& w = *impl_;
+    w.syncForQuery(false);
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), toBullet(origin)), to(btQuaternion::getIdentity(), toBullet(origin + dir * maxDistance));
+    Impl::SweepCallback cb(w, nullptr, from.getOrigin(), to.getOrigin());
+    w.world.convexSweepTest(&sphere, from, to, cb);
+    if (!cb.hasHit()) return false;
+    hit.collider = w.proxyOf(cb.m_hitCollisionObject)->collider;
+    hit.point = fromBullet(cb.m_hitPointWorld);
+    hit.normal = fromBullet(cb.m_hitNormalWorld).normalized();
+    hit.distance = cb.m_closestHitFraction * maxDistance;
     return true;
 }
 

@@ -38,6 +38,7 @@ public:
     void bodyLeft(Rigidbody& b) override;
     bool raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers, RaycastHit& hit) override;
     bool sweep(const Collider& c, Vec3 motion, RaycastHit& hit) override;
+    bool sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit) override;
 
     // VehiclePhysics
     void vehicleJoined(CarController& car) override;

@@ -58,6 +58,12 @@ void paintMapFrame(ImDrawList* dl, const MinimapKit& map, const Placed& p) {
     dl->AddTriangleFilled(turn(0, -r * 1.3f), turn(r, r), turn(-r, r), IM_COL32(230, 50, 70, 255));
 }
 
+// A green tick centred at c, `r` from its centre to its ends.
+void paintTick(ImDrawList* dl, ImVec2 c, float r) {
+    const ImVec2 points[3] = {{c.x - r, c.y}, {c.x - r * 0.35f, c.y + r * 0.7f}, {c.x + r, c.y - r * 0.75f}};
+    dl->AddPolyline(points, 3, IM_COL32(40, 160, 70, 255), 0, std::max(2.0f, r * 0.35f));
+}
+
 void paintDropdownList(ImDrawList* dl, ImFont* font, const UiWidget& w, const LayoutFit& fit, double time) {
     const Dropdown& d = *w.dropdown;
     std::vector<LayoutRect> rows = dropdownRows(d, w.rect);
@@ -69,10 +75,16 @@ void paintDropdownList(ImDrawList* dl, ImFont* font, const UiWidget& w, const La
         Placed p = place(rows[i], w, fit, time);
         std::string sprite = background && !background->sprite.empty() ? background->sprite.name : "white";
         ImVec4 tint = background ? toImGui(background->color) : ImVec4{1, 1, 1, 0.95f};
-        if (static_cast<int>(i) == d.selectedIndex()) tint = {tint.x * 0.8f, tint.y * 0.9f, tint.z, tint.w};
+        const int row = static_cast<int>(i);
+        const bool current = row == d.selectedIndex(), done = d.checklist && row < d.selectedIndex();
+        if (current) tint = d.checklist ? ImVec4{1.0f, 0.86f, 0.45f, tint.w} : ImVec4{tint.x * 0.8f, tint.y * 0.9f, tint.z, tint.w};
         SpriteArt::draw(dl, sprite, p.min, p.max, tint, font);
-        UiPainter::paintText(dl, font, d.options()[i].c_str(), size * p.scale, {p.min.x + 8 * p.scale, p.min.y},
-                             {p.max.x - 8 * p.scale, p.max.y}, ImGui::ColorConvertFloat4ToU32(textColour));
+        ImVec4 colour = textColour;
+        if (done) colour.w *= 0.55f;
+        const float tickRoom = d.checklist ? (p.max.y - p.min.y) : 0;
+        UiPainter::paintText(dl, font, d.options()[i].c_str(), size * p.scale, {p.min.x + (8 * p.scale + tickRoom), p.min.y},
+                             {p.max.x - 8 * p.scale, p.max.y}, ImGui::ColorConvertFloat4ToU32(colour));
+        if (done) paintTick(dl, {p.min.x + tickRoom * 0.5f, (p.min.y + p.max.y) * 0.5f}, tickRoom * 0.28f);
     }
 }
 }  // namespace

@@ -26,6 +26,12 @@ UiPointer::Target handlerOf(SceneObject* o) {
 // Images catch the pointer (a dimmer behind a popup keeps clicks off what lies under it);
 // texts let it through to what they label.
 bool blocks(const UiWidget& w) { return w.image || w.button || w.stick || w.dropdown; }
+
+TouchJoystick* shownJoystick(const UiFrame& frame) {
+    for (const UiWidget& w : frame.widgets)
+        if (auto* j = dynamic_cast<TouchJoystick*>(w.stick); j && j->isActiveAndEnabled()) return j;
+    return nullptr;
+}
 }  // namespace
 
 UiPointer::Target UiPointer::hit(Vec2 p, const UiFrame& frame) {
@@ -53,10 +59,13 @@ void UiPointer::down(Vec2 p, const UiFrame& frame) {
     } else if (t.dropdown && t.dropdown->interactable) {
         dropdownHeld_ = t.dropdown;
         rowHeld_ = t.row;
+    } else if (!t.button && !t.dropdown && p.x >= frame.canvas.x / 2) {
+        swiping_ = shownJoystick(frame);
     }
 }
 
 void UiPointer::move(Vec2 p, const UiFrame&) {
+    if (TouchJoystick* j = swiping_.get()) j->swipe(p - at_);
     at_ = p;
     if (Stick* s = stick_.get()) s->dragTo(p);
 }
@@ -68,26 +77,30 @@ void UiPointer::up(Vec2 p, const UiFrame& frame) {
     if (Stick* s = stick_.get()) s->endDrag();
     if (Dropdown* d = dropdownHeld_.get(); d && t.dropdown == d && t.row == rowHeld_) {
         if (t.row >= 0) {
-            d->setSelectedIndex(t.row);
-            d->Hide();
+            if (!d->checklist) {
+                d->setSelectedIndex(t.row);
+                d->Hide();
+            }
         } else if (d->expanded()) {
             d->Hide();
         } else {
             d->Show();
         }
     }
-    held_ = nullptr;
-    stick_ = nullptr;
-    dropdownHeld_ = nullptr;
-    rowHeld_ = -1;
+    release();
 }
 
 void UiPointer::cancel() {
     if (Stick* s = stick_.get()) s->endDrag();
+    release();
+}
+
+void UiPointer::release() {
     held_ = nullptr;
     stick_ = nullptr;
     dropdownHeld_ = nullptr;
     rowHeld_ = -1;
+    swiping_ = nullptr;
 }
 
 const Button* UiPointer::hovered(const UiFrame& frame) const { return hit(at_, frame).button; }

@@ -3,8 +3,11 @@
 // topmost drawn widget under it; the nearest button, stick or dropdown on that object or its
 // ancestors takes the pointer. A button is pressed when the pointer goes up over the same
 // button it went down on, through the button's press queue (the path a playtest's press
-// takes), so the listeners run in the next UI-event step. Sticks follow the drag.
+// takes), so the listeners run in the next UI-event step. Sticks follow the drag. A drag that
+// starts on the right half of the screen away from every widget swipes the shown touch
+// joystick (the camera's turn).
 #include "engine/ui/UiScene.h"
+#include "platform/kits/TouchJoystick.h"
 
 class UiPointer {
 public:
@@ -17,7 +20,7 @@ public:
     // For drawing: the button under the pointer, and the one held down while over it.
     const Button* hovered(const UiFrame& frame) const;
     const Button* pressedLook(const UiFrame& frame) const;
-    bool captures() const { return held_ || stick_ || dropdownHeld_; }
+    bool captures() const { return held_ || stick_ || dropdownHeld_ || swiping_; }
     bool dragging() const { return static_cast<bool>(stick_); }  // a move now moves a stick
 
     struct Target {
@@ -29,9 +32,11 @@ public:
     static Target hit(Vec2 p, const UiFrame& frame);
 
 private:
+    void release();
     Vec2 at_;
     Ref<Button> held_;
     Ref<Stick> stick_;
     Ref<Dropdown> dropdownHeld_;
     int rowHeld_ = -1;
+    Ref<TouchJoystick> swiping_;
 };

@@ -38,6 +38,7 @@ struct UiWidget {
 };
 
 struct UiFrame {
+    Vec2 canvas{1920, 1080};  // the layout's extent in the window
     std::vector<UiWidget> widgets;
     std::vector<SquaredFader*> faders;  // shown faders, drawn over every layer
 };

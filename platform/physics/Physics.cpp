@@ -19,4 +19,10 @@ bool SweepTest(const Collider& collider, Vec3 motion, RaycastHit& hit) {
     PhysicsScene* s = PhysicsScene::current();
     return s && s->sweep(collider, motion, hit);
 }
+
+bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit) {
+    hit = RaycastHit{};
+    PhysicsScene* s = PhysicsScene::current();
+    return s && s->sphereCast(origin, radius, direction, maxDistance, hit);
+}
 }  // namespace Physics

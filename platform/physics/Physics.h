@@ -28,6 +28,7 @@ public:
     virtual void bodyLeft(Rigidbody& b) = 0;
     virtual bool raycast(Vec3 origin, Vec3 direction, float maxDistance, bool hitTriggers, RaycastHit& hit) = 0;
     virtual bool sweep(const Collider& c, Vec3 motion, RaycastHit& hit) = 0;
+    virtual bool sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit) = 0;
 };
 
 namespace Physics {
@@ -37,4 +38,8 @@ bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, bo
 // The first solid collider in the way of `collider` moved by `motion` (triggers and the
 // collider's own body are passed through); distance is along the motion.
 bool SweepTest(const Collider& collider, Vec3 motion, RaycastHit& hit);
+// The first piece of resting scenery (a solid collider that no body moves) in the way of a
+// sphere of `radius` moved from origin along direction; characters, vehicles and trigger
+// volumes are passed through, and so is scenery the sphere is already leaving.
+bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit);
 }  // namespace Physics

@@ -11,6 +11,7 @@ void Dropdown::describe(Describe<Dropdown>& d) {
         .field("itemTemplate", &Dropdown::itemTemplate, "inactive object the list is drawn from, one copy of its item per option")
         .field("itemText", &Dropdown::itemText, "the text inside the template's item; each copy shows its option there")
         .field("interactable", &Dropdown::interactable, "a click opens and closes the list only while set")
+        .field("checklist", &Dropdown::checklist, "a list of steps: rows before the selection ticked, the selection highlighted, rows not pickable")
         .op("ClearOptions", &Dropdown::ClearOptions, "removes every option and selects index 0")
         .op("AddOptions", &Dropdown::AddOptions, "appends these option texts")
         .op("setSelectedIndex", &Dropdown::setSelectedIndex, "selects the option at this index, kept within the options")

@@ -17,6 +17,10 @@ public:
     Ref<SceneObject> itemTemplate;   // the list's template
     Ref<Text> itemText;              // the text inside the template's item
     bool interactable = true;
+    // A list of steps to show, not to choose from: the options before the selected one are done
+    // (drawn ticked), the selected one is current (highlighted), and a click on a row picks
+    // nothing. Only the game's code moves the selection.
+    bool checklist = false;
 
     const std::vector<std::string>& options() const { return options_; }
     void ClearOptions();  // also selects index 0

@@ -162,7 +162,7 @@ TEST(LevelManager, RidingStartMovesTheVehicleAndSeatsThePlayerInIt) {
 TEST(LevelManager, OnFootStartPointsTheMinimapAtTheRigsCameraEvenWhileTheRigIsOff) {
     TestGame g;
     loadPlayScene(g, 1);
-    SceneObject& rig = *g.find("Level1/Player/PlayerCamera");
+    SceneObject& rig = *g.find("Level1/PlayerCamera");
     {
         Run::Scope scope(g.run());
         rig.SetActive(false);

@@ -7,12 +7,12 @@
 void Button::describe(Describe<Button>& d) {
     d.field("interactable", &Button::interactable, "presses count only while set; the button looks dimmed otherwise")
         .field("onClick", &Button::onClick, "operations a press runs, before the listeners added while playing")
-        .field("shortcut", &Button::shortcut, "a key that presses the button too, by its key name (\"left\", \"2\"); none by default")
+        .field("shortcut", &Button::shortcut, "keys that press it too while it is the topmost shown button with that key: a name (\"left\") or a list; none by default")
         .op("Press", &Button::Press, "queues a press for the next UI-event step");
 }
 
 void Button::onCreate() {
-    if (shortcut.key) UIEvents::current().watchShortcut(*this);
+    if (!shortcut.keys.empty()) UIEvents::current().watchShortcut(*this);
 }
 
 void Button::AddListener(Component& owner, std::function<void()> action) {
@@ -36,3 +36,26 @@ void Button::click() {
 }
 
 Ref<Image> Button::image() const { return GetComponent<Image>(); }
+
+KeyShortcut Codec<KeyShortcut>::read(const Data& d, Resolver& r) {
+    KeyShortcut s;
+    if (d.isNull()) return s;
+    auto one = [&](const Data& name) {
+        std::optional<Key> key = keyFromName(Codec<std::string>::read(name, r));
+        if (!key) reflectdetail::fail("expected a key name, got " + name.toText());
+        s.keys.push_back(*key);
+    };
+    if (d.kind == Data::Kind::Array)
+        for (const Data& item : d.items) one(item);
+    else
+        one(d);
+    return s;
+}
+
+Data Codec<KeyShortcut>::write(const KeyShortcut& s) {
+    if (s.keys.empty()) return Data{};
+    if (s.keys.size() == 1) return Data::ofString(keyName(s.keys[0]));
+    Data list = Data::array();
+    for (Key k : s.keys) list.items.push_back(Data::ofString(keyName(k)));
+    return list;
+}

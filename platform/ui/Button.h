@@ -1,10 +1,10 @@
 #pragma once
 // A button. A press runs the scene's `onClick` bindings, then the listeners added at run time,
 // each in the order it was added. Presses reach the button in the frame's UI-event step, queued
-// by the input back end or a playtest (`Press`), or by its `shortcut` key going down in that
-// frame; a press counts only while the button is shown and interactable.
+// by the input back end or a playtest (`Press`), or by a `shortcut` key going down in that
+// frame when the button is the topmost shown one with that key (a popup's over the HUD's under
+// it); a press counts only while the button is shown and interactable.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,23 +14,17 @@
 #include "platform/core/Reflect.h"
 #include "platform/ui/Image.h"
 
-// A key that presses a button as a click does, by its key name ("left", "2", …); none by default.
+// Keys that press a button as a click does, by their key names: one ("left", "2") or a list
+// (["space", "e"]); none by default.
 struct KeyShortcut {
-    std::string name;
-    std::optional<Key> key;
+    std::vector<Key> keys;
 };
 
 template <>
 struct Codec<KeyShortcut> {
-    static KeyShortcut read(const Data& d, Resolver& r) {
-        if (d.isNull()) return {};
-        std::string name = Codec<std::string>::read(d, r);
-        std::optional<Key> key = keyFromName(name);
-        if (!key) reflectdetail::fail("expected a key name, got " + d.toText());
-        return {name, key};
-    }
-    static Data write(const KeyShortcut& s) { return s.key ? Data::ofString(s.name) : Data{}; }
-    static std::string typeName() { return "key"; }
+    static KeyShortcut read(const Data& d, Resolver& r);
+    static Data write(const KeyShortcut& s);
+    static std::string typeName() { return "key or [key, …]"; }
 };
 
 class Button : public Component {

@@ -1,8 +1,11 @@
 #include "platform/ui/UIEvents.h"
 
+#include <algorithm>
+
 #include "platform/core/Input.h"
 #include "platform/core/RunStatic.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UILayer.h"
 
 namespace {
 RunStatic<UIEvents> events;
@@ -14,13 +17,41 @@ void UIEvents::queuePress(Button& b) { presses_.emplace_back(&b); }
 
 void UIEvents::watchShortcut(Button& b) { shortcuts_.emplace_back(&b); }
 
+namespace {
+// Which of two shown buttons a key reaches: the one drawn on top (the higher layer, then the
+// later in scene order).
+bool above(const Button& a, const Button& b) {
+    const UILayer* la = enclosingLayer(a.gameObject());
+    const UILayer* lb = enclosingLayer(b.gameObject());
+    const int oa = la ? la->sortOrder : 0, ob = lb ? lb->sortOrder : 0;
+    return oa != ob ? oa > ob : a.gameObject().orderKey() > b.gameObject().orderKey();
+}
+}  // namespace
+
+void UIEvents::addShortcutPresses(std::vector<Ref<Button>>& now) {
+    std::erase_if(shortcuts_, [](const Ref<Button>& b) { return !b; });
+    std::vector<std::pair<Key, Button*>> reached;
+    for (auto& ref : shortcuts_) {
+        Button* b = ref.get();
+        if (!b->canPress()) continue;
+        for (Key k : b->shortcut.keys) {
+            if (!Input::GetKeyDown(k)) continue;
+            auto it = std::find_if(reached.begin(), reached.end(), [k](auto& r) { return r.first == k; });
+            if (it == reached.end()) reached.emplace_back(k, b);
+            else if (above(*b, *it->second)) it->second = b;
+        }
+    }
+    std::vector<Button*> pressed;
+    for (auto& [key, b] : reached)
+        if (std::find(pressed.begin(), pressed.end(), b) == pressed.end()) pressed.push_back(b);
+    for (Button* b : pressed) now.emplace_back(b);
+}
+
 void UIEvents::deliver() {
     // Presses queued by the listeners themselves wait for the next frame.
     std::vector<Ref<Button>> now = std::move(presses_);
     presses_.clear();
-    std::erase_if(shortcuts_, [](const Ref<Button>& b) { return !b; });
-    for (auto& b : shortcuts_)
-        if (b->shortcut.key && Input::GetKeyDown(*b->shortcut.key)) now.push_back(b);
+    addShortcutPresses(now);
     for (auto& b : now)
         if (Button* button = b.get()) button->click();
 }

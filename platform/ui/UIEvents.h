@@ -14,12 +14,14 @@ public:
     // A button with a shortcut key, from its creation on.
     void watchShortcut(Button& b);
     // Delivers the queued presses in the order they came, then those of the shortcut keys that
-    // went down this frame; a button that is gone by now is skipped.
+    // went down this frame (each key the topmost shown button that has it, a button once); a
+    // button that is gone by now is skipped.
     void deliver();
     void clear() { presses_.clear(); }
     bool empty() const { return presses_.empty(); }
 
 private:
+    void addShortcutPresses(std::vector<Ref<Button>>& now);
     std::vector<Ref<Button>> presses_;
     std::vector<Ref<Button>> shortcuts_;
 };

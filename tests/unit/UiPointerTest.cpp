@@ -7,6 +7,7 @@
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiScene.h"
 #include "platform/kits/MovementStick.h"
+#include "platform/kits/TouchJoystick.h"
 #include "tests/support/TestGame.h"
 
 using Lines = std::vector<std::string>;
@@ -31,7 +32,12 @@ const char* kScene = R"({"objects": [
       {"type": "UIRect", "anchor": [0, 1], "pivot": [0, 1], "position": [0, 0], "size": [200, 200]}, {"type": "MovementStick"}]},
     {"name": "List", "components": [
       {"type": "UIRect", "anchor": [0, 0], "pivot": [0, 0], "position": [0, 0], "size": [400, 80]},
-      {"type": "Image", "sprite": "dropdown"}, {"type": "Dropdown", "options": ["a", "b", "c"]}]}]},
+      {"type": "Image", "sprite": "dropdown"}, {"type": "Dropdown", "options": ["a", "b", "c"]}]},
+    {"name": "Steps", "components": [
+      {"type": "UIRect", "anchor": [0, 0], "pivot": [0, 0], "position": [500, 0], "size": [400, 80]},
+      {"type": "Image", "sprite": "dropdown"}, {"type": "Dropdown", "checklist": true, "options": ["a", "b", "c"], "value": 1}]},
+    {"name": "Look", "components": [
+      {"type": "UIRect", "anchor": [1, 1], "pivot": [1, 1], "position": [-100, -100], "size": [200, 200]}, {"type": "TouchJoystick"}]}]},
   {"name": "Hidden", "components": [{"type": "UILayer", "enabled": false}], "children": [
     {"name": "Ghost", "components": [
       {"type": "UIRect", "size": [400, 120]}, {"type": "Button", "onClick": [{"target": "Sink", "component": "Probe", "operation": "Say", "argument": "ghost"}]}]}]}]})";
@@ -77,10 +83,10 @@ struct UiFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(UiFixture, WidgetsDrawByLayerOrderThenSceneOrderAndHiddenLayersDrawNothing) {
-    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"Play", "Label", "Locked", "Stick", "List"}));
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"Play", "Label", "Locked", "Stick", "List", "Steps", "Look"}));
     show("Popup/Dimmer", true);
     // The popup's layer sorts above the canvas although it comes first in the scene.
-    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"Play", "Label", "Locked", "Stick", "List", "Dimmer"}));
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"Play", "Label", "Locked", "Stick", "List", "Steps", "Look", "Dimmer"}));
     const UiWidget& play = frame().widgets.front();
     EXPECT_EQ(play.rect, (LayoutRect{{760, 480}, {400, 120}}));
     // Rectangles carried down the walk are the ones the widgets themselves report, and so is
@@ -127,4 +133,37 @@ TEST_F(UiFixture, ADropdownOpensOnAClickAndAPickedRowSelectsAndCloses) {
     click({200, 280}, {200, 280});
     EXPECT_EQ(list->selectedIndex(), 2);
     EXPECT_FALSE(list->expanded());
+}
+
+TEST_F(UiFixture, AChecklistsRowsPickNothingWhileItsCaptionStillOpensAndClosesIt) {
+    auto* steps = g.component<Dropdown>("Canvas/Steps");
+    click({700, 40}, {700, 40});
+    ASSERT_TRUE(steps->expanded());
+    for (float y : {120.0f, 200.0f, 280.0f}) {
+        click({700, y}, {700, y});
+        EXPECT_EQ(steps->selectedIndex(), 1) << "the row at y " << y;
+        EXPECT_TRUE(steps->expanded());
+    }
+    click({700, 40}, {700, 40});
+    EXPECT_FALSE(steps->expanded());
+}
+
+TEST_F(UiFixture, ADragOnTheRightHalfAwayFromWidgetsSwipesTheTouchJoystickAndOnTheLeftNothing) {
+    auto* look = g.component<TouchJoystick>("Canvas/Look");
+    Run::Scope s(g.run());
+    pointer.down({1500, 300}, frame());
+    pointer.move({1540, 310}, frame());
+    pointer.move({1520, 320}, frame());
+    pointer.up({1520, 320}, frame());
+    EXPECT_EQ(look->takeSwipe(), (Vec2{20, 20}));
+    EXPECT_EQ(look->takeSwipe(), (Vec2{0, 0})) << "taken once";
+    EXPECT_EQ(look->knobAxes(), (Vec2{0, 0})) << "the knob stays at rest";
+    pointer.down({400, 700}, frame());
+    pointer.move({500, 700}, frame());
+    pointer.up({500, 700}, frame());
+    EXPECT_EQ(look->takeSwipe(), (Vec2{0, 0}));
+    look->setEnabled(false);
+    pointer.down({1500, 300}, frame());
+    pointer.move({1540, 300}, frame());
+    EXPECT_EQ(look->takeSwipe(), (Vec2{0, 0})) << "a disabled joystick takes no swipe";
 }

@@ -107,7 +107,7 @@ void addAnimatorCommands(PlaytestCommands& t) {
 
 void addDeviceCommands(PlaytestCommands& t) {
     t.add({"expect device",
-           {choice({"orientation", "touches-as-mouse", "cursor-visible", "cursor-locked", "quit", "link", "clipboard"}, "KEY"),
+           {choice({"orientation", "touches-as-mouse", "cursor-visible", "cursor-locked", "quit", "link", "clipboard", "toast"}, "KEY"),
             text("VALUE")},
            0, [](Playtest& p, const CommandWords& w) {
                const DeviceService& d = *p.game().services().device;
@@ -121,6 +121,7 @@ void addDeviceCommands(PlaytestCommands& t) {
                if (key == "quit") is = flag(d.quitRequested());
                if (key == "link") is = d.openedLinks().empty() ? "" : d.openedLinks().back();
                if (key == "clipboard") is = d.clipboard();
+               if (key == "toast") is = d.toasts().empty() ? "" : d.toasts().back().text;
                p.check(is == w.text(1), key + " " + quoted(w.text(1)), quoted(is));
            }});
 }

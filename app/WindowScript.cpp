@@ -266,7 +266,8 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
             fail(l, "expected an advertisement on screen, got none");
             return false;
         }
-        releaseAt_ = host.windowPoint(AdScreen::kCloseButton.centre());
+        Run::Scope scope(host.run());
+        releaseAt_ = host.windowPoint(AdScreen::closeMark(UIRect::canvas()).centre());
         releaseKey_.clear();
         pushMouse(SDL_MOUSEBUTTONDOWN, releaseAt_);
         wait_ = Wait::Release;

@@ -100,6 +100,7 @@ TimedSequence GameManager::Success() {
     hudPopupManager->onHideHUD();
     levelmanager::UpdateLevel(levelManager->getLevelNumber() + 1);
     co_await Wait(2);
+    hudPopupManager->showTimeLeft(levelManager->isTimeTrial, levelManager->ObjectiveTimer);
     hudPopupManager->LevelUpPopup->SetActive(true);
     hudPopupManager->PopCanvas->setEnabled(true);
 }

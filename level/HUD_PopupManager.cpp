@@ -1,5 +1,7 @@
 #include "level/HUD_PopupManager.h"
 
+#include <algorithm>
+
 #include "level/AudioManager.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
@@ -37,13 +39,16 @@ void HUD_PopupManager::describe(Describe<HUD_PopupManager>& d) {
         .field("PopUpKitchenForMilk", &HUD_PopupManager::PopUpKitchenForMilk, "the milk kitchen popup")
         .field("PopUpShoping", &HUD_PopupManager::PopUpShoping, "the toy shop popup")
         .field("PopUpQuiz", &HUD_PopupManager::PopUpQuiz, "the shapes and colours quiz popup")
+        .field("FailReasonText", &HUD_PopupManager::FailReasonText, "optional line of the fail popup that says why the level was lost")
+        .field("TimeLeftText", &HUD_PopupManager::TimeLeftText, "optional line of the won popup with the time a time trial had left")
         .op("onHideHUD", &HUD_PopupManager::onHideHUD, "disables the HUD and both control layers")
         .op("onShowHUD", &HUD_PopupManager::onShowHUD, "enables the HUD and the control layer of the player's state")
         .op("onhideControl", &HUD_PopupManager::onhideControl, "hides the pause button and the controls, freezes and re-centres the stick")
         .op("onshowcontrol", &HUD_PopupManager::onshowcontrol, "gives the controls of the player's state back")
         .op("ShowMessage", static_cast<void (HUD_PopupManager::*)(const std::string&)>(&HUD_PopupManager::ShowMessage),
             "sets the message text without showing or hiding it")
-        .op("HideMessage", &HUD_PopupManager::HideMessage, "deactivates the message line");
+        .op("HideMessage", &HUD_PopupManager::HideMessage, "deactivates the message line")
+        .op("setFailReason", &HUD_PopupManager::setFailReason, "the fail popup's reason line, set by the path that fails the level");
 }
 
 void HUD_PopupManager::start() {
@@ -129,4 +134,17 @@ TouchJoystick& HUD_PopupManager::touchJoystick() {
     TouchJoystick* joystick = holder ? holder->GetComponent<TouchJoystick>() : nullptr;
     if (!joystick) throw MissingReference("HUD_PopupManager: PlayerControls needs a TouchJoystick on its first child");
     return *joystick;
+}
+
+void HUD_PopupManager::setFailReason(const std::string& reason) {
+    if (Text* t = FailReasonText.get()) t->text = reason;
+}
+
+void HUD_PopupManager::showTimeLeft(bool timed, float secondsLeft) {
+    Text* t = TimeLeftText.get();
+    if (!t) return;
+    t->gameObject().SetActive(timed);
+    const int whole = std::max(0, static_cast<int>(secondsLeft));
+    const int m = whole / 60, s = whole % 60;
+    t->text = "Time left: " + std::to_string(m) + (s < 10 ? ":0" : ":") + std::to_string(s);
 }

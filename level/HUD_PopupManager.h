@@ -49,6 +49,10 @@ public:
     Ref<SceneObject> PopUpKitchenForMilk;
     Ref<SceneObject> PopUpShoping;
     Ref<SceneObject> PopUpQuiz;
+    // Optional lines of the end popups: why the level was lost, and the time a won time trial
+    // had left.
+    Ref<Text> FailReasonText;
+    Ref<Text> TimeLeftText;
 
     void start() override;
 
@@ -64,6 +68,10 @@ public:
     // Sets the message text only.
     void ShowMessage(const std::string& Message);
     void HideMessage();
+    // What the fail popup gives as the reason; the path that fails the level says it first.
+    void setFailReason(const std::string& reason);
+    // The won popup's time-left line: shown with the time for a time trial, hidden otherwise.
+    void showTimeLeft(bool timed, float secondsLeft);
 
 private:
     bool playerRides();

@@ -11,6 +11,7 @@
 #include "level/HUD_PopupManager.h"
 #include "level/ObjectiveManager.h"
 #include "platform/kits/MinimapKit.h"
+#include "platform/services/Device.h"
 #include "platform/view/Camera.h"
 
 void LevelManager::describe(Describe<LevelManager>& d) {
@@ -139,6 +140,8 @@ void LevelManager::TaskCompleted(const std::string& TaskName) {
     Dropdown& list = *hudPopupManager->ObjectiveList;
     list.setSelectedIndex(list.selectedIndex() + 1);
     play(AudioManager->TaskSound);
+    const size_t done = static_cast<size_t>(ObjectiveCompleted - 1);
+    Device::ShowToast("Done: " + (done < AllDescriptions.size() ? AllDescriptions[done] : TaskName));
 }
 
 void LevelManager::update() {
@@ -148,6 +151,7 @@ void LevelManager::update() {
     hudPopupManager->TimeText->text = countdownText(ObjectiveTimer);
     if (ObjectiveTimer <= 0) {
         UseTimer = false;
+        hudPopupManager->setFailReason("Time is up!");
         TaskFailed(ObjectiveCompleted);
     }
 }
@@ -182,6 +186,7 @@ void LevelManager::TaskFailed(int FailedTaskNumber) {
 
 void LevelManager::Failed() {
     UseTimer = false;
+    hudPopupManager->setFailReason("Someone else got there first!");
     TaskFailed(ObjectiveCompleted);
     play(AudioManager->Lose);
 }

@@ -670,7 +670,8 @@ bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float m
     Vec3 dir = direction.normalized();
     if (!(maxDistance > 0) || !(radius > 0) || dir == Vec3{}) return false;
     Impl& w = *impl_;
-    w.syncForQuery(false);
+    w.syncMoved();
+    w.updateBounds();
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), toBullet(origin)), to(btQuaternion::getIdentity(), toBullet(origin + dir * maxDistance));
     Impl::SweepCallback cb(w, nullptr, from.getOrigin(), to.getOrigin());

@@ -78,9 +78,10 @@ void WindowView::keyEvent(const SDL_Event& e) {
     if (down && e.key.keysym.sym == SDLK_F1) overlay_.toggle();
     std::optional<Key> k = keyOf(e.key.keysym.sym);
     if (!k) return;
-    // The advertisement covers the game: the back key closes it, other keys wait.
+    // The advertisement covers the game: a key closes it; what was held goes up as usual.
     if (ad_.covering()) {
-        if (down && *k == Key::Escape && live_) ad_.back();
+        if (down && live_) ad_.dismiss();
+        else if (!down) send(InputEvent::Kind::KeyUp, {}, *k);
         return;
     }
     send(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, *k);
@@ -94,13 +95,13 @@ void WindowView::pointerEvent(const SDL_Event& e) {
         at = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.sdl(), &w, &h);
-    const Vec2 p = LayoutFit::of(static_cast<float>(w), static_cast<float>(h)).toLayout(at);
     if (ad_.covering()) {
         send(InputEvent::Kind::PointerCancel);
-        if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && live_) ad_.click(p);
+        if (e.type == SDL_MOUSEBUTTONUP && live_) ad_.dismiss();
         return;
     }
     if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) return;
+    const Vec2 p = LayoutFit::of(static_cast<float>(w), static_cast<float>(h)).toLayout(at);
     if (e.type == SDL_MOUSEBUTTONDOWN) send(InputEvent::Kind::PointerDown, p);
     else if (e.type == SDL_MOUSEBUTTONUP) send(InputEvent::Kind::PointerUp, p);
     else send(InputEvent::Kind::PointerMove, p);
@@ -110,6 +111,10 @@ void WindowView::beginFrame(float realSeconds, double realNow) {
     overlay_.frameTime(realSeconds);
     now_ = realNow;
     ad_.tick(now_);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    Run::Scope scope(run_);
+    UIRect::setCanvas(LayoutFit::of(static_cast<float>(w), static_cast<float>(h)).canvas);
 }
 
 ViewCamera WindowView::activeCamera() const {
@@ -163,7 +168,10 @@ void WindowView::draw() {
     look.hovered = input_.pointer().hovered(ui_);
     look.pressed = input_.pointer().pressedLook(ui_);
     look.time = run_.clock().unscaledTime();
-    painter_.paint(dl, imgui_.font(), ui_, LayoutFit::of(display.x, display.y), look);
+    const LayoutFit fit = LayoutFit::of(display.x, display.y);
+    painter_.paint(dl, imgui_.font(), ui_, fit, look);
+    if (const auto& toasts = device_.toasts(); !toasts.empty())
+        UiPainter::paintToast(dl, imgui_.font(), toasts.back().text, run_.clock().unscaledTime() - toasts.back().shownAt, fit);
     ad_.paint(dl, imgui_.font(), display);
     OverlayFacts facts = DebugOverlay::factsOf(run_);
     facts.drawn = renderer_.stats().instances;

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 bool isOpenableLink(const std::string& url) {
     auto startsWith = [&](const char* prefix) {
@@ -51,15 +52,26 @@ void DeviceService::openLink(const std::string& url) {
     }
     links_.push_back(url);
     Log("opening link " + url);
-    if (windowRuns() && SDL_OpenURL(url.c_str()) != 0) LogError("could not open the link " + url + ": " + SDL_GetError());
+    if (windowRuns() && SDL_OpenURL(url.c_str()) != 0) {
+        LogError("could not open the link " + url + ": " + SDL_GetError());
+        showToast("Could not open the link");
+        return;
+    }
+    showToast("Opened in your browser");
 }
 
 void DeviceService::share(const std::string& subject, const std::string& link) {
     clipboard_ = subject.empty() ? link : subject + " " + link;
     Log("copied to the clipboard: " + clipboard_);
-    if (windowRuns() && SDL_SetClipboardText(clipboard_.c_str()) != 0)
+    if (windowRuns() && SDL_SetClipboardText(clipboard_.c_str()) != 0) {
         LogError("could not copy to the clipboard: " + std::string(SDL_GetError()));
+        showToast("Could not copy the link");
+        return;
+    }
+    showToast("Link copied");
 }
+
+void DeviceService::showToast(const std::string& text) { toasts_.push_back({text, Time::unscaledTime()}); }
 
 void DeviceService::quit() {
     if (!quit_) Log("quit requested");

@@ -2,7 +2,8 @@
 // The device requests of a run. Every request is recorded for tests and for the window; when
 // SDL's video runs (a window), the engine carries it out through SDL: links through SDL's URL
 // opener (never a shell), the share text to the clipboard, the cursor's visibility and lock.
-// Headless needs no display: links and shares are recorded with one log line each.
+// Headless needs no display: links and shares are recorded with one log line each. A link
+// opened or a share copied also shows a toast of what was done.
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ public:
     void setCursorLocked(bool locked) override;
     void openLink(const std::string& url) override;
     void share(const std::string& subject, const std::string& link) override;
+    void showToast(const std::string& text) override;
     void quit() override;
 
     bool touchesAsMouse() const { return touchesAsMouse_; }
@@ -25,6 +27,12 @@ public:
     const std::vector<std::string>& openedLinks() const { return links_; }
     const std::string& clipboard() const { return clipboard_; }
     bool quitRequested() const { return quit_; }  // the main loop stops after this frame
+    struct Toast {
+        std::string text;
+        double shownAt = 0;  // the run's unscaled time
+    };
+    // The toasts shown so far, the latest last.
+    const std::vector<Toast>& toasts() const { return toasts_; }
 
     // Called by the window once it exists: the cursor requests made before it take effect.
     void applyToWindow();
@@ -39,6 +47,7 @@ private:
     bool quit_ = false;
     std::vector<std::string> links_;
     std::string clipboard_;
+    std::vector<Toast> toasts_;
 };
 
 // Only whole http and https addresses are opened: no other scheme, no blanks or control bytes.

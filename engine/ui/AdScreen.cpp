@@ -21,7 +21,7 @@ void AdScreen::tick(double now) {
         shown_ = *showing;
         startedAt_ = now;
     }
-    if (shown_.rewarded && now - startedAt_ >= kRewardSeconds) closeNow();
+    if (now - startedAt_ >= (shown_.rewarded ? kRewardSeconds : kInterstitialSeconds)) closeNow();
 }
 
 void AdScreen::closeNow() {
@@ -30,33 +30,33 @@ void AdScreen::closeNow() {
 }
 
 double AdScreen::secondsLeft() const {
-    if (!tracking_ || !shown_.rewarded) return 0;
-    return std::max(0.0, kRewardSeconds - (now_ - startedAt_));
+    if (!tracking_) return 0;
+    return std::max(0.0, (shown_.rewarded ? kRewardSeconds : kInterstitialSeconds) - (now_ - startedAt_));
 }
 
-bool AdScreen::closable() const { return covering() && !shown_.rewarded; }
+bool AdScreen::closable() const { return covering() && !ads_.showing()->rewarded; }
 
-bool AdScreen::click(Vec2 p) {
-    if (!closable() || !kCloseButton.contains(p)) return false;
-    closeNow();
-    return true;
-}
-
-bool AdScreen::back() {
+bool AdScreen::dismiss() {
     if (!closable()) return false;
     closeNow();
     return true;
 }
 
+std::string AdScreen::rewardText() const {
+    // Whoever listens for a completed video (the fail popup's skip) is what it earns.
+    return ads_.subscriptions() > 0 ? "Watch it to the end to skip to the next level" : "This video earns no reward";
+}
+
 void AdScreen::paint(ImDrawList* dl, ImFont* font, ImVec2 display) const {
     if (!covering()) return;
     const LayoutFit fit = LayoutFit::of(display.x, display.y);
+    const Vec2 middle = (fit.canvas - UIRect::kReferenceSize) * 0.5f;  // the reference box, centred
     dl->AddRectFilled({0, 0}, display, IM_COL32(24, 28, 40, 255));
     auto box = [&](LayoutRect r) {
         Vec2 a = fit.toWindow(r.min), b = fit.toWindow(r.max());
         return std::pair<ImVec2, ImVec2>{{a.x, a.y}, {b.x, b.y}};
     };
-    auto [bannerMin, bannerMax] = box({{360, 300}, {1200, 480}});
+    auto [bannerMin, bannerMax] = box({middle + Vec2{360, 300}, {1200, 480}});
     dl->AddRectFilled(bannerMin, bannerMax, IM_COL32(250, 196, 40, 255), 30 * fit.scale);
     const LocalAdService::Shown& shown = *ads_.showing();
     UiPainter::paintText(dl, font, shown.rewarded ? "Rewarded video" : "Advertisement", 110 * fit.scale, bannerMin,
@@ -65,12 +65,18 @@ void AdScreen::paint(ImDrawList* dl, ImFont* font, ImVec2 display) const {
     std::snprintf(line, sizeof line, "placement %d", shown.placement);
     UiPainter::paintText(dl, font, line, 48 * fit.scale, {bannerMin.x, bannerMin.y + (bannerMax.y - bannerMin.y) * 0.55f}, bannerMax,
                          IM_COL32(60, 50, 20, 255));
+    const int left = static_cast<int>(std::ceil(secondsLeft()));
     if (shown.rewarded) {
-        std::snprintf(line, sizeof line, "Reward in %d s", static_cast<int>(std::ceil(secondsLeft())));
-        auto [a, b] = box({{660, 840}, {600, 100}});
+        auto [ra, rb] = box({middle + Vec2{260, 800}, {1400, 80}});
+        UiPainter::paintText(dl, font, rewardText().c_str(), 52 * fit.scale, ra, rb, IM_COL32(255, 220, 120, 255));
+        std::snprintf(line, sizeof line, "Reward in %d s", left);
+        auto [a, b] = box({middle + Vec2{660, 900}, {600, 100}});
         UiPainter::paintText(dl, font, line, 56 * fit.scale, a, b, IM_COL32(230, 230, 230, 255));
     } else {
-        auto [a, b] = box(kCloseButton);
+        std::snprintf(line, sizeof line, "Click or press a key to close (%d s)", left);
+        auto [ta, tb] = box({middle + Vec2{360, 860}, {1200, 100}});
+        UiPainter::paintText(dl, font, line, 48 * fit.scale, ta, tb, IM_COL32(230, 230, 230, 255));
+        auto [a, b] = box(closeMark(fit.canvas));
         dl->AddCircleFilled({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}, (b.x - a.x) * 0.5f, IM_COL32(80, 80, 90, 255), 40);
         SpriteArt::draw(dl, "close", {a.x + (b.x - a.x) * 0.25f, a.y + (b.y - a.y) * 0.25f},
                         {b.x - (b.x - a.x) * 0.25f, b.y - (b.y - a.y) * 0.25f}, {1, 1, 1, 1}, font);

@@ -1,30 +1,35 @@
 #pragma once
-// The advertisement the local ad service shows, as a full-screen placeholder over the game:
-// a title, the placement, and a close button. A rewarded video counts down first; when the
-// count ends the video is complete, the completion notification fires (in the next UI-event
-// step) and the placeholder closes. Closing an interstitial needs only the button (or the
-// back key). While it shows, the game's UI takes no pointer input. Closing goes through the
+// The advertisement the local ad service shows, as a full-screen placeholder over the game. An
+// interstitial closes on any click or key, and by itself after three seconds. A rewarded video
+// says what watching it earns and counts down five seconds; when the count ends the video is
+// complete, the completion notification fires (in the next UI-event step) and the placeholder
+// closes. While it shows, the game's UI takes no pointer or key input, and the window holds the
+// run's time (a phone pauses the game behind an advertisement). Closing goes through the
 // `close` it is given (the player's input, so a recording sees it).
 #include <imgui.h>
 
 #include <functional>
 
 #include "engine/services/LocalAdService.h"
-#include "platform/ui/UIRect.h"
+#include "engine/ui/UiScene.h"
 
 class AdScreen {
 public:
     static constexpr double kRewardSeconds = 5;
-    static constexpr LayoutRect kCloseButton{{1920 - 170, 40}, {120, 120}};
+    static constexpr double kInterstitialSeconds = 3;
 
     AdScreen(LocalAdService& ads, std::function<void()> close) : ads_(ads), close_(std::move(close)) {}
     bool covering() const { return ads_.showing().has_value(); }
-    // Real seconds since the window started; ends the countdown when it is due.
+    // Real seconds since the window started; ends the countdown or the interstitial when due.
     void tick(double now);
-    // A click in the reference layout: true when it closed the advertisement.
-    bool click(Vec2 p);
-    bool back();  // the back key: closes an interstitial
+    // A click or a key while the advertisement shows: true when it closed it.
+    bool dismiss();
     double secondsLeft() const;
+    // What the rewarded video on screen earns, in the player's words.
+    std::string rewardText() const;
+    // The close mark in the top right corner of a canvas (a click anywhere closes, but the mark
+    // says so).
+    static LayoutRect closeMark(Vec2 canvas) { return {{canvas.x - 170, 40}, {120, 120}}; }
     void paint(ImDrawList* dl, ImFont* font, ImVec2 display) const;
 
 private:

@@ -89,6 +89,17 @@ void paintDropdownList(ImDrawList* dl, ImFont* font, const UiWidget& w, const La
 }
 }  // namespace
 
+void UiPainter::paintToast(ImDrawList* dl, ImFont* font, const std::string& text, double age, const LayoutFit& fit) {
+    if (text.empty() || age < 0 || age >= kToastSeconds) return;
+    const float fade = static_cast<float>(std::min(1.0, (kToastSeconds - age) / 0.5));
+    const float size = 44 * fit.scale;
+    const float width = font ? font->CalcTextSizeA(size, 1e9f, 0, text.c_str()).x : size * static_cast<float>(text.size()) * 0.5f;
+    const Vec2 centre = fit.toWindow({fit.canvas.x / 2, fit.canvas.y - 200});
+    const ImVec2 min{centre.x - width / 2 - size, centre.y - size}, max{centre.x + width / 2 + size, centre.y + size};
+    dl->AddRectFilled(min, max, IM_COL32(25, 30, 40, static_cast<int>(215 * fade)), size);
+    paintText(dl, font, text.c_str(), size, min, max, IM_COL32(255, 255, 255, static_cast<int>(255 * fade)));
+}
+
 ImVec4 UiPainter::greyed(ImVec4 c) {
     const float l = (0.3f * c.x + 0.59f * c.y + 0.11f * c.z) * 0.8f;
     return {l, l, l, c.w * 0.6f};

@@ -5,6 +5,8 @@
 // knobs, and the screen faders over all of it.
 #include <imgui.h>
 
+#include <string>
+
 #include "engine/ui/UiScene.h"
 
 struct UiLook {
@@ -21,6 +23,10 @@ public:
     static ImVec4 greyed(ImVec4 colour);
     // How a button's state tints its image.
     static ImVec4 buttonTint(ImVec4 colour, bool interactable, bool hovered, bool pressed);
+    // A toast `age` seconds after it was shown: a dark pill low in the middle of the window that
+    // fades out over its last half second; nothing once it is over.
+    static constexpr double kToastSeconds = 2.5;
+    static void paintToast(ImDrawList* dl, ImFont* font, const std::string& text, double age, const LayoutFit& fit);
     // The text's lines as drawn: wrapped to the width, each centred; exposed for tests.
     static void paintText(ImDrawList* dl, ImFont* font, const char* text, float size, ImVec2 min, ImVec2 max, ImU32 colour);
 };

@@ -74,12 +74,14 @@ void visit(SceneObject& o, const LayoutRect& parentRect, int layerOrder, const L
 }
 }  // namespace
 
-void collectUi(const Run& run, UiFrame& out) {
+void collectUi(Run& run, UiFrame& out) {
+    Run::Scope scope(run);
     out.faders.clear();
     Walk w{out, {}};
     w.ordered.swap(out.widgets);
     w.ordered.clear();
-    const LayoutRect whole{{0, 0}, UIRect::kReferenceSize};
+    out.canvas = UIRect::canvas();
+    const LayoutRect whole{{0, 0}, out.canvas};
     for (auto& root : run.scene().all()) visit(*root, whole, 0, nullptr, nullptr, w);
     std::stable_sort(w.ordered.begin(), w.ordered.end(),
                      [](const UiWidget& a, const UiWidget& b) { return a.layerOrder < b.layerOrder; });
@@ -88,10 +90,12 @@ void collectUi(const Run& run, UiFrame& out) {
 
 LayoutFit LayoutFit::of(float windowWidth, float windowHeight) {
     LayoutFit f;
-    f.scale = std::min(windowWidth / UIRect::kReferenceSize.x, windowHeight / UIRect::kReferenceSize.y);
-    if (f.scale <= 0) f.scale = 1;
-    f.offset = {(windowWidth - UIRect::kReferenceSize.x * f.scale) * 0.5f,
-                (windowHeight - UIRect::kReferenceSize.y * f.scale) * 0.5f};
+    const Vec2 ref = UIRect::kReferenceSize;
+    const bool portrait = windowHeight > windowWidth;
+    const Vec2 fitted = portrait ? Vec2{ref.y, ref.x} : ref;
+    f.scale = std::min(windowWidth / fitted.x, windowHeight / fitted.y);
+    if (!(f.scale > 0)) return f;
+    f.canvas = {windowWidth / f.scale, windowHeight / f.scale};
     return f;
 }
 

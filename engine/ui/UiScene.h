@@ -43,16 +43,17 @@ struct UiFrame {
     std::vector<SquaredFader*> faders;  // shown faders, drawn over every layer
 };
 
-void collectUi(const Run& run, UiFrame& out);
+void collectUi(Run& run, UiFrame& out);
 
-// The reference layout fitted into a window: uniform scale, centred (bars at the sides or at
-// the top and bottom when the window's shape differs from 16:9).
+// The layout fitted to a window: a uniform scale at which the reference layout just fits (its
+// long side along the window's, so a portrait window keeps the text as large as a landscape one
+// of the same width), and the canvas, the window's extent in layout units at that scale.
 struct LayoutFit {
     float scale = 1;
-    Vec2 offset;
+    Vec2 canvas = UIRect::kReferenceSize;
     static LayoutFit of(float windowWidth, float windowHeight);
-    Vec2 toWindow(Vec2 layout) const { return offset + layout * scale; }
-    Vec2 toLayout(Vec2 window) const { return (window - offset) / scale; }
+    Vec2 toWindow(Vec2 layout) const { return layout * scale; }
+    Vec2 toLayout(Vec2 window) const { return window / scale; }
 };
 
 // The rows of an expanded dropdown's list, under the dropdown: one per option, as tall as the

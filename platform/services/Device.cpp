@@ -34,6 +34,9 @@ void OpenLink(const std::string& url) {
 void Share(const std::string& subject, const std::string& link) {
     if (auto* d = device()) d->share(subject, link);
 }
+void ShowToast(const std::string& text) {
+    if (auto* d = device()) d->showToast(text);
+}
 void Quit() {
     if (auto* d = device()) d->quit();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The device around the game: input options, screen orientation, the pointer cursor, links,
-// the clipboard form of sharing, and quitting. Headless every request is recorded (and the
+// the clipboard form of sharing, short notes to the player (toasts), and quitting. Headless every request is recorded (and the
 // outward ones logged); in a window the engine also carries them out.
 #include <string>
 
@@ -17,6 +17,7 @@ public:
     virtual void setCursorLocked(bool locked) = 0;
     virtual void openLink(const std::string& url) = 0;
     virtual void share(const std::string& subject, const std::string& link) = 0;
+    virtual void showToast(const std::string& text) = 0;
     virtual void quit() = 0;
 };
 
@@ -31,6 +32,8 @@ void SetCursorLocked(bool locked);
 void OpenLink(const std::string& url);
 // Shares a link with a subject line; on a desktop the two go to the clipboard as one text.
 void Share(const std::string& subject, const std::string& link);
+// A short note at the bottom of the screen that fades by itself; it writes nothing to the log.
+void ShowToast(const std::string& text);
 // Ends the application after the current frame.
 void Quit();
 }  // namespace Device

@@ -1,6 +1,14 @@
 #include "platform/ui/UIRect.h"
 
+#include "platform/core/RunStatic.h"
 #include "platform/core/SceneObject.h"
+
+namespace {
+struct Canvas {
+    Vec2 size = UIRect::kReferenceSize;
+};
+RunStatic<Canvas> canvasOfRun;
+}  // namespace
 
 void UIRect::describe(Describe<UIRect>& d) {
     d.field("anchor", &UIRect::anchor, "point of the parent's rectangle it hangs from (0,0 top left, 1,1 bottom right)")
@@ -18,5 +26,8 @@ LayoutRect UIRect::rect() const {
 LayoutRect UIRect::rectOf(const SceneObject* o) {
     for (; o; o = o->parent())
         if (auto* r = o->GetComponent<UIRect>()) return r->rect();
-    return {{0, 0}, kReferenceSize};
+    return {{0, 0}, canvas()};
 }
+
+Vec2 UIRect::canvas() { return canvasOfRun->size; }
+void UIRect::setCanvas(Vec2 size) { canvasOfRun->size = size; }

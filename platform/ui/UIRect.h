@@ -1,7 +1,9 @@
 #pragma once
 // Placement of a widget in the reference layout: landscape 1920 x 1080 units, origin at the top
 // left, x to the right, y down. The renderer scales the layout to the window, so placement
-// does not depend on the screen's resolution.
+// does not depend on the screen's resolution; on a window of another shape the layout's
+// extent (the canvas) grows along the longer side, so that what hangs from an edge sits at the
+// window's edge.
 //
 // The anchor is a point of the parent's rectangle (0,0 top left, 1,1 bottom right); the pivot is
 // the point of this rectangle (same convention) that sits at the anchor plus `position`.
@@ -31,4 +33,7 @@ public:
     LayoutRect rect() const;
     // The rectangle an object's widgets occupy.
     static LayoutRect rectOf(const SceneObject* o);
+    // The layout's extent in the run's window: the reference size unless the window set another.
+    static Vec2 canvas();
+    static void setCanvas(Vec2 size);
 };

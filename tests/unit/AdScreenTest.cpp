@@ -1,5 +1,5 @@
 // The advertisement placeholder of the window: a rewarded video counts down and then counts as
-// watched; an interstitial waits for its close button or the back key.
+// watched; an interstitial closes on a click or a key, or by itself after three seconds.
 #include <gtest/gtest.h>
 
 #include "engine/ui/AdScreen.h"
@@ -18,7 +18,6 @@ struct AdFixture : ::testing::Test {
         Run::Scope s(run);
         ads.uiEvents();
     }
-    const Vec2 closeButton = AdScreen::kCloseButton.centre();
 };
 }  // namespace
 
@@ -26,8 +25,8 @@ TEST_F(AdFixture, ARewardedVideoCompletesWhenItsCountdownEnds) {
     ads.showRewarded(2);
     screen.tick(10.0);
     EXPECT_TRUE(screen.covering());
-    EXPECT_FALSE(screen.click(closeButton)) << "no way out of a rewarded video before its end";
-    EXPECT_FALSE(screen.back());
+    EXPECT_FALSE(screen.dismiss()) << "no way out of a rewarded video before its end";
+    EXPECT_EQ(screen.rewardText(), "Watch it to the end to skip to the next level") << "someone listens for its end";
     screen.tick(10.0 + AdScreen::kRewardSeconds - 0.01);
     EXPECT_NEAR(screen.secondsLeft(), 0.01, 1e-6);
     uiStep();
@@ -49,18 +48,26 @@ TEST_F(AdFixture, AnotherVideoShownOverOneStartsItsOwnCount) {
     EXPECT_FALSE(screen.covering());
 }
 
-TEST_F(AdFixture, AnInterstitialClosesByItsButtonOrTheBackKeyAndRewardsNothing) {
+TEST_F(AdFixture, AnInterstitialClosesOnAClickOrKeyOrByItselfAfterThreeSecondsAndRewardsNothing) {
     ads.showInterstitial(1);
     screen.tick(0);
-    screen.tick(60);
-    EXPECT_TRUE(screen.covering()) << "an interstitial does not close by itself";
-    EXPECT_FALSE(screen.click({960, 540}));
-    EXPECT_TRUE(screen.click(closeButton));
+    EXPECT_TRUE(screen.dismiss());
     EXPECT_FALSE(screen.covering());
+    EXPECT_FALSE(screen.dismiss()) << "nothing left to close";
     ads.showInterstitial(4);
-    screen.tick(61);
-    EXPECT_TRUE(screen.back());
+    screen.tick(10);
+    screen.tick(10 + AdScreen::kInterstitialSeconds - 0.01);
+    EXPECT_TRUE(screen.covering());
+    EXPECT_NEAR(screen.secondsLeft(), 0.01, 1e-6);
+    screen.tick(10 + AdScreen::kInterstitialSeconds);
     EXPECT_FALSE(screen.covering());
     uiStep();
     EXPECT_EQ(completed, 0);
+}
+
+TEST(AdScreen, ARewardedVideoNobodyListensForSaysItEarnsNothing) {
+    LocalAdService ads;
+    AdScreen screen{ads, [&ads] { ads.finishShowing(); }};
+    ads.showRewarded(2);
+    EXPECT_EQ(screen.rewardText(), "This video earns no reward");
 }

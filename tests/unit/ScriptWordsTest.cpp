@@ -76,7 +76,7 @@ TEST(ScriptWords, WordsThatDoNotFitTheirCommandAreScriptErrors) {
         {"key hold space", "expected down|up|tap, got \"hold\""},
         {"key down f13", "unknown key \"f13\""},
         {"expect device colour red",
-         "expected orientation|touches-as-mouse|cursor-visible|cursor-locked|quit|link|clipboard, got \"colour\""},
+         "expected orientation|touches-as-mouse|cursor-visible|cursor-locked|quit|link|clipboard|toast, got \"colour\""},
         {"ads rewarded 1 soon", "expected available|unavailable, got \"soon\""},
         {"set A:Probe.offset [1,2", "bad value [1,2: line 1, column 5: syntax error while parsing array - unexpected end of input; expected ']'"},
         // paths

@@ -91,6 +91,7 @@ TEST_F(UiFixture, WidgetsDrawByLayerOrderThenSceneOrderAndHiddenLayersDrawNothin
     EXPECT_EQ(play.rect, (LayoutRect{{760, 480}, {400, 120}}));
     // Rectangles carried down the walk are the ones the widgets themselves report, and so is
     // the button each belongs to (a label fades with its button).
+    Run::Scope s(g.run());
     for (const UiWidget& w : frame().widgets) {
         EXPECT_EQ(w.rect, UIRect::rectOf(w.object)) << w.object->path();
         EXPECT_EQ(w.owner, w.object->GetComponentInParent<Button>()) << w.object->path();

@@ -14,13 +14,6 @@ struct Walk {
     std::vector<UiWidget> ordered;  // scene order
 };
 
-// The same placement as UIRect::rect, from the parent's rectangle carried down the walk
-// instead of climbing the parent chain for every widget.
-LayoutRect placeIn(const UIRect& r, const LayoutRect& parent) {
-    const Vec2 at{parent.min.x + r.anchor.x * parent.size.x + r.position.x, parent.min.y + r.anchor.y * parent.size.y + r.position.y};
-    return {{at.x - r.pivot.x * r.size.x, at.y - r.pivot.y * r.size.y}, r.size};
-}
-
 template <class T>
 bool is(const Component& c) {
     return &c.typeInfo() == &typeInfoOf<T>();
@@ -59,7 +52,7 @@ void visit(SceneObject& o, const LayoutRect& parentRect, int layerOrder, const L
     }
     if (u.button) owner = u.button;
     u.owner = owner;
-    const LayoutRect rect = place ? placeIn(*place, parentRect) : parentRect;
+    const LayoutRect rect = place ? place->placeIn(parentRect) : parentRect;
     if (highlight && place) pulse = &rect;
     if (u.image || u.text || u.button || u.dropdown || u.stick || u.minimap) {
         u.rect = rect;

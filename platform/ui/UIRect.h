@@ -8,6 +8,8 @@
 // The anchor is a point of the parent's rectangle (0,0 top left, 1,1 bottom right); the pivot is
 // the point of this rectangle (same convention) that sits at the anchor plus `position`.
 // An object without a UIRect passes its parent's rectangle on; the top is the whole layout.
+// A stretched rectangle fills its parent's (a layer's root, a backdrop, a dimmer), whatever the
+// window's shape.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Reflect.h"
@@ -29,8 +31,11 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 position{0, 0};
     Vec2 size{100, 100};
+    bool stretch = false;
 
     LayoutRect rect() const;
+    // Its rectangle within a parent's.
+    LayoutRect placeIn(const LayoutRect& parent) const;
     // The rectangle an object's widgets occupy.
     static LayoutRect rectOf(const SceneObject* o);
     // The layout's extent in the run's window: the reference size unless the window set another.

@@ -64,7 +64,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         ->delimiter(',')
         ->check(CLI::Range(1, 999))
         ->needs(autoplayFlag);
-    cli.add_flag("--log", logToStderr, "with --play or --autoplay: write the game's log to stderr as it grows");
+    cli.add_flag("--log", logToStderr, "write the whole log to stderr as it grows (without it a window shows only warnings and errors, playtests and the autoplay nothing)");
     auto* ads = cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
                     ->delimiter(',')
                     ->check(CLI::Range(0, kLastAdPlacement));
@@ -112,7 +112,6 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         return runAutoplayHeadless(g, levels, recordFile);
     }
 
-    g.echoLog = true;
     std::optional<Recording> replay;
     if (!replayFile.empty()) {
         std::string error;
@@ -134,10 +133,16 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         w.record = recordFile.empty() && !replay ? (std::filesystem::path(g.dataDir) / kWindowRecording).string() : recordFile;
         w.recordAsked = !recordFile.empty();
         std::string why;
-        int status = runWindowed(g, replay ? replay->start.firstScene : firstScene, w, why);
+        // A window keeps its log in the data folder; the terminal shows what went wrong.
+        GameOptions windowed = g;
+        windowed.echoLog = logToStderr;
+        windowed.echoProblems = true;
+        windowed.logFile = (std::filesystem::path(g.dataDir) / "busyday.log").string();
+        int status = runWindowed(windowed, replay ? replay->start.firstScene : firstScene, w, why);
         if (status != kNoWindow) return status;
         std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
     }
+    g.echoLog = true;
     if (replay) return replayHeadless(*replay, g);
     return runHeadless(g, firstScene, frames, recordFile);
 }

@@ -7,6 +7,7 @@
 #include "app/ComponentTypes.h"
 #include "app/Recording.h"
 #include "engine/core/GamePaths.h"
+#include "app/LogSink.h"
 
 Game::Game(const GameOptions& options) : options_(options), types_(componentTypesWith(options.extraTypes)) {
     std::vector<std::string> folders = options.sceneFolders;
@@ -23,7 +24,12 @@ Game::Game(const GameOptions& options) : options_(options), types_(componentType
     run.services().provide<NavigationScene>(navigation_);
     run.services().provide<VehiclePhysics>(physics_);
     run.random().seed(options.seed);
-    if (options.echoLog) run.log().setEcho([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    using Terminal = LogSink::Terminal;
+    const Terminal terminal = options.echoLog ? Terminal::Everything : options.echoProblems ? Terminal::Problems : Terminal::Nothing;
+    if (terminal != Terminal::Nothing || !options.logFile.empty()) {
+        logSink_ = std::make_shared<LogSink>(options.logFile, terminal);
+        run.log().setEcho([sink = logSink_](const std::string& line) { sink->write(line); });
+    }
     services_ = std::make_unique<PlatformServices>(*engine_, options.dataDir, options.rewardedAvailable);
     input_ = std::make_unique<PlayerInput>(run, *services_->ads);
     engine_->addStage(input_.get());

@@ -17,11 +17,15 @@
 class RecordingWriter;
 struct RecordingStart;
 
+class LogSink;
+
 struct GameOptions {
     std::vector<std::string> sceneFolders;  // searched in order; the shipped folder is added last
     std::string dataDir;                    // the progress store's folder (empty: in memory)
     std::vector<int> rewardedAvailable;     // rewarded ad placements offered from the start
     bool echoLog = false;                   // write the log to stderr as it grows
+    bool echoProblems = false;              // or only its warnings and errors
+    std::string logFile;                    // where every line also goes (empty: nowhere)
     uint32_t seed = 12345;
     const ComponentRegistry* extraTypes = nullptr;  // test components
 };
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<PlatformServices> services_;
     std::unique_ptr<PlayerInput> input_;
     std::unique_ptr<RecordingWriter> recording_;
+    std::shared_ptr<LogSink> logSink_;
 };
 
 // $XDG_DATA_HOME/busyday, else ~/.local/share/busyday.

@@ -14,6 +14,7 @@
 
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
+#include "app/LogSink.h"
 #include "app/WindowScript.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/render/GlWindow.h"
@@ -191,7 +192,12 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
     Game game(g);
     if (o.sound) {
         std::string noSound;
-        if (auto mixer = MixerAudio::open(noSound))
+        std::shared_ptr<MixerAudio> mixer;
+        {
+            SilencedStderr quiet;  // the audio back end's own chatter
+            mixer = MixerAudio::open(noSound);
+        }
+        if (mixer)
             game.services().audio->setOutput(mixer);
         else
             std::fprintf(stderr, "busyday: no sound (%s)\n", noSound.c_str());

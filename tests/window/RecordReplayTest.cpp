@@ -1,11 +1,13 @@
 // A person's run in a window, recorded with --record, replays headless with --replay to the
-// same log, byte for byte, and again the same on a second replay. The window runs under Xvfb
+// same log (the window keeps its own in busyday.log in the data folder), byte for byte, and
+// again the same on a second replay. The window runs under Xvfb
 // with Mesa's software OpenGL; exits 77 (skipped) without Xvfb.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -24,6 +26,13 @@ std::string logOf(const std::string& headless) {
     for (std::string line; std::getline(in, line);)
         if (line.rfind("scene ", 0) != 0) out += line + "\n";
     return out;
+}
+
+std::string contents(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 }  // namespace
 
@@ -48,6 +57,7 @@ int main() {
     ChildResult first = runChild({BUSYDAY_EXE, "--headless", "--replay", recording}, dir);
     ChildResult second = runChild({BUSYDAY_EXE, "--headless", "--replay", recording}, dir);
 
+    const std::string windowLog = contents(dir / "data" / "busyday.log");
     int failures = 0;
     auto check = [&](bool ok, const std::string& what) {
         if (ok) return;
@@ -55,9 +65,10 @@ int main() {
         ++failures;
     };
     check(window.status == 0, "expected the window script to run through (exit 0), got " + std::to_string(window.status) + ": " + window.err);
-    check(window.err.find("Level1\n") != std::string::npos, "expected the window run to reach level 1: " + window.err);
+    check(windowLog.find("Level1\n") != std::string::npos, "expected the window run to reach level 1: " + windowLog);
+    check(window.err.find("Level1") == std::string::npos, "expected the window's terminal to show only warnings and errors: " + window.err);
     check(first.status == 0 && second.status == 0, "expected both replays to run through: " + first.err + second.err);
-    check(logOf(first.err) == window.err, "expected the replay's log to be the window run's:\n--- window\n" + window.err + "--- replay\n" + logOf(first.err));
+    check(logOf(first.err) == windowLog, "expected the replay's log to be the window run's:\n--- window\n" + windowLog + "--- replay\n" + logOf(first.err));
     check(second.err == first.err, "expected a second replay to give the same log as the first");
     if (failures == 0) fs::remove_all(dir);
     else std::printf("record/replay test: files kept in %s\n", dir.c_str());

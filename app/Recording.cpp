@@ -78,16 +78,22 @@ std::string token(const InputEvent& e) {
         case InputEvent::Kind::PointerCancel: return "pc";
         case InputEvent::Kind::FocusLost: return "fl";
         case InputEvent::Kind::AdClosed: return "ad";
+        case InputEvent::Kind::BackToMenu: return "bm";
     }
     return "?";
 }
 
 std::optional<InputEvent> readToken(const std::string& t) {
     InputEvent e;
-    if (t == "pc" || t == "fl" || t == "ad") {
-        e.kind = t == "pc" ? InputEvent::Kind::PointerCancel : t == "fl" ? InputEvent::Kind::FocusLost : InputEvent::Kind::AdClosed;
-        return e;
-    }
+    static const std::pair<const char*, InputEvent::Kind> bare[] = {{"pc", InputEvent::Kind::PointerCancel},
+                                                                    {"fl", InputEvent::Kind::FocusLost},
+                                                                    {"ad", InputEvent::Kind::AdClosed},
+                                                                    {"bm", InputEvent::Kind::BackToMenu}};
+    for (auto& [name, kind] : bare)
+        if (t == name) {
+            e.kind = kind;
+            return e;
+        }
     if (t.size() < 4 || t[2] != ':') return std::nullopt;
     const std::string tag = t.substr(0, 2), rest = t.substr(3);
     if (tag == "kd" || tag == "ku") {

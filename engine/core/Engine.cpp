@@ -45,6 +45,7 @@ bool Engine::activate(const ParsedScene& parsed, std::string* error) {
     if (!b.error.empty()) {
         run_.log().error("scene not loaded: " + b.error);
         if (error) *error = b.error;
+        for (auto& s : stages_) s->sceneRefused(parsed.name, b.error);
         return false;
     }
     run_.lifecycle().clearScene();
@@ -102,11 +103,7 @@ void Engine::advanceBackgroundLoads() {
         b.state->done = true;
         auto keep = std::move(background_[i]);
         background_.erase(background_.begin() + static_cast<long>(i));
-        std::string error;
-        if (!activate(parsed, &error)) {
-            for (auto& s : stages_) s->sceneRefused(error);
-            if (!refuge_.empty()) run_.requests().request(refuge_);
-        }
+        if (!activate(parsed, nullptr) && !refuge_.empty()) run_.requests().request(refuge_);
         return;  // the new scene starts; other loads go on next frame
     }
 }

@@ -17,13 +17,14 @@ class FrameStage {
 public:
     virtual ~FrameStage() = default;
     virtual void sceneChanged() {}
+    // A scene file was refused: its name and the one-line reason (the message names file,
+    // object, field). The current scene stays, unless the refuge scene is on its way.
+    virtual void sceneRefused(const std::string&, const std::string&) {}
     virtual void input() {}             // step 2, after the keyboard is read
     virtual void physicsStep(float) {}  // step 3, once per fixed step, after per-step calls
     virtual void uiEvents() {}          // step 4
     virtual void moveAgents(float) {}   // step 8, before late per-frame calls, with the scaled frame time
     virtual void draw() {}              // step 8, after late per-frame calls
-    // A scene loading in the background was refused (the message names file, object, field).
-    virtual void sceneRefused(const std::string&) {}
 };
 
 class Engine : public SceneFactory {

@@ -78,6 +78,10 @@ void WindowView::keyEvent(const SDL_Event& e) {
     if (down && e.key.keysym.sym == SDLK_F1) overlay_.toggle();
     std::optional<Key> k = keyOf(e.key.keysym.sym);
     if (!k) return;
+    if (error_.showing()) {
+        if (down && live_ && (*k == Key::Enter || *k == Key::Escape)) take(error_.key());
+        return;
+    }
     // The advertisement covers the game: a key closes it; what was held goes up as usual.
     if (ad_.covering()) {
         if (down && live_) ad_.dismiss();
@@ -95,6 +99,12 @@ void WindowView::pointerEvent(const SDL_Event& e) {
         at = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.sdl(), &w, &h);
+    if (error_.showing()) {
+        send(InputEvent::Kind::PointerCancel);
+        const LayoutFit fit = LayoutFit::of(static_cast<float>(w), static_cast<float>(h));
+        if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && live_) take(error_.click(fit.toLayout(at), fit.canvas));
+        return;
+    }
     if (ad_.covering()) {
         send(InputEvent::Kind::PointerCancel);
         if (e.type == SDL_MOUSEBUTTONUP && live_) ad_.dismiss();
@@ -105,6 +115,13 @@ void WindowView::pointerEvent(const SDL_Event& e) {
     if (e.type == SDL_MOUSEBUTTONDOWN) send(InputEvent::Kind::PointerDown, p);
     else if (e.type == SDL_MOUSEBUTTONUP) send(InputEvent::Kind::PointerUp, p);
     else send(InputEvent::Kind::PointerMove, p);
+}
+
+void WindowView::sceneRefused(const std::string& scene, const std::string& why) { error_.show(scene, why); }
+
+void WindowView::take(ErrorScreen::Action a) {
+    if (a == ErrorScreen::Action::BackToMenu) send(InputEvent::Kind::BackToMenu);
+    if (a == ErrorScreen::Action::Quit) device_.quit();
 }
 
 void WindowView::beginFrame(float realSeconds, double realNow) {
@@ -173,10 +190,10 @@ void WindowView::draw() {
     if (const auto& toasts = device_.toasts(); !toasts.empty())
         UiPainter::paintToast(dl, imgui_.font(), toasts.back().text, run_.clock().unscaledTime() - toasts.back().shownAt, fit);
     ad_.paint(dl, imgui_.font(), display);
+    error_.paint(dl, imgui_.font(), display);
     OverlayFacts facts = DebugOverlay::factsOf(run_);
     facts.drawn = renderer_.stats().instances;
     facts.drawCalls = renderer_.stats().drawCalls;
     overlay_.build(facts);
-    notice_.build(now_);
     imgui_.endFrame();
 }

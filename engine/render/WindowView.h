@@ -3,7 +3,8 @@
 // active camera (step 8), then the UI, the advertisement placeholder and the debug overlay;
 // and the SDL events between frames: keys and the mouse (buttons, sticks, dropdowns) to the
 // player's input, F1 to the overlay, F11 to fullscreen. A window that shows a replay takes
-// no input of its own: the recording gives it. A shown minimap kit with a
+// no input of its own: the recording gives it. A refused scene file shows the error screen
+// over everything until its button is taken. A shown minimap kit with a
 // player transform gets a live view from above the player in its rectangle.
 #include <SDL.h>
 
@@ -17,7 +18,7 @@
 #include "engine/services/DeviceService.h"
 #include "engine/ui/AdScreen.h"
 #include "engine/ui/DebugOverlay.h"
-#include "engine/ui/ErrorNotice.h"
+#include "engine/ui/ErrorScreen.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/PlayerInput.h"
 #include "engine/ui/UiPainter.h"
@@ -35,7 +36,7 @@ public:
 
     // FrameStage
     void draw() override;
-    void sceneRefused(const std::string& error) override { notice_.show(error, now_); }
+    void sceneRefused(const std::string& scene, const std::string& why) override;
 
     const SceneRenderer::Stats& stats() const { return renderer_.stats(); }
     DebugOverlay& overlay() { return overlay_; }
@@ -45,6 +46,7 @@ public:
 private:
     void send(InputEvent::Kind kind, Vec2 at = {}, Key key = Key::Escape);  // to the player's input, when live
     void pointerEvent(const SDL_Event& e);
+    void take(ErrorScreen::Action a);
     void keyEvent(const SDL_Event& e);
     ViewCamera activeCamera() const;
     void drawMinimaps();  // each shown minimap's view from above its player, in its rectangle
@@ -58,8 +60,8 @@ private:
     ImGuiLayer imgui_;
     UiPainter painter_;
     AdScreen ad_;
+    ErrorScreen error_;
     DebugOverlay overlay_;
-    ErrorNotice notice_;
     CharacterPose poser_;
     DrawList drawList_;
     UiFrame ui_;

@@ -11,6 +11,7 @@ bool PlayerInput::changes(const InputEvent& e) const {
         case InputEvent::Kind::PointerCancel: return pointer_.captures();
         case InputEvent::Kind::FocusLost: return pointer_.captures() || !held_.empty();
         case InputEvent::Kind::AdClosed: return ads_.showing().has_value();
+        case InputEvent::Kind::BackToMenu: return true;
         case InputEvent::Kind::PointerDown:
         case InputEvent::Kind::PointerUp: return true;
     }
@@ -50,5 +51,9 @@ void PlayerInput::apply(const InputEvent& e) {
             held_.clear();
             break;
         case InputEvent::Kind::AdClosed: ads_.finishShowing(); break;
+        case InputEvent::Kind::BackToMenu:
+            // The refuge of a refused load may have brought the menu already.
+            if (run_.scene().name() != "Menu") run_.requests().request("Menu");
+            break;
     }
 }

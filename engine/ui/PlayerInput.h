@@ -1,6 +1,7 @@
 #pragma once
 // What a player does that reaches the run, in one place: keys, the pointer on the UI (presses,
-// drags, releases), the window losing focus, and the advertisement on screen closing. The
+// drags, releases), the window losing focus, the advertisement on screen closing, and the way
+// back to the menu from the error screen of a refused scene. The
 // window feeds it from its events and a replay from a recording, both between frames; a
 // watcher (the recorder) sees each input that changes something, in the order the run takes it.
 #include <cstdint>
@@ -15,7 +16,7 @@
 class Run;
 
 struct InputEvent {
-    enum class Kind : uint8_t { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, PointerCancel, FocusLost, AdClosed };
+    enum class Kind : uint8_t { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, PointerCancel, FocusLost, AdClosed, BackToMenu };
     Kind kind = Kind::KeyDown;
     Key key = Key::Escape;  // of KeyDown and KeyUp
     Vec2 at;                // of PointerDown, PointerMove and PointerUp: a point of the reference layout

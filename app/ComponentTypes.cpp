@@ -66,6 +66,7 @@
 #include "platform/kits/QuizKit.h"
 #include "platform/kits/SplashScreen.h"
 #include "platform/kits/SquaredFader.h"
+#include "platform/kits/PauseOnReturn.h"
 #include "platform/kits/TouchJoystick.h"
 #include "platform/nav/AutoplayRoute.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -104,6 +105,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<SquaredFader>(),
         &typeInfoOf<TouchJoystick>(),
         &typeInfoOf<AutoplayRoute>(),
+        &typeInfoOf<PauseOnReturn>(),
         &typeInfoOf<NavMeshAgent>(),
         &typeInfoOf<NavMeshArea>(),
         &typeInfoOf<CarCamera>(),

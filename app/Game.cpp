@@ -31,7 +31,7 @@ Game::Game(const GameOptions& options) : options_(options), types_(componentType
         run.log().setEcho([sink = logSink_](const std::string& line) { sink->write(line); });
     }
     services_ = std::make_unique<PlatformServices>(*engine_, options.dataDir, options.rewardedAvailable);
-    input_ = std::make_unique<PlayerInput>(run, *services_->ads);
+    input_ = std::make_unique<PlayerInput>(run, *services_->ads, *services_->device);
     engine_->addStage(input_.get());
 }
 
@@ -39,7 +39,8 @@ Game::~Game() = default;
 
 void Game::frame(double dt) {
     if (recording_) recording_->frame(dt);
-    engine_->frame(dt);
+    // In the background the game's time holds, as a phone's does.
+    engine_->frame(services_->device->inBackground() ? 0 : dt);
 }
 
 bool Game::startRecording(const std::string& file, const std::string& firstScene, std::string& error) {

@@ -70,6 +70,11 @@ void addActingCommands(PlaytestCommands& t) {
                    p.frames(1);
                }
            }});
+    t.add({"focus", {choice({"lost", "back"})}, 0, [](Playtest& p, const CommandWords& w) {
+               InputEvent e;
+               e.kind = w.text(0) == "lost" ? InputEvent::Kind::FocusLost : InputEvent::Kind::FocusGained;
+               p.game().input().apply(e);
+           }});
     t.add({"place",
            {path(), number("X", kFloatRange), number("Y", kFloatRange), number("Z", kFloatRange),
             optional(number("YAW", kFloatRange))},

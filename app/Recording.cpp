@@ -77,6 +77,7 @@ std::string token(const InputEvent& e) {
         case InputEvent::Kind::PointerUp: return point("pu:");
         case InputEvent::Kind::PointerCancel: return "pc";
         case InputEvent::Kind::FocusLost: return "fl";
+        case InputEvent::Kind::FocusGained: return "fg";
         case InputEvent::Kind::AdClosed: return "ad";
         case InputEvent::Kind::BackToMenu: return "bm";
     }
@@ -87,6 +88,7 @@ std::optional<InputEvent> readToken(const std::string& t) {
     InputEvent e;
     static const std::pair<const char*, InputEvent::Kind> bare[] = {{"pc", InputEvent::Kind::PointerCancel},
                                                                     {"fl", InputEvent::Kind::FocusLost},
+                                                                    {"fg", InputEvent::Kind::FocusGained},
                                                                     {"ad", InputEvent::Kind::AdClosed},
                                                                     {"bm", InputEvent::Kind::BackToMenu}};
     for (auto& [name, kind] : bare)

@@ -134,7 +134,8 @@ int Loop::run(std::optional<WindowScript>& script, Autoplay* autoplay) {
         }
         for (SDL_Event e; SDL_PollEvent(&e);) open = view_.handle(e) && open;
         if (!open) break;
-        const double frameTime = replay ? replayInputs(game_, replay->frames[static_cast<size_t>(frame)]) : dt;
+        // Behind an advertisement the run's time holds (a replay holds as recorded).
+        const double frameTime = replay ? replayInputs(game_, replay->frames[static_cast<size_t>(frame)]) : view_.adCovering() ? 0 : dt;
         view_.beginFrame(static_cast<float>(frameTime), realTime());
         if (autoplay) {
             if (autoplay->done()) break;

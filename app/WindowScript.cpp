@@ -9,6 +9,7 @@
 #include "engine/ui/UiScene.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "platform/run/Run.h"
 #include "platform/ui/UILayer.h"
 #include "platform/ui/UIRect.h"
@@ -95,7 +96,8 @@ std::string checkLine(const WindowScriptLine& l) {
             if (std::string why = pathCheck(w[2]); !why.empty()) return why;
         return w.size() == 3 ? "" : numberCheck(w[3], kSecondsRange, "expected seconds, got " + quoted(w[3]));
     }
-    if (c == "expect") return count(2, 2) && w[1] == "scene" ? "" : "expected expect scene NAME";
+    if (c == "expect")
+        return (count(2, 2) && w[1] == "scene") || (count(3, 3) && w[1] == "text") ? "" : "expected expect scene NAME or expect text TARGET \"TEXT\"";
     if (c == "click") {
         const std::string usage = "expected click TARGET or click X Y";
         if (count(1, 1)) return pathCheck(w[1]);
@@ -222,6 +224,19 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         wait_ = w[1] == "scene" ? Wait::Scene : Wait::Shown;
         scene_ = w[2];
         until_ = host.realTime() + (w.size() > 3 ? numberIn(w[3], kSecondsRange) : kDefaultAwait);
+    } else if (c == "expect" && w[1] == "text") {
+        Run::Scope scope(host.run());
+        std::string why;
+        SceneObject* o = resolve(host.run(), w[2], why);
+        Text* t = o ? o->GetComponent<Text>() : nullptr;
+        if (!t) {
+            fail(l, o ? w[2] + " has no text" : why);
+            return false;
+        }
+        if (t->text != w[3]) {
+            fail(l, "expected " + w[2] + " to read " + quoted(w[3]) + ", got " + quoted(t->text));
+            return false;
+        }
     } else if (c == "expect") {
         if (host.run().scene().name() != w[2]) {
             fail(l, "expected scene " + quoted(w[2]) + ", got " + quoted(host.run().scene().name()));

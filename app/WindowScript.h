@@ -8,6 +8,7 @@
 //   await scene NAME [S]     run until the scene is NAME (fails after S seconds, default 20)
 //   await shown TARGET [S]   run until the object is shown (a button: until it can be pressed)
 //   expect scene NAME        the current scene, now
+//   expect text TARGET "TEXT"  the text label's text, now
 //   click TARGET             a left click at the centre of the object's rectangle (TARGET is
 //                            a playtest path); the click fails when something else is on top
 //   click X Y                a click at a point of the 1920 x 1080 reference layout

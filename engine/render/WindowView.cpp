@@ -59,6 +59,10 @@ bool WindowView::handle(const SDL_Event& e) {
         send(InputEvent::Kind::FocusLost);
         return true;
     }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        send(InputEvent::Kind::FocusGained);
+        return true;
+    }
     const bool imguiWants = imgui_.handle(e);
     if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
         if (!imguiWants) keyEvent(e);

@@ -34,6 +34,9 @@ public:
     // video whose countdown is over closes here, between frames like every input.
     void beginFrame(float realSeconds, double realNow);
 
+    // An advertisement covers the game: the run's time holds, as a phone pauses the game.
+    bool adCovering() const { return ad_.covering(); }
+
     // FrameStage
     void draw() override;
     void sceneRefused(const std::string& scene, const std::string& why) override;

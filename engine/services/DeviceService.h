@@ -18,6 +18,8 @@ public:
     void openLink(const std::string& url) override;
     void share(const std::string& subject, const std::string& link) override;
     void showToast(const std::string& text) override;
+    bool inBackground() const override { return background_; }
+    void setInBackground(bool away) { background_ = away; }
     void quit() override;
 
     bool touchesAsMouse() const { return touchesAsMouse_; }
@@ -45,6 +47,7 @@ private:
     bool cursorVisible_ = true;
     bool cursorLocked_ = false;
     bool quit_ = false;
+    bool background_ = false;
     std::vector<std::string> links_;
     std::string clipboard_;
     std::vector<Toast> toasts_;

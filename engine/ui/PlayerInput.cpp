@@ -9,7 +9,8 @@ bool PlayerInput::changes(const InputEvent& e) const {
         // A move without a drag only changes what the pointer hovers over, which the run never sees.
         case InputEvent::Kind::PointerMove: return pointer_.dragging();
         case InputEvent::Kind::PointerCancel: return pointer_.captures();
-        case InputEvent::Kind::FocusLost: return pointer_.captures() || !held_.empty();
+        case InputEvent::Kind::FocusLost: return !device_.inBackground() || pointer_.captures() || !held_.empty();
+        case InputEvent::Kind::FocusGained: return device_.inBackground();
         case InputEvent::Kind::AdClosed: return ads_.showing().has_value();
         case InputEvent::Kind::BackToMenu: return true;
         case InputEvent::Kind::PointerDown:
@@ -49,7 +50,9 @@ void PlayerInput::apply(const InputEvent& e) {
             pointer_.cancel();
             for (Key k : held_) run_.input().queueKey(k, false);
             held_.clear();
+            device_.setInBackground(true);
             break;
+        case InputEvent::Kind::FocusGained: device_.setInBackground(false); break;
         case InputEvent::Kind::AdClosed: ads_.finishShowing(); break;
         case InputEvent::Kind::BackToMenu:
             // The refuge of a refused load may have brought the menu already.

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/services/DeviceService.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/ui/UiPointer.h"
 #include "platform/core/Input.h"
@@ -16,7 +17,7 @@
 class Run;
 
 struct InputEvent {
-    enum class Kind : uint8_t { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, PointerCancel, FocusLost, AdClosed, BackToMenu };
+    enum class Kind : uint8_t { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, PointerCancel, FocusLost, FocusGained, AdClosed, BackToMenu };
     Kind kind = Kind::KeyDown;
     Key key = Key::Escape;  // of KeyDown and KeyUp
     Vec2 at;                // of PointerDown, PointerMove and PointerUp: a point of the reference layout
@@ -25,10 +26,11 @@ struct InputEvent {
 
 class PlayerInput : public FrameStage {
 public:
-    PlayerInput(Run& run, LocalAdService& ads) : run_(run), ads_(ads) {}
+    PlayerInput(Run& run, LocalAdService& ads, DeviceService& device) : run_(run), ads_(ads), device_(device) {}
 
     // A key that is already down does not go down again (nor up when it is up); the window
-    // losing focus lets go of the pointer and of every key held.
+    // losing focus lets go of the pointer and of every key held, and sends the game to the
+    // background until the focus comes back.
     void apply(const InputEvent& e);
     void watch(std::function<void(const InputEvent&)> watcher) { watcher_ = std::move(watcher); }
 
@@ -42,6 +44,7 @@ private:
 
     Run& run_;
     LocalAdService& ads_;
+    DeviceService& device_;
     UiPointer pointer_;
     UiFrame ui_;
     std::set<Key> held_;

@@ -21,7 +21,7 @@ public:
     const Button* hovered(const UiFrame& frame) const;
     const Button* pressedLook(const UiFrame& frame) const;
     bool captures() const { return held_ || stick_ || dropdownHeld_ || swiping_; }
-    bool dragging() const { return static_cast<bool>(stick_); }  // a move now moves a stick
+    bool dragging() const { return stick_ || swiping_; }  // a move now moves a stick or swipes
 
     struct Target {
         Button* button = nullptr;

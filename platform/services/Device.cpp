@@ -37,6 +37,10 @@ void Share(const std::string& subject, const std::string& link) {
 void ShowToast(const std::string& text) {
     if (auto* d = device()) d->showToast(text);
 }
+bool InBackground() {
+    auto* d = device();
+    return d && d->inBackground();
+}
 void Quit() {
     if (auto* d = device()) d->quit();
 }

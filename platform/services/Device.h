@@ -1,6 +1,7 @@
 #pragma once
 // The device around the game: input options, screen orientation, the pointer cursor, links,
-// the clipboard form of sharing, short notes to the player (toasts), and quitting. Headless every request is recorded (and the
+// the clipboard form of sharing, short notes to the player (toasts), whether the game is in
+// the background (a window without the focus, a minimised one), and quitting. Headless every request is recorded (and the
 // outward ones logged); in a window the engine also carries them out.
 #include <string>
 
@@ -18,6 +19,7 @@ public:
     virtual void openLink(const std::string& url) = 0;
     virtual void share(const std::string& subject, const std::string& link) = 0;
     virtual void showToast(const std::string& text) = 0;
+    virtual bool inBackground() const = 0;
     virtual void quit() = 0;
 };
 
@@ -34,6 +36,8 @@ void OpenLink(const std::string& url);
 void Share(const std::string& subject, const std::string& link);
 // A short note at the bottom of the screen that fades by itself; it writes nothing to the log.
 void ShowToast(const std::string& text);
+// The game is in the background: its time holds until it comes back.
+bool InBackground();
 // Ends the application after the current frame.
 void Quit();
 }  // namespace Device

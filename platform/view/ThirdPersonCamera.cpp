@@ -44,11 +44,14 @@ void ThirdPersonCamera::describe(Describe<ThirdPersonCamera>& d) {
         .field("swipeTurn", &ThirdPersonCamera::swipeTurn, "degrees per layout point of a drag on the right half of the screen")
         .field("followSpeed", &ThirdPersonCamera::followSpeed, "degrees a second it swings behind the target while the stick is disabled")
         .field("radius", &ThirdPersonCamera::radius, "of the sphere it keeps clear of walls")
-        .state("heading", &ThirdPersonCamera::heading, "degrees of yaw it looks along; the target's heading at its first run");
+        .state("heading", &ThirdPersonCamera::heading, "degrees of yaw it looks along; the target's heading whenever it is enabled");
+}
+
+void ThirdPersonCamera::onEnable() {
+    if (target) heading = yawOf(*target);
 }
 
 void ThirdPersonCamera::start() {
-    if (target) heading = yawOf(*target);
     if (turnStick) return;
     for (auto& root : Run::current().roots())
         if (TouchJoystick* s = firstJoystick(*root)) {

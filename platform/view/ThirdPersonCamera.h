@@ -22,6 +22,7 @@ public:
     float radius = 0.25f;      // of the sphere kept clear of walls
     float heading = 0;         // degrees of yaw
 
+    void onEnable() override;  // back behind the target (the player is out of the car)
     void start() override;
     void lateUpdate() override;
 

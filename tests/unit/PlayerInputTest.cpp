@@ -18,7 +18,8 @@ InputEvent event(InputEvent::Kind kind, Key key = Key::Escape) {
 TEST(PlayerInput, OnlyInputsThatChangeSomethingAreWatchedAndLosingFocusLetsKeysGo) {
     ::Run run;
     LocalAdService ads;
-    PlayerInput input(run, ads);
+    DeviceService device;
+    PlayerInput input(run, ads, device);
     std::vector<InputEvent> seen;
     input.watch([&](const InputEvent& e) { seen.push_back(e); });
 
@@ -38,6 +39,12 @@ TEST(PlayerInput, OnlyInputsThatChangeSomethingAreWatchedAndLosingFocusLetsKeysG
     EXPECT_EQ(seen.back(), event(InputEvent::Kind::FocusLost));
     run.input().read();
     EXPECT_TRUE(run.input().up(Key::W));
+    EXPECT_TRUE(device.inBackground());
+    input.apply(event(InputEvent::Kind::FocusGained));
+    input.apply(event(InputEvent::Kind::FocusGained));
+    EXPECT_FALSE(device.inBackground());
+    EXPECT_EQ(seen.size(), 3u) << "back once";
+    seen.pop_back();
 
     ads.showInterstitial(1);
     input.apply(event(InputEvent::Kind::AdClosed));

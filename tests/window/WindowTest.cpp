@@ -62,8 +62,9 @@ Image load(const fs::path& p) {
 }
 
 // A blank frame is one colour or nearly: count colours and the spread of brightness.
-void checkNotBlank(const std::string& name, const Image& im) {
-    check(im.w == 1280 && im.h == 720, name + ": expected a 1280 x 720 picture, got " + std::to_string(im.w) + " x " + std::to_string(im.h));
+void checkNotBlank(const std::string& name, const Image& im, int width, int height) {
+    check(im.w == width && im.h == height, name + ": expected a " + std::to_string(width) + " x " + std::to_string(height) + " picture, got " +
+                                               std::to_string(im.w) + " x " + std::to_string(im.h));
     if (im.rgb.empty()) return;
     std::set<int> colours;
     double sum = 0, sum2 = 0;
@@ -149,9 +150,12 @@ int main(int argc, char** argv) {
     fs::create_directories(dir / "data");
     std::vector<std::string> args{BUSYDAY_EXE, "--mute", "--script", argv[1], "--screenshot-dir", dir.string()};
     bool autoplay = false;
+    int width = 1280, height = 720;  // the window's size unless the game's arguments give another
     for (int i = 4; i < argc; ++i) {
         args.push_back(argv[i]);
         autoplay = autoplay || args.back() == "--autoplay";
+        if (i + 1 < argc && std::string(argv[i]) == "--width") width = std::atoi(argv[i + 1]);
+        if (i + 1 < argc && std::string(argv[i]) == "--height") height = std::atoi(argv[i + 1]);
     }
     // The autoplay keeps its progress in memory; any other run gets a data folder of its own.
     if (!autoplay) args.insert(args.end(), {"--data-dir", (dir / "data").string()});
@@ -161,7 +165,7 @@ int main(int argc, char** argv) {
     for (const std::string& name : names) {
         Image& shot = shots[name] = load(dir / (name + ".png"));
         check(!shot.rgb.empty(), "expected the screenshot " + name + ".png");
-        checkNotBlank(name, shot);
+        checkNotBlank(name, shot, width, height);
     }
     for (const std::string& pair : split(argv[3], ',')) {
         std::vector<std::string> two = split(pair, ':');

@@ -67,6 +67,7 @@
 #include "platform/kits/SplashScreen.h"
 #include "platform/kits/SquaredFader.h"
 #include "platform/kits/PauseOnReturn.h"
+#include "platform/kits/SettingsPanel.h"
 #include "platform/kits/TouchJoystick.h"
 #include "platform/nav/AutoplayRoute.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -106,6 +107,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<TouchJoystick>(),
         &typeInfoOf<AutoplayRoute>(),
         &typeInfoOf<PauseOnReturn>(),
+        &typeInfoOf<SettingsPanel>(),
         &typeInfoOf<NavMeshAgent>(),
         &typeInfoOf<NavMeshArea>(),
         &typeInfoOf<CarCamera>(),

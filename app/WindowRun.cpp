@@ -44,8 +44,8 @@ long long monotonicNs() {
 
 class Loop : public WindowScript::Host {
 public:
-    Loop(Game& game, GlWindow& window, WindowView& view, const WindowOptions& o)
-        : game_(game), window_(window), view_(view), options_(o), opened_(Clock::now()) {}
+    Loop(Game& game, GlWindow& window, WindowView& view, const WindowOptions& o, std::shared_ptr<MixerAudio> mixer)
+        : game_(game), window_(window), view_(view), options_(o), mixer_(std::move(mixer)), opened_(Clock::now()) {}
 
     Run& run() override { return game_.run(); }
     double realTime() const override { return std::chrono::duration<double>(Clock::now() - opened_).count(); }
@@ -60,17 +60,28 @@ private:
     void saveShots();
     void pace(Clock::time_point frameStart);
     bool writeReport(long long firstMenuNs);  // false, after one line, when it cannot be written
+    void applySettings();  // the player's volumes and fullscreen, when they changed
 
     Game& game_;
     GlWindow& window_;
     WindowView& view_;
     const WindowOptions& options_;
+    std::shared_ptr<MixerAudio> mixer_;
+    std::optional<PlayerSettings> applied_;
     Clock::time_point opened_;
     std::vector<std::string> shots_;
     bool measuring_ = false;
     std::vector<float> measured_;
     bool shotFailed_ = false;
 };
+
+void Loop::applySettings() {
+    const PlayerSettings& s = game_.services().settings->settings();
+    if (applied_ == s) return;
+    if (mixer_) mixer_->setLevels(s.musicVolume, s.soundVolume);
+    if (window_.fullscreen() != s.fullscreen) window_.toggleFullscreen();
+    applied_ = s;
+}
 
 void Loop::pace(Clock::time_point frameStart) {
     if (!options_.vsync) return;
@@ -136,6 +147,7 @@ int Loop::run(std::optional<WindowScript>& script, Autoplay* autoplay) {
         if (!open) break;
         // Behind an advertisement the run's time holds (a replay holds as recorded).
         const double frameTime = replay ? replayInputs(game_, replay->frames[static_cast<size_t>(frame)]) : view_.adCovering() ? 0 : dt;
+        applySettings();
         view_.beginFrame(static_cast<float>(frameTime), realTime());
         if (autoplay) {
             if (autoplay->done()) break;
@@ -191,9 +203,9 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
     if (!window) return kNoWindow;
 
     Game game(g);
+    std::shared_ptr<MixerAudio> mixer;
     if (o.sound) {
         std::string noSound;
-        std::shared_ptr<MixerAudio> mixer;
         {
             SilencedStderr quiet;  // the audio back end's own chatter
             mixer = MixerAudio::open(noSound);
@@ -208,7 +220,7 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
     {
         // The recording or the autoplay plays: the mouse and keys of the window do not.
         WindowView view(*window, game.run(), *game.services().ads, *game.services().device, game.input(),
-                        !o.replay && !o.autoplay);
+                        !o.replay && !o.autoplay, *game.services().settings);
         game.engine().addStage(&view);
         std::string err;
         if (!game.engine().loadScene(firstScene, &err)) {
@@ -216,7 +228,12 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
             game.sayWhereSaved(true);
             return 2;
         }
-        Loop loop(game, *window, view, o);
+        if (o.fullscreen) {  // asked for on the command line: kept as the player's choice
+            PlayerSettings s = game.services().settings->settings();
+            s.fullscreen = true;
+            game.services().settings->change(s);
+        }
+        Loop loop(game, *window, view, o, mixer);
         std::optional<Autoplay> autoplay;
         if (o.autoplay) autoplay.emplace(game, Autoplay::Plan{*o.autoplay}, sayAutoplay);
         try {

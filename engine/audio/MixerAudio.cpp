@@ -10,7 +10,6 @@
 
 namespace {
 constexpr int kStartChannels = 16;
-constexpr float kMusicVolume = 0.35f;
 const char* const kMusicClip = "music";
 
 Mix_Chunk* chunkOf(const std::vector<float>& samples) {
@@ -41,7 +40,7 @@ std::shared_ptr<MixerAudio> MixerAudio::open(std::string& why, bool music) {
         SDL_RWops* rw = SDL_RWFromConstMem(a->musicFile_.data(), static_cast<int>(a->musicFile_.size()));
         a->music_ = Mix_LoadMUS_RW(rw, 1);
         if (a->music_) {
-            Mix_VolumeMusic(static_cast<int>(MIX_MAX_VOLUME * kMusicVolume));
+            a->applyMusicVolume();
             Mix_PlayMusic(a->music_, -1);
         }
     }
@@ -73,7 +72,7 @@ int MixerAudio::play(Mix_Chunk* c, int loops, float volume) {
         channel = Mix_PlayChannel(-1, c, loops);
     }
     if (channel < 0) return -1;
-    Mix_Volume(channel, static_cast<int>(MIX_MAX_VOLUME * std::clamp(volume, 0.0f, 1.0f)));
+    Mix_Volume(channel, static_cast<int>(MIX_MAX_VOLUME * std::clamp(volume * soundLevel_, 0.0f, 1.0f)));
     // A free channel that a voice held means that voice has ended.
     if (auto it = channelVoices_.find(channel); it != channelVoices_.end()) {
         voiceChannels_.erase(it->second);
@@ -90,7 +89,8 @@ AudioBackend::Voice MixerAudio::startVoice(const SoundClip& clip, bool loop, flo
     if (clip.name == kMusicClip && music_) {
         // The scene's music source and the window's music are one loop: start it if stopped.
         if (!Mix_PlayingMusic()) Mix_PlayMusic(music_, -1);
-        Mix_VolumeMusic(static_cast<int>(MIX_MAX_VOLUME * std::clamp(volume, 0.0f, 1.0f)));
+        musicAsked_ = volume;
+        applyMusicVolume();
         Voice v = ++nextVoice_;
         musicVoices_.insert(v);
         return v;
@@ -115,4 +115,12 @@ void MixerAudio::stopVoice(Voice voice) {
     Mix_HaltChannel(it->second);
     channelVoices_.erase(it->second);
     voiceChannels_.erase(it);
+}
+
+void MixerAudio::applyMusicVolume() { Mix_VolumeMusic(static_cast<int>(MIX_MAX_VOLUME * std::clamp(musicAsked_ * musicLevel_, 0.0f, 1.0f))); }
+
+void MixerAudio::setLevels(float music, float sound) {
+    musicLevel_ = music;
+    soundLevel_ = sound;
+    applyMusicVolume();
 }

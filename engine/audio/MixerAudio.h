@@ -27,11 +27,15 @@ public:
     void playOneShot(const SoundClip& clip, float volume) override;
     Voice startVoice(const SoundClip& clip, bool loop, float volume) override;
     void stopVoice(Voice voice) override;
+    // The player's volumes, 0 to 1: the music loop's and every sound cue's, over what the
+    // scene asks of each.
+    void setLevels(float music, float sound);
 
 private:
     MixerAudio() = default;
     Mix_Chunk* chunk(const std::string& name);
     int play(Mix_Chunk* c, int loops, float volume);
+    void applyMusicVolume();
 
     std::map<std::string, Mix_Chunk*> chunks_;
     std::set<std::string> unknown_;
@@ -42,5 +46,7 @@ private:
     int channels_ = 0;
     std::vector<uint8_t> musicFile_;
     Mix_Music* music_ = nullptr;
+    float musicAsked_ = 0.35f;  // what the scene's music source asks for (before it asks)
+    float musicLevel_ = 1, soundLevel_ = 1;
     bool opened_ = false;
 };

@@ -27,6 +27,7 @@ public:
     int height() const;
     void swap();
     void toggleFullscreen();
+    bool fullscreen() const;
     // Portrait swaps a landscape window's sides (and back); fullscreen windows keep the screen.
     void setPortrait(bool portrait);
     bool portrait() const { return portrait_; }

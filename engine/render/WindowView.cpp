@@ -27,11 +27,13 @@ std::optional<Key> keyOf(SDL_Keycode k) {
     }
 }
 
-WindowView::WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device, PlayerInput& input, bool live)
+WindowView::WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device, PlayerInput& input, bool live,
+                       PlayerSettingsBackend& settings)
     : window_(window),
       run_(run),
       device_(device),
       input_(input),
+      settings_(settings),
       live_(live),
       imgui_(window.sdl(), window.glContext()),
       ad_(ads, [this] { send(InputEvent::Kind::AdClosed); }) {
@@ -76,7 +78,9 @@ void WindowView::keyEvent(const SDL_Event& e) {
     const bool down = e.type == SDL_KEYDOWN;
     if (e.key.repeat) return;
     if (down && e.key.keysym.sym == SDLK_F11) {
-        window_.toggleFullscreen();
+        PlayerSettings s = settings_.settings();
+        s.fullscreen = !s.fullscreen;
+        settings_.change(s);  // the loop applies it
         return;
     }
     if (down && e.key.keysym.sym == SDLK_F1) overlay_.toggle();

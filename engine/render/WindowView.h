@@ -2,7 +2,7 @@
 // What the window shows and how it is played: a frame stage that draws the scene through the
 // active camera (step 8), then the UI, the advertisement placeholder and the debug overlay;
 // and the SDL events between frames: keys and the mouse (buttons, sticks, dropdowns) to the
-// player's input, F1 to the overlay, F11 to fullscreen. A window that shows a replay takes
+// player's input, F1 to the overlay, F11 to fullscreen (kept in the player's settings). A window that shows a replay takes
 // no input of its own: the recording gives it. A refused scene file shows the error screen
 // over everything until its button is taken. A shown minimap kit with a
 // player transform gets a live view from above the player in its rectangle.
@@ -22,11 +22,13 @@
 #include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/PlayerInput.h"
 #include "engine/ui/UiPainter.h"
+#include "platform/services/PlayerSettings.h"
 
 class WindowView : public FrameStage {
 public:
     // `live`: the player's events go to `input` (false while a replay feeds it).
-    WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device, PlayerInput& input, bool live);
+    WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device, PlayerInput& input, bool live,
+               PlayerSettingsBackend& settings);
 
     // One SDL event, between frames. Returns false for the window's close request.
     bool handle(const SDL_Event& e);
@@ -58,6 +60,7 @@ private:
     Run& run_;
     DeviceService& device_;
     PlayerInput& input_;
+    PlayerSettingsBackend& settings_;
     bool live_;
     SceneRenderer renderer_;
     ImGuiLayer imgui_;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Input.h"
-#include "platform/core/Run.h"
+#include "platform/run/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
@@ -53,7 +53,7 @@ void ThirdPersonCamera::onEnable() {
 
 void ThirdPersonCamera::start() {
     if (turnStick) return;
-    for (auto& root : Run::current().roots())
+    for (auto& root : Run::current().scene().all())
         if (TouchJoystick* s = firstJoystick(*root)) {
             turnStick = s;
             return;

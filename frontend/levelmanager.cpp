@@ -6,6 +6,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/ProgressStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 void levelmanager::describe(Describe<levelmanager>& d) {
     d.state("level", &levelmanager::level, "the selected level, read from the progress when the screen starts")
@@ -73,6 +74,18 @@ void levelmanager::showEntries() {
             image->sprite = lockImage;
             entry.child(0)->SetActive(false);
         }
+        markEntry(entry, static_cast<int>(i) + 1, unlocked);
+    }
+}
+
+// An entry's optional marks: "Won" shows on a level whose next one it unlocked, "Unlock" on a
+// locked level says which level to win for it.
+void levelmanager::markEntry(SceneObject& entry, int levelNumber, int unlocked) {
+    if (SceneObject* won = entry.findChild("Won")) won->SetActive(levelNumber < unlocked);
+    if (SceneObject* hint = entry.findChild("Unlock")) {
+        const bool locked = levelNumber > unlocked;
+        hint->SetActive(locked);
+        if (Text* t = hint->GetComponent<Text>(); t && locked) t->text = "Win level " + std::to_string(levelNumber - 1) + " to unlock";
     }
 }
 

@@ -31,4 +31,5 @@ public:
 private:
     void highlightEntry();
     void showEntries();
+    void markEntry(SceneObject& entry, int levelNumber, int unlocked);
 };

@@ -140,6 +140,10 @@ void HUD_PopupManager::setFailReason(const std::string& reason) {
     if (Text* t = FailReasonText.get()) t->text = reason;
 }
 
+void HUD_PopupManager::failBecause(const std::string& reason) {
+    if (HUD_PopupManager* hud = InstanceHUD->get()) hud->setFailReason(reason);
+}
+
 void HUD_PopupManager::showTimeLeft(bool timed, float secondsLeft) {
     Text* t = TimeLeftText.get();
     if (!t) return;

@@ -70,6 +70,9 @@ public:
     void HideMessage();
     // What the fail popup gives as the reason; the path that fails the level says it first.
     void setFailReason(const std::string& reason);
+    // The same on the running play scene's HUD, if one is published (a mini-game's test scene
+    // may have none).
+    static void failBecause(const std::string& reason);
     // The won popup's time-left line: shown with the time for a time trial, hidden otherwise.
     void showTimeLeft(bool timed, float secondsLeft);
 

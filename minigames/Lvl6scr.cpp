@@ -1,6 +1,7 @@
 #include "minigames/Lvl6scr.h"
 
 #include "level/GameManager.h"
+#include "level/HUD_PopupManager.h"
 #include "platform/physics/Collider.h"
 
 void Lvl6scr::describe(Describe<Lvl6scr>& d) {
@@ -12,6 +13,8 @@ void Lvl6scr::onTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     if (go)
         gamemanager->onSuccess();
-    else
+    else {
+        HUD_PopupManager::failBecause("That was the wrong way!");
         gamemanager->onFail();
+    }
 }

@@ -45,6 +45,7 @@ void Lvl7scr::update() {
     onGameManager<HUD_PopupManager>().HUD->gameObject().SetActive(false);
     if (runonce) return;
     if (lives <= 0) {
+        HUD_PopupManager::failBecause("Out of lives!");
         onGameManager<GameManager>().onFail();
         runonce = true;
     }

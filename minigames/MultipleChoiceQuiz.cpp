@@ -1,6 +1,7 @@
 #include "minigames/MultipleChoiceQuiz.h"
 
 #include "level/GameManager.h"
+#include "level/HUD_PopupManager.h"
 #include "platform/kits/QuizKit.h"
 
 void MultipleChoiceQuiz::describe(Describe<MultipleChoiceQuiz>& d) {
@@ -22,6 +23,7 @@ void MultipleChoiceQuiz::gameOver(bool won) {
         GM->onSuccess();
     } else {
         Log("lost");
+        HUD_PopupManager::failBecause("Too many wrong answers!");
         GM->onFail();
     }
 }

@@ -1,6 +1,7 @@
 #include "minigames/Quiz.h"
 
 #include "level/GameManager.h"
+#include "level/HUD_PopupManager.h"
 #include "minigames/Menus.h"
 
 void Quiz::describe(Describe<Quiz>& d) {
@@ -110,6 +111,7 @@ bool Quiz::isRight(const Ref<SceneObject>& named, int& misses) {
     }
     if (misses > 0) {
         QuizPanel->SetActive(false);
+        HUD_PopupManager::failBecause("A wrong answer, twice!");
         GM->onFail();
     } else {
         ++misses;

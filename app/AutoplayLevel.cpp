@@ -306,17 +306,19 @@ void AutoplayLevel::walkInto(const AutoplayScreen& screen, AutoplayHands& hands,
 }
 
 // The sit-in button shows while the player faces the car from close by: the player walks to
-// the car's side that it faces, then steps up to it.
+// the car's side towards her, then steps up to it (turning to face where she walks). That side
+// is taken from where she stands, not where she faces, so it holds still while she walks.
 void AutoplayLevel::getIn(const AutoplayScreen& screen, AutoplayHands& hands, const HUD_PopupManager& hud, SceneObject& player,
                           const VehicleEnterExit& car, double now) {
     if (press(screen, hands, hud.SitInCar.get(), now)) return;
     const SceneObject& body = car.gameObject();
-    const Vec3 facing = flat(player.forward()).normalized();
     const BoxCollider* box = body.GetComponent<BoxCollider>();
+    const Vec3 centre = box ? box->worldCenter() : body.position();
+    Vec3 facing = flat(centre - player.position()).normalized();
+    if (facing == Vec3{}) facing = flat(player.forward()).normalized();
     const Vec3 size = box ? Vec3(box->size) : Vec3{2, 1, 4};
     const Vec3 side = flat(body.rotation() * Vec3{1, 0, 0}).normalized(), ahead = flat(body.forward()).normalized();
     const float reach = std::abs(dot(facing, side)) * size.x * 0.5f + std::abs(dot(facing, ahead)) * size.z * 0.5f;
-    const Vec3 centre = box ? box->worldCenter() : body.position();
     const Vec3 stand = Vec3{centre.x, player.position().y, centre.z} - facing * (reach + kCarClear);
     if (!carApproached_) {
         carApproached_ = walker_.walk(screen, hands, player, stand, kIntoCheckpoint, now);

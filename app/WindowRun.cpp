@@ -151,7 +151,8 @@ int Loop::run(std::optional<WindowScript>& script, Autoplay* autoplay) {
         view_.beginFrame(static_cast<float>(frameTime), realTime());
         if (autoplay) {
             if (autoplay->done()) break;
-            autoplay->beforeFrame(frameTime);
+            // It watches an advertisement in the player's time, which goes on behind it.
+            autoplay->beforeFrame(dt);
         }
         game_.frame(frameTime);
         saveShots();

@@ -1,6 +1,7 @@
 // The game in a window at 1280 x 720 under Xvfb with Mesa's software OpenGL: start-up time
 // from launch to the first drawn frame of the main menu, then for three levels played from the
-// menu (level 1 on foot, level 6 driving through the town, level 7 dancing) frames per second
+// menu (level 1 on foot by a script, level 6 driving through the town and level 7 dancing by the
+// autoplay) frames per second
 // and frame times (median, 99th percentile) over five seconds with the HUD, and resident memory.
 // Goals: start-up under 0.5 s, 60 fps sustained with p99 under 16.7 ms, under 200 MB.
 //   build/bench/bench/window_bench   (tools/bench.sh window_bench)
@@ -42,8 +43,9 @@ struct Figures {
 };
 
 // Runs the game with those arguments on the display, its log kept out of the figures; true when
-// it exits 0.
-bool runGame(const XvfbDisplay& display, std::vector<std::string> args, long long* launched = nullptr) {
+// it exits 0 (or, with anyStatus, when it exits by itself at all: an autoplay that the script
+// stops before its level ends says so and exits 1).
+bool runGame(const XvfbDisplay& display, std::vector<std::string> args, long long* launched, bool anyStatus) {
     args.insert(args.begin(), {BUSYDAY_EXE, "--mute"});
     std::vector<std::string> env{"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"};
     for (char** e = environ; *e; ++e)
@@ -68,20 +70,22 @@ bool runGame(const XvfbDisplay& display, std::vector<std::string> args, long lon
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && !anyStatus)) {
         std::printf("window_bench: the game's run failed (status %d)\n", status);
         return false;
     }
     return true;
 }
 
-// Plays a window script and reads its frame report.
-bool measure(const XvfbDisplay& display, const fs::path& dir, const std::string& script, Figures& out) {
+// Plays a window script (beside the autoplay of one level, or from the bench's data folder) and
+// reads its frame report.
+bool measure(const XvfbDisplay& display, const fs::path& dir, const std::string& script, int autoplayLevel, Figures& out) {
     const std::string report = (dir / "report.txt").string();
     fs::remove(report);
-    if (!runGame(display, {"--no-vsync", "--data-dir", (dir / "data").string(), "--script", script, "--frame-report", report},
-                 &out.launched))
-        return false;
+    std::vector<std::string> args{"--no-vsync", "--script", script, "--frame-report", report};
+    if (autoplayLevel) args.insert(args.end(), {"--autoplay", "--levels", std::to_string(autoplayLevel)});
+    else args.insert(args.end(), {"--data-dir", (dir / "data").string()});
+    if (!runGame(display, args, &out.launched, autoplayLevel != 0)) return false;
     std::ifstream in(report);
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
@@ -94,13 +98,6 @@ bool measure(const XvfbDisplay& display, const fs::path& dir, const std::string&
             for (double ms; words >> ms;) out.frames.push_back(ms);
     }
     return true;
-}
-
-// All twelve levels open, as after a played-through day, so the scripts can pick any.
-bool unlockEveryLevel(const XvfbDisplay& display, const fs::path& dir) {
-    const fs::path script = dir / "unlock.play";
-    std::ofstream(script) << "store set openlevel 12\n";
-    return runGame(display, {"--headless", "--data-dir", (dir / "data").string(), "--play", script.string()});
 }
 
 void printFigures(const char* what, const Figures& f) {
@@ -127,20 +124,17 @@ int main() {
     struct Level {
         const char* what;
         const char* script;
+        int autoplayLevel;  // 0: the script plays from the menu itself
     };
-    const Level levels[] = {{"level 1 on foot", "window_level1.script"},
-                            {"level 6 driving in the town", "window_level6.script"},
-                            {"level 7 dancing", "window_level7.script"}};
+    const Level levels[] = {{"level 1 on foot", "window_level1.script", 0},
+                            {"level 6 driving in the town", "window_level6.script", 6},
+                            {"level 7 dancing", "window_level7.script", 7}};
     int failed = 0;
     bool first = true;
-    if (!unlockEveryLevel(display, dir)) {
-        std::printf("window_bench: cannot open the levels in the bench's data folder\n");
-        failed = 1;
-    }
     for (const Level& l : levels) {
         if (failed) break;
         Figures f;
-        if (!measure(display, dir, scripts + "/" + l.script, f)) {
+        if (!measure(display, dir, scripts + "/" + l.script, l.autoplayLevel, f)) {
             failed = 1;
         } else if (f.frames.empty() || !f.firstMenu) {
             std::printf("window_bench: the report of %s has no frames\n", l.what);

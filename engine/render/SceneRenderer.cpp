@@ -359,7 +359,7 @@ void SceneRenderer::uploadInstances() {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 }
 
-void SceneRenderer::drawBatches(const std::vector<Batch>& batches) {
+void SceneRenderer::drawBatches(const std::vector<Batch>& batches, PassStats& counted) {
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
     for (const Batch& b : batches) {
         const Mesh& m = meshes_[shapeIndex(b.shape)];
@@ -374,6 +374,8 @@ void SceneRenderer::drawBatches(const std::vector<Batch>& batches) {
         glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, texture)));
         glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
         ++stats_.drawCalls;
+        counted.instances += b.count;
+        counted.triangles += b.count * static_cast<size_t>(m.indexCount / 3);
     }
 }
 
@@ -386,7 +388,7 @@ void SceneRenderer::drawShadowMap(const float lightViewProj[16]) {
     glPolygonOffset(1.5f, 3.0f);
     depth_->use();
     glUniformMatrix4fv(depth_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj);
-    drawBatches(opaque_);
+    drawBatches(opaque_, stats_.shadow);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -396,7 +398,6 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     buildInstances(list, camera.position);
-    stats_.instances = instances_.size();
     uploadInstances();
 
     const glm::mat4 light = lightViewProj(camera);
@@ -425,7 +426,8 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 
-    litPass(glm::value_ptr(viewProj), camera.position, kFogDensity);
+    litPass(glm::value_ptr(viewProj), camera.position, kFogDensity, stats_.lit, stats_.seeThrough);
+    stats_.instances = stats_.lit.instances + stats_.seeThrough.instances;
 }
 
 void SceneRenderer::renderInset(const ViewCamera& camera, int x, int y, int width, int height) {
@@ -438,11 +440,11 @@ void SceneRenderer::renderInset(const ViewCamera& camera, int x, int y, int widt
     glClearColor(0, 0, 0, 1);
     glEnable(GL_DEPTH_TEST);
     const glm::mat4 viewProj = projection(camera, static_cast<float>(width) / static_cast<float>(height)) * viewMatrix(camera);
-    litPass(glm::value_ptr(viewProj), camera.position, 0);
+    litPass(glm::value_ptr(viewProj), camera.position, 0, stats_.inset, stats_.inset);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, float fogDensity) {
+void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, float fogDensity, PassStats& opaque, PassStats& seeThrough) {
     lit_->use();
     glUniformMatrix4fv(lit_->uniform("uViewProj"), 1, GL_FALSE, viewProj);
     glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, light_);
@@ -465,13 +467,13 @@ void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, float fogDensity
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    drawBatches(opaque_);
+    drawBatches(opaque_, opaque);
 
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        drawBatches(transparent_);
+        drawBatches(transparent_, seeThrough);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

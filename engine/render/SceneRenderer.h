@@ -33,9 +33,13 @@ public:
     // (pixels from the bottom left): the minimap's view. No sky; the ground shows under it.
     void renderInset(const ViewCamera& camera, int x, int y, int width, int height);
 
+    struct PassStats {
+        size_t instances = 0, triangles = 0;
+    };
     struct Stats {
-        size_t instances = 0;
+        size_t instances = 0;  // shapes drawn in the view
         int drawCalls = 0;
+        PassStats shadow, lit, seeThrough, inset;  // inset: the minimap views, together
     };
     const Stats& stats() const { return stats_; }
 
@@ -59,9 +63,9 @@ private:
 
     void buildInstances(const DrawList& list, Vec3 cameraPos);
     void uploadInstances();
-    void drawBatches(const std::vector<Batch>& batches);
+    void drawBatches(const std::vector<Batch>& batches, PassStats& counted);
     void drawShadowMap(const float lightViewProj[16]);
-    void litPass(const float viewProj[16], Vec3 eye, float fogDensity);
+    void litPass(const float viewProj[16], Vec3 eye, float fogDensity, PassStats& opaque, PassStats& seeThrough);
     void makeTextures();
 
     std::array<Mesh, kShapes> meshes_{};

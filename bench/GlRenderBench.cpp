@@ -7,6 +7,7 @@
 // (instances, triangles) beside the times, and with --screenshots DIR saves each view as a PNG.
 //   build/bench/bench/gl_render_bench [--draws N] [--screenshots DIR]   (tools/bench.sh gl_render_bench)
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -32,6 +33,15 @@ double nowMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// Processor time of the whole process, every thread (the driver's too), in milliseconds: the
+// work a draw costs, which the machine's load moves far less than the time it takes.
+double cpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
 void play(Game& game, double seconds) {
@@ -109,15 +119,29 @@ bool measure(GlWindow& window, const View& v, int draws, const std::string& shot
     WindowView view(window, game.run(), *game.services().ads, *game.services().device, game.input(), false);
     Run::Scope s(game.run());
     std::vector<double> ms;
+    double cpu = 0;
+    GLuint query = 0;
+    glGenQueries(1, &query);
     for (int i = 0; i < draws + 3; ++i) {
-        const double start = nowMs();
+        const double start = nowMs(), startCpu = cpuMs();
         view.draw();
         glFinish();
-        if (i >= 3) ms.push_back(nowMs() - start);  // the first draws make the shaders
+        if (i < 3) continue;  // the first draws make the shaders
+        ms.push_back(nowMs() - start);
+        cpu += cpuMs() - startCpu;
     }
+    // Every fragment that passed its tests in one draw, in all passes: the shading work.
+    GLuint64 fragments = 0;
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    view.draw();
+    glEndQuery(GL_SAMPLES_PASSED);
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &fragments);
+    glDeleteQueries(1, &query);
     const SceneRenderer::Stats& st = view.stats();
-    std::printf("%s (level %d): draw %.2f ms fastest, %.2f ms median, %.2f ms p90 over %d draws; %d draw calls\n", v.name, v.level,
-                percentile(ms, 0), percentile(ms, 0.5), percentile(ms, 0.9), draws, st.drawCalls);
+    std::printf("%s (level %d): draw %.2f ms fastest, %.2f ms median, %.2f ms p90, %.2f ms of processor time a draw, over %d draws; "
+                "%d draw calls, %.2f million fragments\n",
+                v.name, v.level, percentile(ms, 0), percentile(ms, 0.5), percentile(ms, 0.9), cpu / draws, draws, st.drawCalls,
+                static_cast<double>(fragments) / 1e6);
     printPass("shadow", st.shadow);
     printPass("lit", st.lit);
     printPass("see-through", st.seeThrough);

@@ -116,7 +116,8 @@ bool measure(GlWindow& window, const View& v, int draws, const std::string& shot
     if (!startLevel(game, v.level)) return false;
     v.reach(game);
     play(game, 0.5);
-    WindowView view(window, game.run(), *game.services().ads, *game.services().device, game.input(), false);
+    WindowView view(window, game.run(), *game.services().ads, *game.services().device, game.input(), false,
+                    *game.services().settings);
     Run::Scope s(game.run());
     std::vector<double> ms;
     double cpu = 0;

@@ -92,7 +92,7 @@ const View kViews[] = {
     {"garden", 1,
      [](Game& game) {
          Run::Scope s(game.run());
-         if (SceneObject* player = FindWithTag("Player")) player->setPositionAndRotation({0, 0, 8.5f}, Quat::euler({0, 20, 0}));
+         if (SceneObject* player = FindWithTag("Player")) player->setPositionAndRotation({0, 0, 10.5f}, Quat::euler({0, 20, 0}));
      }},
     {"town", 6,
      [](Game& game) {
@@ -115,7 +115,7 @@ bool measure(GlWindow& window, const View& v, int draws, const std::string& shot
     Game game{GameOptions{}};
     if (!startLevel(game, v.level)) return false;
     v.reach(game);
-    play(game, 0.5);
+    play(game, 1.5);  // the camera settles behind the player
     WindowView view(window, game.run(), *game.services().ads, *game.services().device, game.input(), false,
                     *game.services().settings);
     Run::Scope s(game.run());

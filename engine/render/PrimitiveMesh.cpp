@@ -1,12 +1,13 @@
 #include "engine/render/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kSlices = 24;
-constexpr int kStacks = 12;
+constexpr int kSlices[kMeshDetails] = {24, 12, 8};
+constexpr int kStacks[kMeshDetails] = {12, 6, 4};  // even: a capsule splits at the equator
 
 uint32_t addVertex(MeshData& m, float px, float py, float pz, float nx, float ny, float nz, float extend = 0) {
     m.vertices.push_back({{px, py, pz}, {nx, ny, nz}, extend});
@@ -43,27 +44,27 @@ MeshData box() {
 
 // A latitude-longitude sphere of radius 0.5. With `capsule`, the rings split at the equator
 // (it is doubled) and the halves carry extend -1 and +1.
-MeshData sphere(bool capsule) {
+MeshData sphere(bool capsule, int slices, int stacks) {
     MeshData m;
-    const int stacks = capsule ? kStacks + 1 : kStacks;
-    for (int i = 0; i <= stacks; ++i) {
+    const int rows = capsule ? stacks + 1 : stacks;
+    for (int i = 0; i <= rows; ++i) {
         int ring = i;
         float extend = 0;
         if (capsule) {
-            extend = i <= kStacks / 2 ? 1.0f : -1.0f;
-            ring = i <= kStacks / 2 ? i : i - 1;
+            extend = i <= stacks / 2 ? 1.0f : -1.0f;
+            ring = i <= stacks / 2 ? i : i - 1;
         }
-        float polar = kPi * static_cast<float>(ring) / kStacks;  // 0 at the top
+        float polar = kPi * static_cast<float>(ring) / static_cast<float>(stacks);  // 0 at the top
         float y = std::cos(polar), r = std::sin(polar);
-        for (int j = 0; j <= kSlices; ++j) {
-            float a = 2 * kPi * static_cast<float>(j) / kSlices;
+        for (int j = 0; j <= slices; ++j) {
+            float a = 2 * kPi * static_cast<float>(j) / static_cast<float>(slices);
             float x = r * std::cos(a), z = r * std::sin(a);
             addVertex(m, x * 0.5f, y * 0.5f, z * 0.5f, x, y, z, extend);
         }
     }
-    const uint32_t row = kSlices + 1;
-    for (int i = 0; i < stacks; ++i)
-        for (int j = 0; j < kSlices; ++j) {
+    const auto row = static_cast<uint32_t>(slices + 1);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < slices; ++j) {
             uint32_t a = static_cast<uint32_t>(i) * row + static_cast<uint32_t>(j);
             // a on the upper ring; the angle turns from +x towards +z.
             addQuad(m, a, a + 1, a + row + 1, a + row);
@@ -71,17 +72,17 @@ MeshData sphere(bool capsule) {
     return m;
 }
 
-MeshData cylinder() {
+MeshData cylinder(int slices) {
     MeshData m;
-    const uint32_t row = kSlices + 1;
+    const auto row = static_cast<uint32_t>(slices + 1);
     for (int side = 0; side < 2; ++side) {
         float y = side == 0 ? 0.5f : -0.5f;
-        for (int j = 0; j <= kSlices; ++j) {
-            float a = 2 * kPi * static_cast<float>(j) / kSlices;
+        for (int j = 0; j <= slices; ++j) {
+            float a = 2 * kPi * static_cast<float>(j) / static_cast<float>(slices);
             addVertex(m, std::cos(a) * 0.5f, y, std::sin(a) * 0.5f, std::cos(a), 0, std::sin(a));
         }
     }
-    for (int j = 0; j < kSlices; ++j) {
+    for (int j = 0; j < slices; ++j) {
         uint32_t a = static_cast<uint32_t>(j);
         addQuad(m, a, a + 1, a + row + 1, a + row);
     }
@@ -89,11 +90,11 @@ MeshData cylinder() {
         float y = cap == 0 ? 0.5f : -0.5f, ny = cap == 0 ? 1.0f : -1.0f;
         uint32_t centre = addVertex(m, 0, y, 0, 0, ny, 0);
         uint32_t first = static_cast<uint32_t>(m.vertices.size());
-        for (int j = 0; j <= kSlices; ++j) {
-            float a = 2 * kPi * static_cast<float>(j) / kSlices;
+        for (int j = 0; j <= slices; ++j) {
+            float a = 2 * kPi * static_cast<float>(j) / static_cast<float>(slices);
             addVertex(m, std::cos(a) * 0.5f, y, std::sin(a) * 0.5f, 0, ny, 0);
         }
-        for (int j = 0; j < kSlices; ++j) {
+        for (int j = 0; j < slices; ++j) {
             uint32_t a = first + static_cast<uint32_t>(j);
             if (cap == 0)
                 m.indices.insert(m.indices.end(), {centre, a + 1, a});
@@ -115,12 +116,13 @@ MeshData plane() {
 }
 }  // namespace
 
-MeshData primitiveMesh(Visual::Shape shape) {
+MeshData primitiveMesh(Visual::Shape shape, int detail) {
+    const int d = std::clamp(detail, 0, kMeshDetails - 1);
     switch (shape) {
         case Visual::Shape::Box: return box();
-        case Visual::Shape::Sphere: return sphere(false);
-        case Visual::Shape::Capsule: return sphere(true);
-        case Visual::Shape::Cylinder: return cylinder();
+        case Visual::Shape::Sphere: return sphere(false, kSlices[d], kStacks[d]);
+        case Visual::Shape::Capsule: return sphere(true, kSlices[d], kStacks[d]);
+        case Visual::Shape::Cylinder: return cylinder(kSlices[d]);
         case Visual::Shape::Plane: return plane();
         case Visual::Shape::None: break;
     }

@@ -8,7 +8,9 @@
 //            renderer scales y by the diameter and moves the cap vertices (`extend` -1 / +1)
 //            apart by the rest of the height
 //   plane    size = extents x and z, a quad at y = 0 facing +y
-// Triangles wind counter-clockwise seen from outside.
+// Triangles wind counter-clockwise seen from outside. Round shapes come in levels of detail,
+// 0 the finest: 24, 12 and 8 segments around (spheres and capsules 12, 6 and 4 rings from pole
+// to pole); a box and a plane look the same at every level.
 #include <cstdint>
 #include <vector>
 
@@ -25,4 +27,6 @@ struct MeshData {
     std::vector<uint32_t> indices;
 };
 
-MeshData primitiveMesh(Visual::Shape shape);
+constexpr int kMeshDetails = 3;
+
+MeshData primitiveMesh(Visual::Shape shape, int detail = 0);

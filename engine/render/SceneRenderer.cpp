@@ -204,7 +204,16 @@ glm::mat4 lightViewProj(const ViewCamera& c) {
     return proj * snap * view;
 }
 
-size_t shapeIndex(Visual::Shape s) { return static_cast<size_t>(s); }
+// What the plan needs of a camera's view drawn `height` pixels high.
+RenderPlan::View viewOf(const ViewCamera& c, const glm::mat4& viewProj, int height) {
+    RenderPlan::View v;
+    v.clip = viewProj;
+    v.eye = toGlm(c.position);
+    v.orthographic = c.orthographicSize > 0;
+    v.pixelsPerMetre = v.orthographic ? static_cast<float>(height) / (2 * c.orthographicSize)
+                                      : static_cast<float>(height) / (2 * std::tan(glm::radians(c.fieldOfView) / 2));
+    return v;
+}
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
@@ -212,33 +221,12 @@ SceneRenderer::SceneRenderer() {
     depth_ = std::make_unique<GlProgram>(kDepthVertex, kDepthFragment, "shadow");
     sky_ = std::make_unique<GlProgram>(kSkyVertex, kSkyFragment, "sky");
     glGenBuffers(1, &instanceBuffer_);
-    for (Visual::Shape s : {Visual::Shape::Box, Visual::Shape::Sphere, Visual::Shape::Capsule, Visual::Shape::Cylinder,
-                            Visual::Shape::Plane}) {
-        MeshData data = primitiveMesh(s);
-        Mesh& m = meshes_[shapeIndex(s)];
-        glGenVertexArrays(1, &m.vao);
-        glBindVertexArray(m.vao);
-        glGenBuffers(1, &m.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &m.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        m.indexCount = static_cast<GLsizei>(data.indices.size());
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, extend)));
-        for (GLuint a = 3; a <= 9; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
+    for (Visual::Shape kind : {Visual::Shape::Box, Visual::Shape::Sphere, Visual::Shape::Capsule, Visual::Shape::Cylinder,
+                               Visual::Shape::Plane})
+        for (int detail = 0; detail < kMeshDetails; ++detail) {
+            const size_t mesh = RenderPlan::meshOf(kind, detail);
+            if (!meshes_[mesh].vao) makeMesh(mesh, kind, detail);
         }
-    }
     glBindVertexArray(0);
     glGenVertexArrays(1, &skyVao_);
 
@@ -258,6 +246,33 @@ SceneRenderer::SceneRenderer() {
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     makeTextures();
+}
+
+void SceneRenderer::makeMesh(size_t mesh, Visual::Shape kind, int detail) {
+    MeshData data = primitiveMesh(kind, detail);
+    Mesh& m = meshes_[mesh];
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
+    m.indexCount = static_cast<GLsizei>(data.indices.size());
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, extend)));
+    for (GLuint attribute = 3; attribute <= 9; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
+    }
 }
 
 // Every named texture, drawn once, as one layer of an array texture.
@@ -294,86 +309,36 @@ SceneRenderer::~SceneRenderer() {
     glDeleteTextures(1, &textures_);
 }
 
-void SceneRenderer::buildInstances(const DrawList& list, Vec3 cameraPos) {
-    // Opaque shapes go in runs by kind; see-through ones after them, farthest first.
-    std::array<std::vector<const DrawItem*>, kShapes> byShape;
-    std::vector<std::pair<float, const DrawItem*>> seeThrough;
-    for (const DrawItem& it : list.items) {
-        if (it.color.a <= 0.0f) continue;
-        if (it.color.a < 1.0f)
-            seeThrough.push_back({distance(it.position, cameraPos), &it});
-        else
-            byShape[shapeIndex(it.shape)].push_back(&it);
-    }
-    std::sort(seeThrough.begin(), seeThrough.end(), [](auto& a, auto& b) { return a.first > b.first; });
-
-    instances_.clear();
-    opaque_.clear();
-    transparent_.clear();
-    auto add = [this](const DrawItem& it) {
-        Vec3 scale = it.size;
-        float extend = 0;
-        if (it.shape == Visual::Shape::Capsule) {
-            const float d = std::max(std::min({it.size.x, it.size.z, it.size.y}), 1e-4f);
-            scale.y = d;
-            extend = (it.size.y - d) / (2 * d);
-        } else if (it.shape == Visual::Shape::Plane) {
-            scale.y = 1;
-        }
-        glm::mat4 m = glm::translate(glm::mat4(1.0f), toGlm(it.position)) *
-                      glm::mat4_cast(glm::quat(it.rotation.w, it.rotation.x, it.rotation.y, it.rotation.z)) *
-                      glm::scale(glm::mat4(1.0f), toGlm(scale));
-        Instance inst{};
-        std::memcpy(inst.model, glm::value_ptr(m), sizeof inst.model);
-        inst.color[0] = it.color.r;
-        inst.color[1] = it.color.g;
-        inst.color[2] = it.color.b;
-        inst.color[3] = it.color.a;
-        inst.extend = extend;
-        inst.texture = static_cast<float>(it.texture.index());
-        instances_.push_back(inst);
-    };
-    for (size_t s = 0; s < kShapes; ++s) {
-        if (byShape[s].empty()) continue;
-        opaque_.push_back({static_cast<Visual::Shape>(s), instances_.size(), byShape[s].size()});
-        for (const DrawItem* it : byShape[s]) add(*it);
-    }
-    for (auto& [dist, it] : seeThrough) {
-        if (transparent_.empty() || transparent_.back().shape != it->shape)
-            transparent_.push_back({it->shape, instances_.size(), 0});
-        ++transparent_.back().count;
-        add(*it);
-    }
-}
-
 void SceneRenderer::uploadInstances() {
+    const std::vector<RenderPlan::Instance>& instances = plan_.instances();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const size_t bytes = instances_.size() * sizeof(Instance);
-    if (instances_.size() > instanceCapacity_) {
-        instanceCapacity_ = std::max<size_t>(instances_.size() * 2, 256);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
-    } else {
-        // Orphan last frame's storage so the driver need not wait for it.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    if (instances.size() > instanceCapacity_) instanceCapacity_ = std::max<size_t>(instances.size() * 2, 256);
+    // Orphan the last draw's storage so the driver need not wait for it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(RenderPlan::Instance)), nullptr,
+                 GL_STREAM_DRAW);
+    if (!instances.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(RenderPlan::Instance)),
+                        instances.data());
 }
 
-void SceneRenderer::drawBatches(const std::vector<Batch>& batches) {
+void SceneRenderer::drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats& counted) {
+    using Instance = RenderPlan::Instance;
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
-    for (const Batch& b : batches) {
-        const Mesh& m = meshes_[shapeIndex(b.shape)];
+    for (const RenderPlan::Run& r : runs) {
+        const Mesh& m = meshes_[r.mesh];
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const size_t base = b.first * sizeof(Instance);
+        const size_t base = r.first * sizeof(Instance);
         for (GLuint col = 0; col < 4; ++col)
             glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(base + offsetof(Instance, model) + col * 4 * sizeof(float)));
         glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
         glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, extend)));
         glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, texture)));
-        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(r.count));
         ++stats_.drawCalls;
+        counted.instances += r.count;
+        counted.triangles += r.count * static_cast<size_t>(m.indexCount / 3);
     }
 }
 
@@ -386,36 +351,17 @@ void SceneRenderer::drawShadowMap(const float lightViewProj[16]) {
     glPolygonOffset(1.5f, 3.0f);
     depth_->use();
     glUniformMatrix4fv(depth_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj);
-    drawBatches(opaque_);
+    drawRuns(plan_.shadow(), stats_.shadow);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int width, int height) {
-    stats_ = {};
-    if (width <= 0 || height <= 0) return;
-    GLint target = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    buildInstances(list, camera.position);
-    stats_.instances = instances_.size();
-    uploadInstances();
-
-    const glm::mat4 light = lightViewProj(camera);
-    std::memcpy(light_, glm::value_ptr(light), sizeof light_);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    drawShadowMap(light_);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    glViewport(0, 0, width, height);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const glm::mat4 viewProj = projection(camera, static_cast<float>(width) / static_cast<float>(height)) * viewMatrix(camera);
-
-    // Sky first, behind everything (drawn at the far plane, no depth write).
+// The sky fills what the shapes left at the far plane, after them: the depth test spares the
+// pixels they cover.
+void SceneRenderer::drawSky(const float viewProj[16]) {
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     sky_->use();
-    const glm::mat4 inverse = glm::inverse(viewProj);
+    const glm::mat4 inverse = glm::inverse(glm::make_mat4(viewProj));
     glUniformMatrix4fv(sky_->uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
     glUniform3fv(sky_->uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
     glUniform3fv(sky_->uniform("uZenith"), 1, glm::value_ptr(kZenith));
@@ -424,12 +370,41 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
+}
 
-    litPass(glm::value_ptr(viewProj), camera.position, kFogDensity);
+void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int width, int height) {
+    stats_ = {};
+    if (width <= 0 || height <= 0) return;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const glm::mat4 light = lightViewProj(camera);
+    std::memcpy(light_, glm::value_ptr(light), sizeof light_);
+    const glm::mat4 viewProj = projection(camera, static_cast<float>(width) / static_cast<float>(height)) * viewMatrix(camera);
+
+    plan_.prepare(list);
+    plan_.clearPasses();
+    plan_.planShadow({light, toGlm(camera.position), kShadowSize / (2 * kShadowRadius), true});
+    plan_.planView(viewOf(camera, viewProj, height));
+    uploadInstances();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    drawShadowMap(light_);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    litPass(glm::value_ptr(viewProj), camera.position, kFogDensity, glm::value_ptr(viewProj), stats_.lit, stats_.seeThrough);
+    stats_.instances = stats_.lit.instances + stats_.seeThrough.instances;
 }
 
 void SceneRenderer::renderInset(const ViewCamera& camera, int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return;
+    const glm::mat4 viewProj = projection(camera, static_cast<float>(width) / static_cast<float>(height)) * viewMatrix(camera);
+    plan_.clearPasses();
+    plan_.planView(viewOf(camera, viewProj, height));
+    uploadInstances();
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, width, height);
     glViewport(x, y, width, height);
@@ -437,12 +412,12 @@ void SceneRenderer::renderInset(const ViewCamera& camera, int x, int y, int widt
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearColor(0, 0, 0, 1);
     glEnable(GL_DEPTH_TEST);
-    const glm::mat4 viewProj = projection(camera, static_cast<float>(width) / static_cast<float>(height)) * viewMatrix(camera);
-    litPass(glm::value_ptr(viewProj), camera.position, 0);
+    litPass(glm::value_ptr(viewProj), camera.position, 0, nullptr, stats_.inset, stats_.inset);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, float fogDensity) {
+void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, float fogDensity, const float* skyViewProj, PassStats& opaque,
+                            PassStats& seeThrough) {
     lit_->use();
     glUniformMatrix4fv(lit_->uniform("uViewProj"), 1, GL_FALSE, viewProj);
     glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, light_);
@@ -465,13 +440,19 @@ void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, float fogDensity
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    drawBatches(opaque_);
+    drawRuns(plan_.opaque(), opaque);
+    if (skyViewProj) {
+        glDisable(GL_CULL_FACE);
+        drawSky(skyViewProj);
+        glEnable(GL_CULL_FACE);
+        lit_->use();
+    }
 
-    if (!transparent_.empty()) {
+    if (!plan_.seeThrough().empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        drawBatches(transparent_);
+        drawRuns(plan_.seeThrough(), seeThrough);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

@@ -1,0 +1,187 @@
+// The drawn frame of the play scene at 1280 x 720 under Xvfb with Mesa's software OpenGL, from
+// the player's views: level 1 in the house and in the back garden, level 6 driving in the town,
+// level 7 dancing. The game is played headless to each view and then stands still while the
+// window's frame (scene, minimap, UI) is drawn again and again, each draw waited for (glFinish):
+// the same pixels every time, so figures taken back to back compare changes even on a busy
+// machine (the fastest draw moves least with the load). It prints what each pass drew
+// (instances, triangles) beside the times, and with --screenshots DIR saves each view as a PNG.
+//   build/bench/bench/gl_render_bench [--draws N] [--screenshots DIR]   (tools/bench.sh gl_render_bench)
+#include <epoxy/gl.h>
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/WindowView.h"
+#include "level/GameManager.h"
+#include "level/LevelManager.h"
+#include "platform/services/ProgressStore.h"
+#include "tests/window/XvfbDisplay.h"
+
+namespace {
+constexpr double kFrame = 1.0 / 60;
+
+double nowMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// Processor time of the whole process, every thread (the driver's too), in milliseconds: the
+// work a draw costs, which the machine's load moves far less than the time it takes.
+double cpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+void play(Game& game, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) game.frame(kFrame);
+}
+
+void key(Game& game, Key k, bool down) {
+    InputEvent e;
+    e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+    e.key = k;
+    game.input().apply(e);
+}
+
+// Level `level` of the play scene, past its opening, the start button pressed.
+bool startLevel(Game& game, int level) {
+    {
+        Run::Scope s(game.run());
+        ProgressStore::SetInt("openlevel", 12);
+        ProgressStore::SetInt("key", level);
+    }
+    std::string error;
+    if (!game.engine().loadScene("1", &error)) {
+        std::printf("gl_render_bench: %s\n", error.c_str());
+        return false;
+    }
+    play(game, 2);
+    {
+        Run::Scope s(game.run());
+        LevelManager::instanceLM.get()->gameManager->StartOK();
+    }
+    play(game, 0.1);
+    // The advertisement between the opening and play, closed as a player does.
+    InputEvent close;
+    close.kind = InputEvent::Kind::AdClosed;
+    game.input().apply(close);
+    play(game, 1);
+    return true;
+}
+
+struct View {
+    const char* name;
+    int level;
+    std::function<void(Game&)> reach;  // from the level's start to the view
+};
+
+const View kViews[] = {
+    {"house", 1, [](Game&) {}},
+    {"garden", 1,
+     [](Game& game) {
+         Run::Scope s(game.run());
+         if (SceneObject* player = FindWithTag("Player")) player->setPositionAndRotation({0, 0, 10.5f}, Quat::euler({0, 20, 0}));
+     }},
+    {"town", 6,
+     [](Game& game) {
+         key(game, Key::W, true);
+         play(game, 3);
+     }},
+    {"dance", 7, [](Game&) {}},
+};
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
+}
+
+void printPass(const char* name, const SceneRenderer::PassStats& p) {
+    std::printf("  %-12s %6zu instances %9zu triangles\n", name, p.instances, p.triangles);
+}
+
+bool measure(GlWindow& window, const View& v, int draws, const std::string& shots) {
+    Game game{GameOptions{}};
+    if (!startLevel(game, v.level)) return false;
+    v.reach(game);
+    play(game, 1.5);  // the camera settles behind the player
+    WindowView view(window, game.run(), *game.services().ads, *game.services().device, game.input(), false,
+                    *game.services().settings);
+    Run::Scope s(game.run());
+    std::vector<double> ms;
+    double cpu = 0;
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    for (int i = 0; i < draws + 3; ++i) {
+        const double start = nowMs(), startCpu = cpuMs();
+        view.draw();
+        glFinish();
+        if (i < 3) continue;  // the first draws make the shaders
+        ms.push_back(nowMs() - start);
+        cpu += cpuMs() - startCpu;
+    }
+    // Every fragment that passed its tests in one draw, in all passes: the shading work.
+    GLuint64 fragments = 0;
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    view.draw();
+    glEndQuery(GL_SAMPLES_PASSED);
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &fragments);
+    glDeleteQueries(1, &query);
+    const SceneRenderer::Stats& st = view.stats();
+    std::printf("%s (level %d): draw %.2f ms fastest, %.2f ms median, %.2f ms p90, %.2f ms of processor time a draw, over %d draws; "
+                "%d draw calls, %.2f million fragments\n",
+                v.name, v.level, percentile(ms, 0), percentile(ms, 0.5), percentile(ms, 0.9), cpu / draws, draws, st.drawCalls,
+                static_cast<double>(fragments) / 1e6);
+    printPass("shadow", st.shadow);
+    printPass("lit", st.lit);
+    printPass("see-through", st.seeThrough);
+    printPass("minimap", st.inset);
+    if (!shots.empty()) {
+        std::string why;
+        if (!writePng(readFramebuffer(window.width(), window.height()), shots + "/" + v.name + ".png", why)) {
+            std::printf("gl_render_bench: %s\n", why.c_str());
+            return false;
+        }
+    }
+    window.swap();
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    int draws = 40;
+    std::string shots;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--draws") draws = std::max(1, std::atoi(argv[i + 1]));
+        else if (a == "--screenshots") shots = argv[i + 1];
+    }
+    XvfbDisplay display;
+    std::string why;
+    if (!display.start(1280, 720, why)) {
+        std::printf("gl_render_bench: %s\n", why.c_str());
+        return 1;
+    }
+    setenv("DISPLAY", display.name().c_str(), 1);
+    GlWindow::Options o;
+    o.vsync = false;
+    std::unique_ptr<GlWindow> window = GlWindow::open(o, why);
+    if (!window) {
+        std::printf("gl_render_bench: %s\n", why.c_str());
+        return 1;
+    }
+    for (const View& v : kViews)
+        if (!measure(*window, v, draws, shots)) return 1;
+    return 0;
+}

@@ -1,0 +1,151 @@
+#include "engine/render/RenderPlan.h"
+
+#include <algorithm>
+#include <cstring>
+#include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/PrimitiveMesh.h"
+
+namespace {
+// Round outlines of at least these radii on screen, in pixels, take the finest and the middle
+// level: below them the coarser one stays within half a pixel of the true outline.
+constexpr float kFineFrom = 16;
+constexpr float kMiddleFrom = 6;
+constexpr float kNarrowestCaster = 0.5f;  // texels of the shadow map: the radius of the smallest shape that casts
+
+// The six planes of a clip matrix's volume, facing in, normalised.
+class Frustum {
+public:
+    explicit Frustum(const glm::mat4& clip) {
+        const glm::vec4 w = glm::row(clip, 3);
+        for (int axis = 0; axis < 3; ++axis) {
+            const glm::vec4 r = glm::row(clip, axis);
+            planes_[2 * axis] = w + r;
+            planes_[2 * axis + 1] = w - r;
+        }
+        for (glm::vec4& p : planes_) p /= glm::length(glm::vec3(p));
+    }
+    bool sees(glm::vec3 centre, float radius) const {
+        for (const glm::vec4& p : planes_)
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+        return true;
+    }
+
+private:
+    glm::vec4 planes_[6];
+};
+
+glm::vec3 toGlm(Vec3 v) { return {v.x, v.y, v.z}; }
+}  // namespace
+
+size_t RenderPlan::meshOf(Visual::Shape kind, int detail) {
+    const bool round = kind == Visual::Shape::Sphere || kind == Visual::Shape::Capsule || kind == Visual::Shape::Cylinder;
+    return static_cast<size_t>(kind) * kMeshDetails + static_cast<size_t>(round ? std::clamp(detail, 0, kMeshDetails - 1) : 0);
+}
+
+int RenderPlan::detailFor(float radiusPixels) {
+    if (radiusPixels >= kFineFrom) return 0;
+    return radiusPixels >= kMiddleFrom ? 1 : 2;
+}
+
+void RenderPlan::prepare(const DrawList& list) {
+    shapes_.clear();
+    for (const DrawItem& it : list.items) {
+        if (it.color.a <= 0.0f) continue;
+        const glm::vec3 size = glm::abs(toGlm(it.size));
+        glm::vec3 scale = size;
+        float extend = 0;
+        float round = 0;
+        float bound = 0.5f * glm::length(size);
+        switch (it.shape) {
+            case Visual::Shape::Capsule: {
+                const float d = std::max(std::min({size.x, size.z, size.y}), 1e-4f);
+                scale.y = d;
+                extend = (size.y - d) / (2 * d);
+                round = 0.5f * std::max(size.x, size.z);
+                break;
+            }
+            case Visual::Shape::Sphere: round = 0.5f * std::max({size.x, size.y, size.z}); break;
+            case Visual::Shape::Cylinder: round = 0.5f * std::max(size.x, size.z); break;
+            case Visual::Shape::Plane:
+                scale.y = 1;
+                bound = 0.5f * glm::length(glm::vec2(size.x, size.z));
+                break;
+            default: break;
+        }
+        const glm::mat4 m = glm::translate(glm::mat4(1.0f), toGlm(it.position)) *
+                            glm::mat4_cast(glm::quat(it.rotation.w, it.rotation.x, it.rotation.y, it.rotation.z)) *
+                            glm::scale(glm::mat4(1.0f), scale);
+        Shape s{};
+        std::memcpy(s.instance.model, glm::value_ptr(m), sizeof s.instance.model);
+        s.instance.color[0] = it.color.r;
+        s.instance.color[1] = it.color.g;
+        s.instance.color[2] = it.color.b;
+        s.instance.color[3] = it.color.a;
+        s.instance.extend = extend;
+        s.instance.texture = static_cast<float>(it.texture.index());
+        s.centre = toGlm(it.position);
+        s.bound = bound;
+        s.round = round;
+        s.kind = it.shape;
+        s.seeThrough = it.color.a < 1.0f;
+        shapes_.push_back(s);
+    }
+}
+
+void RenderPlan::clearPasses() {
+    instances_.clear();
+    shadow_.clear();
+    opaque_.clear();
+    seeThrough_.clear();
+}
+
+void RenderPlan::planShadow(const View& light) {
+    const Frustum box(light.clip);
+    picks_.clear();
+    for (uint32_t i = 0; i < shapes_.size(); ++i) {
+        const Shape& s = shapes_[i];
+        if (s.seeThrough || s.bound * light.pixelsPerMetre < kNarrowestCaster || !box.sees(s.centre, s.bound)) continue;
+        picks_.push_back({meshOf(s.kind, detailFor(s.round * light.pixelsPerMetre)), 0, i});
+    }
+    emit(picks_, shadow_, true);
+}
+
+void RenderPlan::planView(const View& view) {
+    const Frustum frustum(view.clip);
+    picks_.clear();
+    seeThroughPicks_.clear();
+    for (uint32_t i = 0; i < shapes_.size(); ++i) {
+        const Shape& s = shapes_[i];
+        if (!frustum.sees(s.centre, s.bound)) continue;
+        const float centre = glm::length(s.centre - view.eye);
+        const float nearest = centre - s.bound;
+        float pixels = s.round * view.pixelsPerMetre;
+        if (!view.orthographic) pixels = nearest > 1e-3f ? pixels / nearest : kFineFrom;
+        const size_t mesh = meshOf(s.kind, detailFor(pixels));
+        if (s.seeThrough)
+            seeThroughPicks_.push_back({mesh, -centre, i});
+        else
+            picks_.push_back({mesh, nearest, i});
+    }
+    emit(picks_, opaque_, true);
+    emit(seeThroughPicks_, seeThrough_, false);
+}
+
+// Sorts the picks (by mesh first when `grouped`, then by order) and appends their instances,
+// one run for each stretch of the same mesh.
+void RenderPlan::emit(std::vector<Pick>& picks, std::vector<Run>& runs, bool grouped) {
+    std::sort(picks.begin(), picks.end(), [grouped](const Pick& a, const Pick& b) {
+        if (grouped && a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.order != b.order) return a.order < b.order;
+        return a.shape < b.shape;
+    });
+    for (const Pick& p : picks) {
+        if (runs.empty() || runs.back().mesh != p.mesh) runs.push_back({p.mesh, instances_.size(), 0});
+        ++runs.back().count;
+        instances_.push_back(shapes_[p.shape].instance);
+    }
+}

@@ -1,0 +1,145 @@
+// What each pass of a frame draws: shapes outside the view or the light's box left out, but
+// never one that reaches into it; round shapes coarser as they shrink on screen; shadows only
+// from opaque casters a texel wide; see-through shapes farthest first.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderPlan.h"
+
+namespace {
+using Shape = Visual::Shape;
+
+DrawItem item(Shape kind, Vec3 at, Vec3 size, float alpha = 1) {
+    DrawItem it;
+    it.shape = kind;
+    it.position = at;
+    it.size = size;
+    it.color = {1, 1, 1, alpha};
+    return it;
+}
+
+// From the origin down -z, 60 degrees high, 720 pixels high.
+RenderPlan::View camera() {
+    RenderPlan::View v;
+    v.clip = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.1f, 500.0f) *
+             glm::lookAt(glm::vec3(0), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
+    v.pixelsPerMetre = 720 / (2 * std::tan(glm::radians(30.0f)));
+    return v;
+}
+
+// A light box 20 m across around the origin, looking straight down, 1024 texels.
+RenderPlan::View light() {
+    RenderPlan::View v;
+    v.clip = glm::ortho(-10.0f, 10.0f, -10.0f, 10.0f, 1.0f, 100.0f) *
+             glm::lookAt(glm::vec3(0, 50, 0), glm::vec3(0), glm::vec3(0, 0, -1));
+    v.pixelsPerMetre = 1024 / 20.0f;
+    v.orthographic = true;
+    return v;
+}
+
+float xOf(const RenderPlan::Instance& i) { return i.model[12]; }
+
+size_t drawn(const std::vector<RenderPlan::Run>& runs) {
+    size_t n = 0;
+    for (const auto& r : runs) n += r.count;
+    return n;
+}
+
+TEST(RenderPlan, TheViewDrawsWhatReachesIntoItAndNothingElse) {
+    DrawList list;
+    list.items = {item(Shape::Box, {0, 0, -10}, {1, 1, 1}),         // ahead
+                  item(Shape::Box, {0, 0, 10}, {1, 1, 1}),          // behind
+                  item(Shape::Box, {60, 0, -10}, {1, 1, 1}),        // far off to the side
+                  item(Shape::Box, {30, 0, -10}, {40, 1, 1}),       // centre outside, one end in view
+                  item(Shape::Plane, {0, -2, 20}, {60, 1, 60}),     // ground mostly behind, under the view
+                  item(Shape::Sphere, {0, 0, -5}, {1, 1, 1}, 0.0f)};  // invisible
+    RenderPlan plan;
+    plan.prepare(list);
+    plan.clearPasses();
+    plan.planView(camera());
+    ASSERT_EQ(drawn(plan.opaque()), 3u);
+    std::vector<float> xs;
+    for (const auto& i : plan.instances()) xs.push_back(xOf(i));
+    EXPECT_NE(std::find(xs.begin(), xs.end(), 30.0f), xs.end());
+    EXPECT_EQ(std::find(xs.begin(), xs.end(), 60.0f), xs.end());
+}
+
+TEST(RenderPlan, SeeThroughShapesInViewGoFarthestFirst) {
+    DrawList list;
+    list.items = {item(Shape::Sphere, {1, 0, -5}, {1, 1, 1}, 0.5f), item(Shape::Sphere, {2, 0, -20}, {1, 1, 1}, 0.5f),
+                  item(Shape::Box, {3, 0, -12}, {1, 1, 1}, 0.5f), item(Shape::Sphere, {4, 0, 9}, {1, 1, 1}, 0.5f)};
+    RenderPlan plan;
+    plan.prepare(list);
+    plan.clearPasses();
+    plan.planView(camera());
+    ASSERT_EQ(drawn(plan.seeThrough()), 3u);
+    EXPECT_TRUE(plan.opaque().empty());
+    const size_t first = plan.seeThrough().front().first;
+    EXPECT_EQ(xOf(plan.instances()[first]), 2.0f);
+    EXPECT_EQ(xOf(plan.instances()[first + 1]), 3.0f);
+    EXPECT_EQ(xOf(plan.instances()[first + 2]), 1.0f);
+}
+
+TEST(RenderPlan, RoundShapesTakeTheDetailTheirSizeOnScreenNeeds) {
+    struct Case {
+        Shape kind;
+        float distance, diameter;
+        int detail;
+    } cases[] = {
+        {Shape::Sphere, 3, 0.5f, 0},    {Shape::Sphere, 20, 0.5f, 1},    {Shape::Sphere, 200, 0.5f, 2},
+        {Shape::Capsule, 4, 0.3f, 0},   {Shape::Cylinder, 80, 0.3f, 2},  {Shape::Box, 200, 0.5f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        DrawList list;
+        list.items = {item(c.kind, {0, 0, -c.distance}, {c.diameter, c.diameter, c.diameter})};
+        RenderPlan plan;
+        plan.prepare(list);
+        plan.clearPasses();
+        plan.planView(camera());
+        ASSERT_EQ(plan.opaque().size(), 1u);
+        EXPECT_EQ(plan.opaque()[0].mesh, RenderPlan::meshOf(c.kind, c.detail));
+    }
+}
+
+TEST(RenderPlan, ShadowsComeFromOpaqueCastersInTheLightsBoxAtLeastATexelWide) {
+    DrawList list;
+    list.items = {item(Shape::Box, {0, 0, 0}, {1, 1, 1}),              // casts
+                  item(Shape::Sphere, {1, 0, 0}, {0.01f, 0.01f, 0.01f}),  // narrower than a texel
+                  item(Shape::Box, {2, 0, 0}, {1, 1, 1}, 0.5f),         // see-through
+                  item(Shape::Box, {30, 0, 0}, {1, 1, 1}),              // outside the box
+                  item(Shape::Sphere, {-3, 0, 0}, {1, 1, 1})};          // casts
+    RenderPlan plan;
+    plan.prepare(list);
+    plan.clearPasses();
+    plan.planShadow(light());
+    ASSERT_EQ(drawn(plan.shadow()), 2u);
+    EXPECT_EQ(plan.shadow()[0].mesh, RenderPlan::meshOf(Shape::Box, 0));
+    EXPECT_EQ(plan.shadow()[1].mesh, RenderPlan::meshOf(Shape::Sphere, 0));
+    // The view after the shadow in one buffer: its runs start past the shadow's.
+    plan.planView(camera());
+    for (const auto& r : plan.opaque()) EXPECT_GE(r.first, 2u);
+}
+
+TEST(PrimitiveMesh, CoarserLevelsHaveFewerTrianglesAndTheSameExtent) {
+    for (Shape s : {Shape::Sphere, Shape::Capsule, Shape::Cylinder}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        size_t before = SIZE_MAX;
+        for (int d = 0; d < kMeshDetails; ++d) {
+            MeshData m = primitiveMesh(s, d);
+            EXPECT_LT(m.indices.size(), before);
+            before = m.indices.size();
+            float top = -1, right = -1;
+            for (const MeshVertex& v : m.vertices) {
+                top = std::max(top, v.position[1]);
+                right = std::max(right, v.position[0]);
+            }
+            EXPECT_NEAR(top, 0.5f, 1e-4f);
+            EXPECT_NEAR(right, 0.5f, 1e-4f);
+        }
+    }
+    EXPECT_EQ(primitiveMesh(Shape::Box, 2).indices.size(), primitiveMesh(Shape::Box, 0).indices.size());
+}
+}  // namespace

@@ -109,7 +109,7 @@ void RenderPlan::planShadow(const View& light) {
     for (uint32_t i = 0; i < shapes_.size(); ++i) {
         const Shape& s = shapes_[i];
         if (s.seeThrough || s.bound * light.pixelsPerMetre < kNarrowestCaster || !box.sees(s.centre, s.bound)) continue;
-        picks_.push_back({meshOf(s.kind, detailFor(s.round * light.pixelsPerMetre)), 0, i});
+        picks_.push_back({meshOf(s.kind, detailFor(s.round * light.pixelsPerMetre)), false, 0, i});
     }
     emit(picks_, shadow_, true);
 }
@@ -126,25 +126,28 @@ void RenderPlan::planView(const View& view) {
         float pixels = s.round * view.pixelsPerMetre;
         if (!view.orthographic) pixels = nearest > 1e-3f ? pixels / nearest : kFineFrom;
         const size_t mesh = meshOf(s.kind, detailFor(pixels));
+        const bool textured = s.instance.texture >= 0;
         if (s.seeThrough)
-            seeThroughPicks_.push_back({mesh, -centre, i});
+            seeThroughPicks_.push_back({mesh, textured, -centre, i});
         else
-            picks_.push_back({mesh, nearest, i});
+            picks_.push_back({mesh, textured, nearest, i});
     }
     emit(picks_, opaque_, true);
     emit(seeThroughPicks_, seeThrough_, false);
 }
 
-// Sorts the picks (by mesh first when `grouped`, then by order) and appends their instances,
-// one run for each stretch of the same mesh.
+// Sorts the picks (by texturing and mesh first when `grouped`, then by order) and appends their
+// instances, one run for each stretch of the same mesh and texturing.
 void RenderPlan::emit(std::vector<Pick>& picks, std::vector<Run>& runs, bool grouped) {
     std::sort(picks.begin(), picks.end(), [grouped](const Pick& a, const Pick& b) {
+        if (grouped && a.textured != b.textured) return b.textured;
         if (grouped && a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.order != b.order) return a.order < b.order;
         return a.shape < b.shape;
     });
     for (const Pick& p : picks) {
-        if (runs.empty() || runs.back().mesh != p.mesh) runs.push_back({p.mesh, instances_.size(), 0});
+        if (runs.empty() || runs.back().mesh != p.mesh || runs.back().textured != p.textured)
+            runs.push_back({p.mesh, instances_.size(), 0, p.textured});
         ++runs.back().count;
         instances_.push_back(shapes_[p.shape].instance);
     }

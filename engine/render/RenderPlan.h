@@ -1,7 +1,9 @@
 #pragma once
 // The CPU half of drawing a frame, without OpenGL: the draw list's shapes as instances in the
 // layout the shaders read, and for each pass the ones it needs, in runs by mesh (a shape kind at
-// a level of detail). Bounds are spheres about each shape's centre.
+// a level of detail) and, in the view's passes, by whether the shape is textured (the plain
+// shapes, most of them, take a shader that samples no texture). Bounds are spheres about each
+// shape's centre.
 //   shadow       casters inside the light's box, at the detail its texels can show; none
 //                narrower than a texel (their shadow would be a smudge)
 //   opaque       shapes inside the view, round ones as fine as their size on screen needs;
@@ -26,6 +28,7 @@ public:
     struct Run {
         size_t mesh;  // meshOf(kind, detail)
         size_t first, count;
+        bool textured;
     };
     // How a pass sees: its clip matrix, and the pixels one metre covers, at a metre from the
     // eye for a perspective view, anywhere for an orthographic one.
@@ -65,6 +68,7 @@ private:
     };
     struct Pick {
         size_t mesh;
+        bool textured;
         float order;
         uint32_t shape;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -23,7 +24,10 @@ const glm::vec3 kZenith(0.36f, 0.60f, 0.90f);
 constexpr float kFogDensity = 0.0035f;
 const glm::vec3 kMapGround(0.45f, 0.62f, 0.42f);  // under the minimap's view of the level
 
-const char* kLitVertex = R"(#version 330 core
+// The shapes' shaders come in variants, chosen by defines before compiling, because the software
+// rasteriser runs both sides of a branch: a plain colour samples no texture, and the minimap's
+// small view from above takes neither the shadow taps nor the fog.
+const char* kShapeVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aExtend;
@@ -35,14 +39,18 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in float iExtend;
 layout(location = 9) in float iTexture;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
 out vec3 vNormal;
-out vec3 vWorld;
 out vec4 vColor;
+#if SHADOWED
+uniform mat4 uLightViewProj;
+out vec3 vWorld;
 out vec4 vLight;
+#endif
+#if TEXTURED
 out vec3 vSurface;
 out vec3 vSurfaceNormal;
 flat out float vTexture;
+#endif
 void main() {
     mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
     vec3 local = aPos + vec3(0.0, aExtend * iExtend, 0.0);
@@ -50,36 +58,37 @@ void main() {
     // Normals of a scaled shape: rotate n / scale^2, the inverse transpose without an inverse.
     vec3 s2 = vec3(dot(m[0].xyz, m[0].xyz), dot(m[1].xyz, m[1].xyz), dot(m[2].xyz, m[2].xyz));
     vNormal = mat3(m) * (aNormal / max(s2, vec3(1e-8)));
-    vWorld = world.xyz;
     vColor = iColor;
+#if SHADOWED
+    vWorld = world.xyz;
+    vLight = uLightViewProj * world;
+#endif
+#if TEXTURED
     // Textures stick to the shape: mapped in its own axes, in metres.
     vSurface = local * sqrt(s2);
     vSurfaceNormal = aNormal;
     vTexture = iTexture;
-    vLight = uLightViewProj * world;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+const char* kShapeFragment = R"(
 in vec3 vNormal;
-in vec3 vWorld;
 in vec4 vColor;
-in vec4 vLight;
-in vec3 vSurface;
-in vec3 vSurfaceNormal;
-flat in float vTexture;
 uniform vec3 uSunTravel;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+out vec4 fragColor;
+#if SHADOWED
+in vec3 vWorld;
+in vec4 vLight;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCamera;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
-uniform sampler2DArray uTextures;
-out vec4 fragColor;
 float sunlight(float ndl) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -91,22 +100,33 @@ float sunlight(float ndl) {
     lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z - bias));
     return lit * 0.25;
 }
+#endif
+#if TEXTURED
+in vec3 vSurface;
+in vec3 vSurfaceNormal;
+flat in float vTexture;
+uniform sampler2DArray uTextures;
+#endif
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float ndl = max(dot(n, -uSunTravel), 0.0);
-    float shade = ndl > 0.0 ? sunlight(ndl) : 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 base = vColor.rgb;
-    if (vTexture >= 0.0) {
-        // Each face takes the texture across the two axes it spans.
-        vec3 a = abs(vSurfaceNormal);
-        vec2 uv = a.x >= a.y && a.x >= a.z ? vSurface.zy : (a.y >= a.z ? vSurface.xz : vSurface.xy);
-        base *= texture(uTextures, vec3(uv, vTexture)).rgb;
-    }
+#if TEXTURED
+    // Each face takes the texture across the two axes it spans.
+    vec3 a = abs(vSurfaceNormal);
+    vec2 uv = a.x >= a.y && a.x >= a.z ? vSurface.zy : (a.y >= a.z ? vSurface.xz : vSurface.xy);
+    base *= texture(uTextures, vec3(uv, vTexture)).rgb;
+#endif
+#if SHADOWED
+    float shade = ndl > 0.0 ? sunlight(ndl) : 0.0;
     vec3 c = base * (ambient + uSunColor * ndl * shade);
     float fog = 1.0 - exp(-length(vWorld - uCamera) * uFogDensity);
     fragColor = vec4(mix(c, uFogColor, clamp(fog, 0.0, 1.0)), vColor.a);
+#else
+    fragColor = vec4(base * (ambient + uSunColor * ndl), vColor.a);
+#endif
 }
 )";
 
@@ -217,7 +237,7 @@ RenderPlan::View viewOf(const ViewCamera& c, const glm::mat4& viewProj, int heig
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-    lit_ = std::make_unique<GlProgram>(kLitVertex, kLitFragment, "lit");
+    makeShapePrograms();
     depth_ = std::make_unique<GlProgram>(kDepthVertex, kDepthFragment, "shadow");
     sky_ = std::make_unique<GlProgram>(kSkyVertex, kSkyFragment, "sky");
     glGenBuffers(1, &instanceBuffer_);
@@ -246,6 +266,30 @@ SceneRenderer::SceneRenderer() {
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     makeTextures();
+}
+
+void SceneRenderer::makeShapePrograms() {
+    for (int look = 0; look < 2; ++look)
+        for (int textured = 0; textured < 2; ++textured) {
+            const std::string defines = std::string("#version 330 core\n#define SHADOWED ") + (look == kSceneLook ? "1" : "0") +
+                                        "\n#define TEXTURED " + (textured ? "1" : "0") + "\n";
+            const std::string vertex = defines + kShapeVertex, fragment = defines + kShapeFragment;
+            auto& program = shapes_[look][textured];
+            program = std::make_unique<GlProgram>(vertex.c_str(), fragment.c_str(), look == kSceneLook ? "lit" : "minimap");
+            // What stays the same from frame to frame is set once; a location the variant
+            // lacks is -1, which GL ignores.
+            program->use();
+            glUniform3fv(program->uniform("uSunTravel"), 1, glm::value_ptr(kSunTravel));
+            glUniform3fv(program->uniform("uSunColor"), 1, glm::value_ptr(kSunColor));
+            glUniform3fv(program->uniform("uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
+            glUniform3fv(program->uniform("uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
+            glUniform3fv(program->uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
+            glUniform1f(program->uniform("uFogDensity"), kFogDensity);
+            glUniform1f(program->uniform("uShadowTexel"), 1.0f / kShadowSize);
+            glUniform1i(program->uniform("uShadowMap"), 0);
+            glUniform1i(program->uniform("uTextures"), 1);
+        }
+    glUseProgram(0);
 }
 
 void SceneRenderer::makeMesh(size_t mesh, Visual::Shape kind, int detail) {
@@ -321,10 +365,16 @@ void SceneRenderer::uploadInstances() {
                         instances.data());
 }
 
-void SceneRenderer::drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats& counted) {
+void SceneRenderer::drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats& counted, int look) {
     using Instance = RenderPlan::Instance;
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const GlProgram* current = nullptr;
     for (const RenderPlan::Run& r : runs) {
+        if (look >= 0) {
+            const GlProgram* wanted = shapes_[look][r.textured ? 1 : 0].get();
+            if (wanted != current) wanted->use();
+            current = wanted;
+        }
         const Mesh& m = meshes_[r.mesh];
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -351,7 +401,7 @@ void SceneRenderer::drawShadowMap(const float lightViewProj[16]) {
     glPolygonOffset(1.5f, 3.0f);
     depth_->use();
     glUniformMatrix4fv(depth_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj);
-    drawRuns(plan_.shadow(), stats_.shadow);
+    drawRuns(plan_.shadow(), stats_.shadow, -1);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -395,7 +445,7 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    litPass(glm::value_ptr(viewProj), camera.position, kFogDensity, glm::value_ptr(viewProj), stats_.lit, stats_.seeThrough);
+    litPass(glm::value_ptr(viewProj), camera.position, kSceneLook, stats_.lit, stats_.seeThrough);
     stats_.instances = stats_.lit.instances + stats_.seeThrough.instances;
 }
 
@@ -412,27 +462,19 @@ void SceneRenderer::renderInset(const ViewCamera& camera, int x, int y, int widt
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearColor(0, 0, 0, 1);
     glEnable(GL_DEPTH_TEST);
-    litPass(glm::value_ptr(viewProj), camera.position, 0, nullptr, stats_.inset, stats_.inset);
+    litPass(glm::value_ptr(viewProj), camera.position, kMapLook, stats_.inset, stats_.inset);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, float fogDensity, const float* skyViewProj, PassStats& opaque,
-                            PassStats& seeThrough) {
-    lit_->use();
-    glUniformMatrix4fv(lit_->uniform("uViewProj"), 1, GL_FALSE, viewProj);
-    glUniformMatrix4fv(lit_->uniform("uLightViewProj"), 1, GL_FALSE, light_);
-    glUniform3fv(lit_->uniform("uSunTravel"), 1, glm::value_ptr(kSunTravel));
-    glUniform3fv(lit_->uniform("uSunColor"), 1, glm::value_ptr(kSunColor));
-    glUniform3fv(lit_->uniform("uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
-    glUniform3fv(lit_->uniform("uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
-    glUniform3fv(lit_->uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
-    glUniform1f(lit_->uniform("uFogDensity"), fogDensity);
-    glUniform3f(lit_->uniform("uCamera"), eye.x, eye.y, eye.z);
-    glUniform1f(lit_->uniform("uShadowTexel"), 1.0f / kShadowSize);
-    glUniform1i(lit_->uniform("uShadowMap"), 0);
+void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, int look, PassStats& opaque, PassStats& seeThrough) {
+    for (const auto& program : shapes_[look]) {
+        program->use();
+        glUniformMatrix4fv(program->uniform("uViewProj"), 1, GL_FALSE, viewProj);
+        glUniformMatrix4fv(program->uniform("uLightViewProj"), 1, GL_FALSE, light_);
+        glUniform3f(program->uniform("uCamera"), eye.x, eye.y, eye.z);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glUniform1i(lit_->uniform("uTextures"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D_ARRAY, textures_);
     glActiveTexture(GL_TEXTURE0);
@@ -440,19 +482,18 @@ void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, float fogDensity
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    drawRuns(plan_.opaque(), opaque);
-    if (skyViewProj) {
+    drawRuns(plan_.opaque(), opaque, look);
+    if (look == kSceneLook) {
         glDisable(GL_CULL_FACE);
-        drawSky(skyViewProj);
+        drawSky(viewProj);
         glEnable(GL_CULL_FACE);
-        lit_->use();
     }
 
     if (!plan_.seeThrough().empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        drawRuns(plan_.seeThrough(), seeThrough);
+        drawRuns(plan_.seeThrough(), seeThrough, look);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

@@ -52,12 +52,17 @@ private:
     };
 
     void uploadInstances();
-    void drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats& counted);
+    // The shapes' two looks: the scene's, shadowed and fogged; the minimap's, plainly lit.
+    static constexpr int kSceneLook = 0, kMapLook = 1;
+
+    void makeShapePrograms();
+    // With `look` the shapes' programs of that look, a run's texturing choosing; with -1 the
+    // program in use.
+    void drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats& counted, int look);
     void drawShadowMap(const float lightViewProj[16]);
     void drawSky(const float viewProj[16]);
-    // The opaque and see-through runs of the plan; the sky, when given, between them.
-    void litPass(const float viewProj[16], Vec3 eye, float fogDensity, const float* skyViewProj, PassStats& opaque,
-                 PassStats& seeThrough);
+    // The opaque and see-through runs of the plan; in the scene's look the sky between them.
+    void litPass(const float viewProj[16], Vec3 eye, int look, PassStats& opaque, PassStats& seeThrough);
     void makeMesh(size_t mesh, Visual::Shape kind, int detail);
     void makeTextures();
 
@@ -65,7 +70,8 @@ private:
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint shadowFbo_ = 0, shadowTexture_ = 0, skyVao_ = 0, textures_ = 0;
-    std::unique_ptr<GlProgram> lit_, depth_, sky_;
+    std::unique_ptr<GlProgram> shapes_[2][2];  // [look][textured]
+    std::unique_ptr<GlProgram> depth_, sky_;
     float light_[16] = {};
     RenderPlan plan_;
     Stats stats_;

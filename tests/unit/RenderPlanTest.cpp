@@ -123,6 +123,26 @@ TEST(RenderPlan, ShadowsComeFromOpaqueCastersInTheLightsBoxAtLeastATexelWide) {
     for (const auto& r : plan.opaque()) EXPECT_GE(r.first, 2u);
 }
 
+// A run is drawn by the textured or the plain shader, so one that mixed them would show a
+// textured shape plain or sample a texture for a plain one.
+TEST(RenderPlan, RunsNeverMixTexturedAndPlainShapes) {
+    DrawList list;
+    for (int i = 0; i < 6; ++i) {
+        list.items.push_back(item(Shape::Box, {static_cast<float>(i), 0, -10.0f - static_cast<float>(i)}, {1, 1, 1}, i < 3 ? 1 : 0.5f));
+        if (i % 2) list.items.back().texture = Texture::named("wood");
+    }
+    RenderPlan plan;
+    plan.prepare(list);
+    plan.clearPasses();
+    plan.planView(camera());
+    ASSERT_EQ(drawn(plan.opaque()) + drawn(plan.seeThrough()), 6u);
+    for (const auto* runs : {&plan.opaque(), &plan.seeThrough()})
+        for (const RenderPlan::Run& r : *runs)
+            for (size_t k = r.first; k < r.first + r.count; ++k)
+                EXPECT_EQ(plan.instances()[k].texture >= 0, r.textured) << "instance " << k;
+    EXPECT_EQ(plan.opaque().size(), 2u);  // the plain boxes and the textured one, each one run
+}
+
 TEST(PrimitiveMesh, CoarserLevelsHaveFewerTrianglesAndTheSameExtent) {
     for (Shape s : {Shape::Sphere, Shape::Capsule, Shape::Cylinder}) {
         SCOPED_TRACE(static_cast<int>(s));

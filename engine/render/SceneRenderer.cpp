@@ -15,6 +15,7 @@
 namespace {
 constexpr int kShadowSize = 1024;
 constexpr float kShadowRadius = 28;  // metres of ground around the view's focus that cast shadows
+constexpr float kShadowDistance = 90;  // metres from the eye: past the map's reach from any focus
 const glm::vec3 kSunTravel = glm::normalize(glm::vec3(-0.45f, -1.0f, 0.35f));
 const glm::vec3 kSunColor(0.74f, 0.70f, 0.62f);
 const glm::vec3 kSkyAmbient(0.36f, 0.40f, 0.47f);
@@ -210,16 +211,49 @@ glm::mat4 projection(const ViewCamera& c, float aspect) {
     return glm::perspective(glm::radians(c.fieldOfView), aspect, c.nearClip, c.farClip);
 }
 
-glm::mat4 lightViewProj(const ViewCamera& c) {
+// The sun's view of the ground around the focus: the map covers a fixed square of it, so a
+// texel is always the same size, and casters are drawn only where the view can see within the
+// shadow distance (behind the camera and beside its view nothing is looked at).
+struct LightBox {
+    glm::mat4 sample;   // the whole map, for the lit pass
+    glm::mat4 casters;  // the part of it the view sees, for the shadow pass
+    int x = 0, y = 0, width = 0, height = 0;  // that part in texels
+};
+
+LightBox lightBox(const ViewCamera& c, float aspect) {
     glm::vec3 focus = viewFocus(c);
     glm::mat4 view = glm::lookAt(focus - kSunTravel * 80.0f, focus, glm::vec3(0, 1, 0));
     // Move the box in whole texels so shadow edges stand still while the camera moves.
     const float texel = 2 * kShadowRadius / kShadowSize;
     glm::vec4 origin = view * glm::vec4(0, 0, 0, 1);
     glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
-    glm::mat4 snap = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0));
-    glm::mat4 proj = glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 1.0f, 200.0f);
-    return proj * snap * view;
+    const glm::mat4 lightView = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0)) * view;
+    LightBox box;
+    box.sample = glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 1.0f, 200.0f) * lightView;
+
+    // The sun's rays run along the light's depth, so whatever shades a point seen within the
+    // shadow distance lies over that point's place in the map.
+    ViewCamera near = c;
+    near.farClip = std::min(c.farClip, kShadowDistance);
+    const glm::mat4 toLight = lightView * glm::inverse(projection(near, aspect) * viewMatrix(near));
+    glm::vec2 lo(kShadowRadius), hi(-kShadowRadius);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 p = toLight * glm::vec4(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1, 1);
+        const glm::vec2 xy = glm::vec2(p) / p.w;
+        lo = glm::min(lo, xy);
+        hi = glm::max(hi, xy);
+    }
+    const auto toTexel = [&](float metres, bool up) {
+        const float t = (metres + kShadowRadius) / texel;
+        return std::clamp(static_cast<int>(up ? std::ceil(t) : std::floor(t)), 0, kShadowSize);
+    };
+    box.x = toTexel(lo.x, false);
+    box.y = toTexel(lo.y, false);
+    box.width = std::max(toTexel(hi.x, true) - box.x, 0);
+    box.height = std::max(toTexel(hi.y, true) - box.y, 0);
+    const auto edge = [&](int t) { return -kShadowRadius + static_cast<float>(t) * texel; };
+    box.casters = glm::ortho(edge(box.x), edge(box.x + box.width), edge(box.y), edge(box.y + box.height), 1.0f, 200.0f) * lightView;
+    return box;
 }
 
 // What the plan needs of a camera's view drawn `height` pixels high.
@@ -390,17 +424,22 @@ void SceneRenderer::drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats
     }
 }
 
-void SceneRenderer::drawShadowMap(const float lightViewProj[16]) {
+void SceneRenderer::drawShadowMap(int x, int y, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, kShadowSize, kShadowSize);
+    // All of it cleared, so what the view cannot see reads as sunlit rather than as last frame.
     glClear(GL_DEPTH_BUFFER_BIT);
+    if (width <= 0 || height <= 0) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth_->use();
-    glUniformMatrix4fv(depth_->uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj);
+    glUniformMatrix4fv(depth_->uniform("uLightViewProj"), 1, GL_FALSE, light_);
     drawRuns(plan_.shadow(), stats_.shadow, -1);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // The sky fills what the shapes left at the far plane, after them: the depth test spares the
@@ -425,20 +464,22 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     if (width <= 0 || height <= 0) return;
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    const glm::mat4 light = lightViewProj(camera);
-    std::memcpy(light_, glm::value_ptr(light), sizeof light_);
-    const glm::mat4 viewProj = projection(camera, static_cast<float>(width) / static_cast<float>(height)) * viewMatrix(camera);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const LightBox light = lightBox(camera, aspect);
+    std::memcpy(light_, glm::value_ptr(light.sample), sizeof light_);
+    const glm::mat4 viewProj = projection(camera, aspect) * viewMatrix(camera);
 
     plan_.prepare(list);
     plan_.clearPasses();
-    plan_.planShadow({light, toGlm(camera.position), kShadowSize / (2 * kShadowRadius), true});
+    const bool shadowed = light.width > 0 && light.height > 0;
+    if (shadowed) plan_.planShadow({light.casters, toGlm(camera.position), kShadowSize / (2 * kShadowRadius), true});
     plan_.planView(viewOf(camera, viewProj, height));
     uploadInstances();
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    drawShadowMap(light_);
+    drawShadowMap(light.x, light.y, light.width, light.height);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);

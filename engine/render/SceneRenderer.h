@@ -59,7 +59,8 @@ private:
     // With `look` the shapes' programs of that look, a run's texturing choosing; with -1 the
     // program in use.
     void drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats& counted, int look);
-    void drawShadowMap(const float lightViewProj[16]);
+    // Into the part of the map (in texels) that the view sees.
+    void drawShadowMap(int x, int y, int width, int height);
     void drawSky(const float viewProj[16]);
     // The opaque and see-through runs of the plan; in the scene's look the sky between them.
     void litPass(const float viewProj[16], Vec3 eye, int look, PassStats& opaque, PassStats& seeThrough);

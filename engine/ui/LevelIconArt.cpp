@@ -45,15 +45,8 @@ void flag(const Canvas& c) {
     box(c, -0.7f, 0.7f, -0.22f, 0.8f, {0.45f, 0.65f, 0.35f});
 }
 
-void toyCar(const Canvas& c) {
-    box(c, -0.72f, -0.05f, 0.72f, 0.36f, {0.95f, 0.3f, 0.3f}, 0.12f);
-    poly(c, {{-0.38f, -0.05f}, {-0.22f, -0.42f}, {0.28f, -0.42f}, {0.46f, -0.05f}}, {0.95f, 0.3f, 0.3f});
-    poly(c, {{-0.26f, -0.08f}, {-0.16f, -0.33f}, {0.22f, -0.33f}, {0.33f, -0.08f}}, {0.7f, 0.88f, 1});
-    for (float x : {-0.4f, 0.42f}) {
-        disc(c, x, 0.38f, 0.19f, kDark);
-        disc(c, x, 0.38f, 0.08f, {0.8f, 0.8f, 0.84f});
-    }
-}
+// The toy car and the pan are the mini-games' own pictures.
+void toyCar(const Canvas& c) { miniGameArt().at("toy_car")(c); }
 
 void chequered(const Canvas& c) {
     box(c, -0.62f, -0.72f, -0.54f, 0.78f, {0.45f, 0.32f, 0.22f});
@@ -73,13 +66,7 @@ void notes(const Canvas& c) {
     poly(c, {{-0.2f, -0.62f}, {0.58f, -0.76f}, {0.58f, -0.56f}, {-0.2f, -0.42f}}, ink);
 }
 
-void pan(const Canvas& c) {
-    line(c, 0.3f, 0.3f, 0.86f, 0.82f, 0.18f, {0.5f, 0.3f, 0.16f});
-    disc(c, -0.12f, -0.1f, 0.62f, {0.22f, 0.22f, 0.26f});
-    disc(c, -0.12f, -0.1f, 0.5f, {0.34f, 0.34f, 0.38f});
-    ellipse(c, c.sq(-0.14f, -0.08f), c.side() * 0.2f, c.side() * 0.16f, col(c, kWhite));
-    disc(c, -0.1f, -0.12f, 0.14f, {1, 0.78f, 0.1f});
-}
+void pan(const Canvas& c) { miniGameArt().at("frypan")(c); }
 
 void bathtub(const Canvas& c) {
     for (auto [x, y, r] : {std::array{-0.4f, -0.3f, 0.2f}, {-0.05f, -0.42f, 0.24f}, {0.32f, -0.3f, 0.18f}, {0.1f, -0.68f, 0.12f}})

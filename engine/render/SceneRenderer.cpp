@@ -408,19 +408,31 @@ void SceneRenderer::drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats
             current = wanted;
         }
         const Mesh& m = meshes_[r.mesh];
+        const auto trianglesEach = static_cast<size_t>(m.indexCount / 3);
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const size_t base = r.first * sizeof(Instance);
-        for (GLuint col = 0; col < 4; ++col)
-            glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(base + offsetof(Instance, model) + col * 4 * sizeof(float)));
-        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
-        glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, extend)));
-        glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, texture)));
-        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(r.count));
-        ++stats_.drawCalls;
+        for (size_t done = 0; done < r.count;) {
+            const size_t room = kBatchTriangles > unflushedTriangles_ ? kBatchTriangles - unflushedTriangles_ : 0;
+            const size_t count = std::clamp<size_t>(room / std::max<size_t>(trianglesEach, 1), 1, r.count - done);
+            const size_t base = (r.first + done) * sizeof(Instance);
+            for (GLuint col = 0; col < 4; ++col)
+                glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<void*>(base + offsetof(Instance, model) + col * 4 * sizeof(float)));
+            glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
+            glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, extend)));
+            glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, texture)));
+            glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+            ++stats_.drawCalls;
+            done += count;
+            unflushedTriangles_ += count * trianglesEach;
+            if (unflushedTriangles_ >= kBatchTriangles) {
+                glFlush();
+                ++stats_.batches;
+                unflushedTriangles_ = 0;
+            }
+        }
         counted.instances += r.count;
-        counted.triangles += r.count * static_cast<size_t>(m.indexCount / 3);
+        counted.triangles += r.count * trianglesEach;
     }
 }
 
@@ -461,6 +473,7 @@ void SceneRenderer::drawSky(const float viewProj[16]) {
 
 void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int width, int height) {
     stats_ = {};
+    unflushedTriangles_ = 0;
     if (width <= 0 || height <= 0) return;
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);

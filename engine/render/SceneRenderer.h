@@ -41,6 +41,7 @@ public:
     struct Stats {
         size_t instances = 0;  // shapes drawn in the view
         int drawCalls = 0;
+        int batches = 0;  // flushed to the rasteriser before the frame's end
         PassStats shadow, lit, seeThrough, inset;  // inset: the minimap views, together
     };
     const Stats& stats() const { return stats_; }
@@ -50,6 +51,13 @@ private:
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
     };
+
+    // The software rasteriser starts on what it was given only when it is flushed. Handing it
+    // the frame in batches of about this many triangles lets its threads fill one batch while
+    // this thread sets up the next, instead of all of it after the last draw (in the town, about
+    // 3 ms of a 17 ms frame); a run longer than a batch is drawn in parts.
+    static constexpr size_t kBatchTriangles = 1000;
+    size_t unflushedTriangles_ = 0;
 
     void uploadInstances();
     // The shapes' two looks: the scene's, shadowed and fogged; the minimap's, plainly lit.

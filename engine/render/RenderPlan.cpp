@@ -11,9 +11,9 @@
 
 namespace {
 // Round outlines of at least these radii on screen, in pixels, take the finest and the middle
-// level: below them the coarser one stays within half a pixel of the true outline.
-constexpr float kFineFrom = 16;
-constexpr float kMiddleFrom = 6;
+// level: below them the coarser one stays within about a pixel of the true outline.
+constexpr float kFineFrom = 32;
+constexpr float kMiddleFrom = 12;
 constexpr float kNarrowestCaster = 0.5f;  // texels of the shadow map: the radius of the smallest shape that casts
 
 // The six planes of a clip matrix's volume, facing in, normalised.

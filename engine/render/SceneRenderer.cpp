@@ -41,7 +41,7 @@ layout(location = 8) in float iExtend;
 layout(location = 9) in float iTexture;
 uniform mat4 uViewProj;
 out vec3 vNormal;
-out vec4 vColor;
+flat out vec4 vColor;  // one colour a shape: nothing to interpolate
 #if SHADOWED
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
@@ -76,7 +76,7 @@ void main() {
 
 const char* kShapeFragment = R"(
 in vec3 vNormal;
-in vec4 vColor;
+flat in vec4 vColor;
 uniform vec3 uSunTravel;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;

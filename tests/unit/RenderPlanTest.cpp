@@ -88,8 +88,8 @@ TEST(RenderPlan, RoundShapesTakeTheDetailTheirSizeOnScreenNeeds) {
         float distance, diameter;
         int detail;
     } cases[] = {
-        {Shape::Sphere, 3, 0.5f, 0},    {Shape::Sphere, 20, 0.5f, 1},    {Shape::Sphere, 200, 0.5f, 2},
-        {Shape::Capsule, 4, 0.3f, 0},   {Shape::Cylinder, 80, 0.3f, 2},  {Shape::Box, 200, 0.5f, 0},
+        {Shape::Sphere, 3, 0.5f, 0},    {Shape::Sphere, 10, 0.5f, 1},    {Shape::Sphere, 200, 0.5f, 2},
+        {Shape::Capsule, 2, 0.3f, 0},   {Shape::Cylinder, 80, 0.3f, 2},  {Shape::Box, 200, 0.5f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
@@ -110,7 +110,7 @@ TEST(RenderPlan, ShadowsComeFromOpaqueCastersInTheLightsBoxAtLeastATexelWide) {
                   item(Shape::Sphere, {1, 0, 0}, {0.01f, 0.01f, 0.01f}),  // narrower than a texel
                   item(Shape::Box, {2, 0, 0}, {1, 1, 1}, 0.5f),         // see-through
                   item(Shape::Box, {30, 0, 0}, {1, 1, 1}),              // outside the box
-                  item(Shape::Sphere, {-3, 0, 0}, {1, 1, 1})};          // casts
+                  item(Shape::Sphere, {-3, 0, 0}, {2, 2, 2})};          // casts
     RenderPlan plan;
     plan.prepare(list);
     plan.clearPasses();

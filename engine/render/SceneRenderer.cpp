@@ -148,25 +148,29 @@ const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
+// The ray through each pixel runs from its point on the near plane to its point on the far one;
+// both are linear across the screen before the divide, so the three corners work them out and
+// the many pixels only divide.
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec4 vNear;
+out vec4 vFar;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
+    vNear = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vFar = uInverseViewProj * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 0.999999, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec4 vNear;
+in vec4 vFar;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
     float up = dir.y;
     vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : mix(uHorizon, uHorizon * 0.8, min(-up * 4.0, 1.0));
     fragColor = vec4(c, 1.0);

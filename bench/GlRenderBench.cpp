@@ -140,9 +140,9 @@ bool measure(GlWindow& window, const View& v, int draws, const std::string& shot
     glDeleteQueries(1, &query);
     const SceneRenderer::Stats& st = view.stats();
     std::printf("%s (level %d): draw %.2f ms fastest, %.2f ms median, %.2f ms p90, %.2f ms of processor time a draw, over %d draws; "
-                "%d draw calls, %.2f million fragments\n",
+                "%d draw calls in %d batches, %.2f million fragments\n",
                 v.name, v.level, percentile(ms, 0), percentile(ms, 0.5), percentile(ms, 0.9), cpu / draws, draws, st.drawCalls,
-                static_cast<double>(fragments) / 1e6);
+                st.batches + 1, static_cast<double>(fragments) / 1e6);
     printPass("shadow", st.shadow);
     printPass("lit", st.lit);
     printPass("see-through", st.seeThrough);

@@ -41,7 +41,7 @@ public:
     struct Stats {
         size_t instances = 0;  // shapes drawn in the view
         int drawCalls = 0;
-        int batches = 0;  // flushed to the rasteriser before the frame's end
+        int batches = 0;  // handed to the rasteriser before the frame's end (the last one goes with it)
         PassStats shadow, lit, seeThrough, inset;  // inset: the minimap views, together
     };
     const Stats& stats() const { return stats_; }

@@ -8,6 +8,8 @@ namespace limits {
 inline constexpr std::size_t kSceneFileBytes = 64u << 20;
 // Bytes of one playtest or window script.
 inline constexpr std::size_t kScriptFileBytes = 16u << 20;
+// Bytes of the player's settings file, a few keys long.
+inline constexpr std::size_t kSettingsFileBytes = 64u << 10;
 // Objects one scene file may build, templates expanded: templates that hold instances of
 // other templates multiply, so a small file could otherwise ask for billions.
 inline constexpr std::size_t kSceneObjects = 1'000'000;

@@ -541,6 +541,15 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback, PoseWatcher {
             if (normal.dot(motion) >= 0) return m_closestHitFraction;  // moving away from it: free to go
             return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
         }
+        // The closest hit, along a sweep `length` long; false when there is none.
+        bool take(float length, RaycastHit& hit) const {
+            if (!hasHit()) return false;
+            hit.collider = owner.proxyOf(m_hitCollisionObject)->collider;
+            hit.point = fromBullet(m_hitPointWorld);
+            hit.normal = fromBullet(m_hitNormalWorld).normalized();
+            hit.distance = m_closestHitFraction * length;
+            return true;
+        }
         const Impl& owner;
         const SceneObject* group;
         btVector3 motion;
@@ -658,12 +667,7 @@ bool PhysicsWorld::sweep(const Collider& c, Vec3 motion, RaycastHit& hit) {
     to.setOrigin(from.getOrigin() + toBullet(motion));
     Impl::SweepCallback cb(w, p.at.group, from.getOrigin(), to.getOrigin());
     w.world.convexSweepTest(&p.convex(), from, to, cb);
-    if (!cb.hasHit()) return false;
-    hit.collider = w.proxyOf(cb.m_hitCollisionObject)->collider;
-    hit.point = fromBullet(cb.m_hitPointWorld);
-    hit.normal = fromBullet(cb.m_hitNormalWorld).normalized();
-    hit.distance = cb.m_closestHitFraction * motion.length();
-    return true;
+    return cb.take(motion.length(), hit);
 }
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, RaycastHit& hit) {
@@ -676,12 +680,7 @@ bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float m
     btTransform from(btQuaternion::getIdentity(), toBullet(origin)), to(btQuaternion::getIdentity(), toBullet(origin + dir * maxDistance));
     Impl::SweepCallback cb(w, nullptr, from.getOrigin(), to.getOrigin());
     w.world.convexSweepTest(&sphere, from, to, cb);
-    if (!cb.hasHit()) return false;
-    hit.collider = w.proxyOf(cb.m_hitCollisionObject)->collider;
-    hit.point = fromBullet(cb.m_hitPointWorld);
-    hit.normal = fromBullet(cb.m_hitNormalWorld).normalized();
-    hit.distance = cb.m_closestHitFraction * maxDistance;
-    return true;
+    return cb.take(maxDistance, hit);
 }
 
 PhysicsContacts& PhysicsWorld::contacts() { return impl_->contacts; }

@@ -1,10 +1,11 @@
 #include "engine/services/SettingsFile.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/core/InputLimits.h"
+#include "engine/core/TextFile.h"
 
 namespace {
 float volumeOf(const nlohmann::json& j, const char* key, float fallback) {
@@ -24,12 +25,12 @@ SettingsFile::SettingsFile(const std::string& dataDir, std::function<void(const 
 
 void SettingsFile::load() {
     if (path_.empty()) return;
-    std::ifstream in(path_);
-    if (!in) return;  // none yet: the defaults
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text, why;
+    const FileRead read = readTextFile(path_, limits::kSettingsFileBytes, text, why);
+    if (read == FileRead::Missing) return;  // none yet: the defaults
     try {
-        const nlohmann::json j = nlohmann::json::parse(text.str());
+        if (read == FileRead::Refused) throw std::runtime_error(why);
+        const nlohmann::json j = nlohmann::json::parse(text);
         if (!j.is_object()) throw std::runtime_error("it is not an object");
         PlayerSettings s;
         s.musicVolume = volumeOf(j, "musicVolume", s.musicVolume);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/core/Input.h"
 #include "platform/run/Run.h"
@@ -15,7 +16,7 @@ constexpr float kClosest = 0.3f;  // never nearer the pivot than this
 
 float yawOf(const SceneObject& o) {
     Vec3 f = o.forward();
-    return std::atan2(f.x, f.z) * 57.29578f;
+    return std::atan2(f.x, f.z) * 180 / std::numbers::pi_v<float>;
 }
 
 // The signed turn from a to b, in -180…180.
@@ -26,12 +27,6 @@ float shortestTurn(float a, float b) {
     return d;
 }
 
-TouchJoystick* firstJoystick(const SceneObject& o) {
-    if (auto* s = o.GetComponent<TouchJoystick>()) return s;
-    for (size_t i = 0; i < o.childCount(); ++i)
-        if (auto* s = firstJoystick(*o.child(i))) return s;
-    return nullptr;
-}
 }  // namespace
 
 void ThirdPersonCamera::describe(Describe<ThirdPersonCamera>& d) {
@@ -54,7 +49,7 @@ void ThirdPersonCamera::onEnable() {
 void ThirdPersonCamera::start() {
     if (turnStick) return;
     for (auto& root : Run::current().scene().all())
-        if (TouchJoystick* s = firstJoystick(*root)) {
+        if (auto* s = root->GetComponentInChildren<TouchJoystick>(true)) {
             turnStick = s;
             return;
         }

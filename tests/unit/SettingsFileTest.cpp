@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/Game.h"
@@ -58,6 +59,19 @@ TEST_F(SettingsFixture, AFileThatIsNotSettingsGivesOneErrorLineAndTheDefaults) {
         ASSERT_EQ(errors.size(), 1u) << text;
         EXPECT_NE(errors[0].find("settings.json cannot be read ("), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find("the default settings are used"), std::string::npos) << errors[0];
+    }
+}
+
+// A settings file that is no file at all is refused without waiting on it.
+TEST_F(SettingsFixture, AFifoOrAFolderInThePlaceOfTheFileGivesOneErrorLineAndTheDefaults) {
+    for (bool fifo : {true, false}) {
+        errors.clear();
+        fs::remove_all(dir / "settings.json");
+        if (fifo) ASSERT_EQ(::mkfifo((dir / "settings.json").c_str(), 0600), 0);
+        else fs::create_directory(dir / "settings.json");
+        EXPECT_EQ(read(), PlayerSettings{});
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("settings.json cannot be read ("), std::string::npos) << errors[0];
     }
 }
 

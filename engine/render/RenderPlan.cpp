@@ -127,10 +127,17 @@ void RenderPlan::planView(const View& view) {
         if (!view.orthographic) pixels = nearest > 1e-3f ? pixels / nearest : kFineFrom;
         const size_t mesh = meshOf(s.kind, detailFor(pixels));
         const bool textured = s.instance.texture >= 0;
+        // Planes lie in layers (a road on the ground, a rug on the floor), and a wide one's bound
+        // would put it first: they go by how far the eye is from their surface, the top layer first.
+        float order = nearest;
+        if (s.kind == Visual::Shape::Plane) {
+            const glm::vec3 up(s.instance.model[4], s.instance.model[5], s.instance.model[6]);
+            order = std::abs(glm::dot(view.eye - s.centre, up));
+        }
         if (s.seeThrough)
             seeThroughPicks_.push_back({mesh, textured, -centre, i});
         else
-            picks_.push_back({mesh, textured, nearest, i});
+            picks_.push_back({mesh, textured, order, i});
     }
     emit(picks_, opaque_, true);
     emit(seeThroughPicks_, seeThrough_, false);

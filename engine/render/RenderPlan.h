@@ -7,7 +7,8 @@
 //   shadow       casters inside the light's box, at the detail its texels can show; none
 //                narrower than a texel (their shadow would be a smudge)
 //   opaque       shapes inside the view, round ones as fine as their size on screen needs;
-//                nearest first within a run, so the depth test spares the pixels behind
+//                nearest first within a run, so the depth test spares the pixels behind (planes
+//                by the eye's distance from their surface: of layered ones, the top layer first)
 //   see-through  shapes inside the view, farthest first
 // The vectors keep their storage from frame to frame: a frame allocates nothing once warm.
 #include <cstdint>

@@ -40,12 +40,18 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in float iExtend;
 layout(location = 9) in float iTexture;
 uniform mat4 uViewProj;
-out vec3 vNormal;
+uniform vec3 uSunTravel;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+// Diffuse light only, so it is worked out at the vertices: exact on flat faces, and on round
+// ones as smooth as their meshes.
+out vec4 vLighting;  // the ambient light, and how squarely the sun falls
 flat out vec4 vColor;  // one colour a shape: nothing to interpolate
 #if SHADOWED
-uniform mat4 uLightViewProj;
-out vec3 vWorld;
-out vec4 vLight;
+uniform mat4 uLightViewProj;  // to the shadow map's texture coordinates and depth
+uniform vec3 uCamera;
+out vec3 vFromEye;
+out vec3 vLight;  // the sun's projection is orthographic: nothing to divide
 #endif
 #if TEXTURED
 out vec3 vSurface;
@@ -58,11 +64,12 @@ void main() {
     vec4 world = m * vec4(local, 1.0);
     // Normals of a scaled shape: rotate n / scale^2, the inverse transpose without an inverse.
     vec3 s2 = vec3(dot(m[0].xyz, m[0].xyz), dot(m[1].xyz, m[1].xyz), dot(m[2].xyz, m[2].xyz));
-    vNormal = mat3(m) * (aNormal / max(s2, vec3(1e-8)));
+    vec3 n = normalize(mat3(m) * (aNormal / max(s2, vec3(1e-8))));
+    vLighting = vec4(mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5), max(dot(n, -uSunTravel), 0.0));
     vColor = iColor;
 #if SHADOWED
-    vWorld = world.xyz;
-    vLight = uLightViewProj * world;
+    vFromEye = world.xyz - uCamera;
+    vLight = (uLightViewProj * world).xyz;
 #endif
 #if TEXTURED
     // Textures stick to the shape: mapped in its own axes, in metres.
@@ -75,28 +82,22 @@ void main() {
 )";
 
 const char* kShapeFragment = R"(
-in vec3 vNormal;
+in vec4 vLighting;
 flat in vec4 vColor;
-uniform vec3 uSunTravel;
 uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 out vec4 fragColor;
 #if SHADOWED
-in vec3 vWorld;
-in vec4 vLight;
+in vec3 vFromEye;
+in vec3 vLight;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform vec3 uCamera;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
+// Past the map's edge the lookups clamp to its rim, which no caster is drawn into: sunlit.
 float sunlight(float ndl) {
-    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float bias = 0.0015 + 0.003 * (1.0 - ndl);
-    float lit = 0.0;
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z - bias));
+    float depth = vLight.z - (0.0015 + 0.003 * (1.0 - ndl));
+    float lit = texture(uShadowMap, vec3(vLight.xy - 0.5 * uShadowTexel, depth));
+    lit += texture(uShadowMap, vec3(vLight.xy + 0.5 * uShadowTexel, depth));
     return lit * 0.5;
 }
 #endif
@@ -107,10 +108,7 @@ flat in float vTexture;
 uniform sampler2DArray uTextures;
 #endif
 void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float ndl = max(dot(n, -uSunTravel), 0.0);
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    float ndl = vLighting.w;
     vec3 base = vColor.rgb;
 #if TEXTURED
     // Each face takes the texture across the two axes it spans.
@@ -120,11 +118,11 @@ void main() {
 #endif
 #if SHADOWED
     float shade = ndl > 0.0 ? sunlight(ndl) : 0.0;
-    vec3 c = base * (ambient + uSunColor * ndl * shade);
-    float fog = 1.0 - exp(-length(vWorld - uCamera) * uFogDensity);
-    fragColor = vec4(mix(c, uFogColor, clamp(fog, 0.0, 1.0)), vColor.a);
+    vec3 c = base * (vLighting.rgb + uSunColor * ndl * shade);
+    float fog = 1.0 - exp(-length(vFromEye) * uFogDensity);
+    fragColor = vec4(mix(c, uFogColor, fog), vColor.a);
 #else
-    fragColor = vec4(base * (ambient + uSunColor * ndl), vColor.a);
+    fragColor = vec4(base * (vLighting.rgb + uSunColor * ndl), vColor.a);
 #endif
 }
 )";
@@ -219,7 +217,8 @@ glm::mat4 projection(const ViewCamera& c, float aspect) {
 // texel is always the same size, and casters are drawn only where the view can see within the
 // shadow distance (behind the camera and beside its view nothing is looked at).
 struct LightBox {
-    glm::mat4 sample;   // the whole map, for the lit pass
+    glm::mat4 clip;     // the whole map, for drawing into it
+    glm::mat4 sample;   // the same to its texture coordinates and depth, for the lit pass
     glm::mat4 casters;  // the part of it the view sees, for the shadow pass
     int x = 0, y = 0, width = 0, height = 0;  // that part in texels
 };
@@ -233,7 +232,9 @@ LightBox lightBox(const ViewCamera& c, float aspect) {
     glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
     const glm::mat4 lightView = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0)) * view;
     LightBox box;
-    box.sample = glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 1.0f, 200.0f) * lightView;
+    box.clip = glm::ortho(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, 1.0f, 200.0f) * lightView;
+    // From clip space's -1..1 to the map's 0..1 of texture coordinates and depth.
+    box.sample = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f)) * box.clip;
 
     // The sun's rays run along the light's depth, so whatever shades a point seen within the
     // shadow distance lies over that point's place in the map.
@@ -247,9 +248,10 @@ LightBox lightBox(const ViewCamera& c, float aspect) {
         lo = glm::min(lo, xy);
         hi = glm::max(hi, xy);
     }
+    // The map's rim of one texel keeps its clear depth: lookups past the edge clamp to it.
     const auto toTexel = [&](float metres, bool up) {
         const float t = (metres + kShadowRadius) / texel;
-        return std::clamp(static_cast<int>(up ? std::ceil(t) : std::floor(t)), 0, kShadowSize);
+        return std::clamp(static_cast<int>(up ? std::ceil(t) : std::floor(t)), 1, kShadowSize - 1);
     };
     box.x = toTexel(lo.x, false);
     box.y = toTexel(lo.y, false);
@@ -452,7 +454,7 @@ void SceneRenderer::drawShadowMap(int x, int y, int width, int height) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth_->use();
-    glUniformMatrix4fv(depth_->uniform("uLightViewProj"), 1, GL_FALSE, light_);
+    glUniformMatrix4fv(depth_->uniform("uLightViewProj"), 1, GL_FALSE, lightClip_);
     drawRuns(plan_.shadow(), stats_.shadow, -1);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
@@ -483,7 +485,8 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const LightBox light = lightBox(camera, aspect);
-    std::memcpy(light_, glm::value_ptr(light.sample), sizeof light_);
+    std::memcpy(lightClip_, glm::value_ptr(light.clip), sizeof lightClip_);
+    std::memcpy(lightSample_, glm::value_ptr(light.sample), sizeof lightSample_);
     const glm::mat4 viewProj = projection(camera, aspect) * viewMatrix(camera);
 
     plan_.prepare(list);
@@ -526,7 +529,7 @@ void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, int look, PassSt
     for (const auto& program : shapes_[look]) {
         program->use();
         glUniformMatrix4fv(program->uniform("uViewProj"), 1, GL_FALSE, viewProj);
-        glUniformMatrix4fv(program->uniform("uLightViewProj"), 1, GL_FALSE, light_);
+        glUniformMatrix4fv(program->uniform("uLightViewProj"), 1, GL_FALSE, lightSample_);
         glUniform3f(program->uniform("uCamera"), eye.x, eye.y, eye.z);
     }
     glActiveTexture(GL_TEXTURE0);

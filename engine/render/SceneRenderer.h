@@ -81,7 +81,7 @@ private:
     GLuint shadowFbo_ = 0, shadowTexture_ = 0, skyVao_ = 0, textures_ = 0;
     std::unique_ptr<GlProgram> shapes_[2][2];  // [look][textured]
     std::unique_ptr<GlProgram> depth_, sky_;
-    float light_[16] = {};
+    float lightClip_[16] = {}, lightSample_[16] = {};  // the sun's map: to draw into, to look up
     RenderPlan plan_;
     Stats stats_;
 };

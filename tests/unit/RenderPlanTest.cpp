@@ -1,6 +1,7 @@
 // What each pass of a frame draws: shapes outside the view or the light's box left out, but
-// never one that reaches into it; round shapes coarser as they shrink on screen; shadows only
-// from opaque casters a texel wide; see-through shapes farthest first.
+// never one that reaches into it; opaque shapes nearest first, layered planes top layer first;
+// round shapes coarser as they shrink on screen; shadows only from opaque casters a texel wide;
+// see-through shapes farthest first.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -80,6 +81,25 @@ TEST(RenderPlan, SeeThroughShapesInViewGoFarthestFirst) {
     EXPECT_EQ(xOf(plan.instances()[first]), 2.0f);
     EXPECT_EQ(xOf(plan.instances()[first + 1]), 3.0f);
     EXPECT_EQ(xOf(plan.instances()[first + 2]), 1.0f);
+}
+
+// The order is what lets the depth test spare pixels: a wide ground's bound reaches nearer than
+// the road lying on it, which must still be drawn first.
+TEST(RenderPlan, OpaqueShapesGoNearestFirstAndLayeredPlanesTopLayerFirst) {
+    DrawList list;
+    list.items = {item(Shape::Box, {1, 0, -15}, {1, 1, 1}),       item(Shape::Box, {2, 0, -5}, {1, 1, 1}),
+                  item(Shape::Plane, {3, -2, -30}, {400, 1, 400}),  // the ground
+                  item(Shape::Plane, {4, -1.98f, -20}, {6, 1, 40}),   // a road on it
+                  item(Shape::Plane, {5, -1.97f, -20}, {0.2f, 1, 40})};  // the road's line
+    RenderPlan plan;
+    plan.prepare(list);
+    plan.clearPasses();
+    plan.planView(camera());
+    ASSERT_EQ(drawn(plan.opaque()), 5u);
+    std::vector<float> xs;
+    for (const auto& r : plan.opaque())
+        for (size_t k = r.first; k < r.first + r.count; ++k) xs.push_back(xOf(plan.instances()[k]));
+    EXPECT_EQ(xs, (std::vector<float>{2, 1, 5, 4, 3}));
 }
 
 TEST(RenderPlan, RoundShapesTakeTheDetailTheirSizeOnScreenNeeds) {

@@ -192,7 +192,8 @@ void ObjectBuilder::readKey(SceneObject& obj, const std::string& key, const Data
 }
 
 void ObjectBuilder::readShape(Visual& v, const Data& value) {
-    if (value.kind != Data::Kind::Object) throw DataError{"shape: expected {kind, size, color, material}, got " + value.toText()};
+    if (value.kind != Data::Kind::Object)
+        throw DataError{"shape: expected {kind, size, color, material, castsShadow}, got " + value.toText()};
     NoReferences none;
     for (auto& [key, part] : value.members) {
         try {
@@ -206,6 +207,8 @@ void ObjectBuilder::readShape(Visual& v, const Data& value) {
                 v.color = Codec<Color>::read(part, none);
             } else if (key == "material") {
                 v.material = Codec<Material>::read(part, none);
+            } else if (key == "castsShadow") {
+                v.castsShadow = Codec<bool>::read(part, none);
             } else {
                 throw DataError{"unknown key"};
             }

@@ -44,7 +44,7 @@ void visit(const SceneObject& o, Vec3 parentPos, Quat parentRot, DrawList& out, 
     const Vec3 pos = parentPos + parentRot * local;
     const Quat rot = (parentRot * localRot).normalized();
     const Visual& v = o.visual();
-    if (v.shape != Visual::Shape::None) out.items.push_back({v.shape, pos, rot, v.size, v.color, v.material.mainTexture()});
+    if (v.shape != Visual::Shape::None) out.items.push_back({v.shape, pos, rot, v.size, v.color, v.material.mainTexture(), v.castsShadow});
     for (auto& c : o.components())
         if (&c->typeInfo() == &typeInfoOf<ParticleEffect>()) {
             auto& burst = static_cast<const ParticleEffect&>(*c);

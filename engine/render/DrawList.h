@@ -19,6 +19,7 @@ struct DrawItem {
     Vec3 size{1, 1, 1};
     Color color;
     Texture texture;  // the main texture of the shape's material as this frame finds it
+    bool castsShadow = true;
 };
 
 // Offsets one object's local placement for drawing (applied after its own): translation in

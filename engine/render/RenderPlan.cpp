@@ -92,6 +92,7 @@ void RenderPlan::prepare(const DrawList& list) {
         s.round = round;
         s.kind = it.shape;
         s.seeThrough = it.color.a < 1.0f;
+        s.castsShadow = it.castsShadow;
         shapes_.push_back(s);
     }
 }
@@ -108,7 +109,8 @@ void RenderPlan::planShadow(const View& light) {
     picks_.clear();
     for (uint32_t i = 0; i < shapes_.size(); ++i) {
         const Shape& s = shapes_[i];
-        if (s.seeThrough || s.bound * light.pixelsPerMetre < kNarrowestCaster || !box.sees(s.centre, s.bound)) continue;
+        if (s.seeThrough || !s.castsShadow || s.bound * light.pixelsPerMetre < kNarrowestCaster || !box.sees(s.centre, s.bound))
+            continue;
         picks_.push_back({meshOf(s.kind, detailFor(s.round * light.pixelsPerMetre)), false, 0, i});
     }
     emit(picks_, shadow_, true);

@@ -5,7 +5,7 @@
 // shapes, most of them, take a shader that samples no texture). Bounds are spheres about each
 // shape's centre.
 //   shadow       casters inside the light's box, at the detail its texels can show; none
-//                narrower than a texel (their shadow would be a smudge)
+//                narrower than a texel (their shadow would be a smudge), none that casts no shadow
 //   opaque       shapes inside the view, round ones as fine as their size on screen needs;
 //                nearest first within a run, so the depth test spares the pixels behind (planes
 //                by the eye's distance from their surface: of layered ones, the top layer first)
@@ -66,6 +66,7 @@ private:
         float round;  // radius of its round outline (0 for boxes and planes)
         Visual::Shape kind;
         bool seeThrough;
+        bool castsShadow;
     };
     struct Pick {
         size_t mesh;

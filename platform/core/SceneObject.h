@@ -33,6 +33,8 @@ struct Visual {
     Vec3 size{1, 1, 1};
     Color color{};
     Material material;
+    // Off for what lies flat on the ground (lawns, roads, floors): its shadow would fall under it.
+    bool castsShadow = true;
 };
 
 class SceneObject {

@@ -124,13 +124,15 @@ TEST(RenderPlan, RoundShapesTakeTheDetailTheirSizeOnScreenNeeds) {
     }
 }
 
-TEST(RenderPlan, ShadowsComeFromOpaqueCastersInTheLightsBoxAtLeastATexelWide) {
+TEST(RenderPlan, ShadowsComeFromOpaqueCastersInTheLightsBoxAtLeastATexelWideThatCastShadows) {
     DrawList list;
     list.items = {item(Shape::Box, {0, 0, 0}, {1, 1, 1}),              // casts
                   item(Shape::Sphere, {1, 0, 0}, {0.01f, 0.01f, 0.01f}),  // narrower than a texel
                   item(Shape::Box, {2, 0, 0}, {1, 1, 1}, 0.5f),         // see-through
                   item(Shape::Box, {30, 0, 0}, {1, 1, 1}),              // outside the box
-                  item(Shape::Sphere, {-3, 0, 0}, {2, 2, 2})};          // casts
+                  item(Shape::Sphere, {-3, 0, 0}, {2, 2, 2}),           // casts
+                  item(Shape::Box, {4, -0.5f, 0}, {20, 0.1f, 20})};     // the ground: casts no shadow
+    list.items.back().castsShadow = false;
     RenderPlan plan;
     plan.prepare(list);
     plan.clearPasses();

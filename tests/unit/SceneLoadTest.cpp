@@ -15,7 +15,7 @@ TEST(SceneLoad, FieldsOfEveryKindAndReferencesByPath) {
        "components": [{"type": "Probe", "label": "h", "wait": 2.5, "count": 4, "mood": "busy",
          "offset": [0, 1, 0], "tint": [0.5, 0.5, 0.5, 0.25], "other": "Holder/Kid", "peer": "Other",
          "others": ["Holder", "Other"], "pairs": [{"gameObject": "Other", "state": true}]}],
-       "children": [{"name": "Kid", "position": [0, 0, 1]}]},
+       "children": [{"name": "Kid", "position": [0, 0, 1], "shape": {"kind": "box", "castsShadow": false}}]},
       {"name": "Other", "components": [{"type": "Probe", "label": "o", "mood": 2, "other": "."}]}]})");
     Probe* p = g.component<Probe>("Holder");
     ASSERT_NE(p, nullptr);
@@ -35,6 +35,8 @@ TEST(SceneLoad, FieldsOfEveryKindAndReferencesByPath) {
     EXPECT_NEAR(kid.x, 2, 1e-4);
     EXPECT_NEAR(kid.z, 3, 1e-4);
     EXPECT_EQ(g.find("Holder")->visual().shape, Visual::Shape::Box);
+    EXPECT_TRUE(g.find("Holder")->visual().castsShadow);
+    EXPECT_FALSE(g.find("Holder/Kid")->visual().castsShadow);
 }
 
 TEST(SceneLoad, TemplatesWithOverridesAndRuntimeInstances) {
@@ -143,9 +145,10 @@ TEST(SceneLoad, BadDataIsRefusedWholeWithOneClearMessage) {
         {R"({"objects": [{"name": "A", "position": "x"}]})", "object A: position: expected [x, y, z], got \"x\""},
         {R"({"objects": [{"name": "A", "children": [{"name": "B", "active": "yes"}]}]})", "object A/B: active: expected true or false"},
         {R"({"objects": [{"name": "A", "rotation": [0, 90]}]})", "object A: rotation: expected [x, y, z], got [0, 90]"},
-        {R"({"objects": [{"name": "A", "shape": "box"}]})", "object A: shape: expected {kind, size, color, material}"},
+        {R"({"objects": [{"name": "A", "shape": "box"}]})", "object A: shape: expected {kind, size, color, material, castsShadow}"},
         {R"({"objects": [{"name": "A", "shape": {"kind": "cone"}}]})", "object A: shape.kind: expected box, sphere"},
         {R"({"objects": [{"name": "A", "shape": {"kind": "box", "size": 2}}]})", "object A: shape.size: expected [x, y, z]"},
+        {R"({"objects": [{"name": "A", "shape": {"kind": "box", "castsShadow": "no"}}]})", "object A: shape.castsShadow: expected true or false"},
         {R"({"objects": [{"name": "A", "tag": 7}]})", "object A: tag: expected a text, got 7"},
         // Numbers a field's type cannot hold.
         {R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})", "object A: position: expected a number from -3.4e38 to 3.4e38"},

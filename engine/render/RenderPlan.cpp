@@ -15,6 +15,9 @@ namespace {
 constexpr float kFineFrom = 32;
 constexpr float kMiddleFrom = 12;
 constexpr float kNarrowestCaster = 0.5f;  // texels of the shadow map: the radius of the smallest shape that casts
+// A box this thin for its width, lying within about 25 degrees of level, lies flat.
+constexpr float kFlatThinness = 0.2f;
+constexpr float kFlatTilt = 0.9f;
 
 // The six planes of a clip matrix's volume, facing in, normalised.
 class Frustum {
@@ -76,10 +79,14 @@ void RenderPlan::prepare(const DrawList& list) {
                 break;
             default: break;
         }
-        const glm::mat4 m = glm::translate(glm::mat4(1.0f), toGlm(it.position)) *
-                            glm::mat4_cast(glm::quat(it.rotation.w, it.rotation.x, it.rotation.y, it.rotation.z)) *
-                            glm::scale(glm::mat4(1.0f), scale);
+        const glm::mat4 turn = glm::mat4_cast(glm::quat(it.rotation.w, it.rotation.x, it.rotation.y, it.rotation.z));
+        const glm::mat4 m = glm::translate(glm::mat4(1.0f), toGlm(it.position)) * turn * glm::scale(glm::mat4(1.0f), scale);
         Shape s{};
+        s.up = glm::vec3(turn[1]);
+        const bool thin = it.shape == Visual::Shape::Plane ||
+                          (it.shape == Visual::Shape::Box && size.y <= kFlatThinness * std::min(size.x, size.z));
+        s.flat = thin && std::abs(s.up.y) >= kFlatTilt;
+        s.halfThickness = it.shape == Visual::Shape::Box ? 0.5f * size.y : 0;
         std::memcpy(s.instance.model, glm::value_ptr(m), sizeof s.instance.model);
         s.instance.color[0] = it.color.r;
         s.instance.color[1] = it.color.g;
@@ -111,7 +118,7 @@ void RenderPlan::planShadow(const View& light) {
         const Shape& s = shapes_[i];
         if (s.seeThrough || !s.castsShadow || s.bound * light.pixelsPerMetre < kNarrowestCaster || !box.sees(s.centre, s.bound))
             continue;
-        picks_.push_back({meshOf(s.kind, detailFor(s.round * light.pixelsPerMetre)), false, 0, i});
+        picks_.push_back({meshOf(s.kind, detailFor(s.round * light.pixelsPerMetre)), false, false, 0, i});
     }
     emit(picks_, shadow_, true);
 }
@@ -129,28 +136,29 @@ void RenderPlan::planView(const View& view) {
         if (!view.orthographic) pixels = nearest > 1e-3f ? pixels / nearest : kFineFrom;
         const size_t mesh = meshOf(s.kind, detailFor(pixels));
         const bool textured = s.instance.texture >= 0;
-        // Planes lie in layers (a road on the ground, a rug on the floor), and a wide one's bound
-        // would put it first: they go by how far the eye is from their surface, the top layer first.
-        float order = nearest;
-        if (s.kind == Visual::Shape::Plane) {
-            const glm::vec3 up(s.instance.model[4], s.instance.model[5], s.instance.model[6]);
-            order = std::abs(glm::dot(view.eye - s.centre, up));
+        if (s.seeThrough) {
+            seeThroughPicks_.push_back({mesh, textured, false, -centre, i});
+        } else if (s.flat) {
+            // What lies flat (ground, roads, floors, rugs) is under what stands on it, and a wide
+            // one's bound would put it first: it goes last, the top layer first.
+            const float surface = std::abs(glm::dot(view.eye - s.centre, s.up)) - s.halfThickness;
+            picks_.push_back({mesh, textured, true, surface, i});
+        } else {
+            picks_.push_back({mesh, textured, false, nearest, i});
         }
-        if (s.seeThrough)
-            seeThroughPicks_.push_back({mesh, textured, -centre, i});
-        else
-            picks_.push_back({mesh, textured, order, i});
     }
     emit(picks_, opaque_, true);
     emit(seeThroughPicks_, seeThrough_, false);
 }
 
-// Sorts the picks (by texturing and mesh first when `grouped`, then by order) and appends their
+// Sorts the picks (by texturing and mesh first when `grouped`, then the flat ones after the rest,
+// then by order) and appends their
 // instances, one run for each stretch of the same mesh and texturing.
 void RenderPlan::emit(std::vector<Pick>& picks, std::vector<Run>& runs, bool grouped) {
     std::sort(picks.begin(), picks.end(), [grouped](const Pick& a, const Pick& b) {
         if (grouped && a.textured != b.textured) return b.textured;
         if (grouped && a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.flat != b.flat) return b.flat;
         if (a.order != b.order) return a.order < b.order;
         return a.shape < b.shape;
     });

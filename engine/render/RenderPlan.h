@@ -7,8 +7,8 @@
 //   shadow       casters inside the light's box, at the detail its texels can show; none
 //                narrower than a texel (their shadow would be a smudge), none that casts no shadow
 //   opaque       shapes inside the view, round ones as fine as their size on screen needs;
-//                nearest first within a run, so the depth test spares the pixels behind (planes
-//                by the eye's distance from their surface: of layered ones, the top layer first)
+//                nearest first within a run, so the depth test spares the pixels behind; what
+//                lies flat (planes, thin level boxes) after the rest, the top layer first
 //   see-through  shapes inside the view, farthest first
 // The vectors keep their storage from frame to frame: a frame allocates nothing once warm.
 #include <cstdint>
@@ -67,10 +67,14 @@ private:
         Visual::Shape kind;
         bool seeThrough;
         bool castsShadow;
+        bool flat;  // a plane or a thin box, lying about level
+        glm::vec3 up;  // its own up in the world
+        float halfThickness;
     };
     struct Pick {
         size_t mesh;
         bool textured;
+        bool flat;
         float order;
         uint32_t shape;
     };

@@ -84,22 +84,23 @@ TEST(RenderPlan, SeeThroughShapesInViewGoFarthestFirst) {
 }
 
 // The order is what lets the depth test spare pixels: a wide ground's bound reaches nearer than
-// the road lying on it, which must still be drawn first.
-TEST(RenderPlan, OpaqueShapesGoNearestFirstAndLayeredPlanesTopLayerFirst) {
+// anything standing on it or lying on it, which must still be drawn first.
+TEST(RenderPlan, OpaqueShapesGoNearestFirstAndWhatLiesFlatLastTopLayerFirst) {
     DrawList list;
-    list.items = {item(Shape::Box, {1, 0, -15}, {1, 1, 1}),       item(Shape::Box, {2, 0, -5}, {1, 1, 1}),
-                  item(Shape::Plane, {3, -2, -30}, {400, 1, 400}),  // the ground
-                  item(Shape::Plane, {4, -1.98f, -20}, {6, 1, 40}),   // a road on it
-                  item(Shape::Plane, {5, -1.97f, -20}, {0.2f, 1, 40})};  // the road's line
+    list.items = {item(Shape::Box, {1, 0, -15}, {1, 1, 1}),           item(Shape::Box, {2, 0, -5}, {1, 1, 1}),
+                  item(Shape::Box, {3, -2.05f, -30}, {400, 0.1f, 400}),  // the ground
+                  item(Shape::Box, {4, -1.98f, -20}, {6, 0.04f, 40}),    // a road on it
+                  item(Shape::Box, {5, -1.955f, -20}, {0.2f, 0.01f, 40}),  // the road's line
+                  item(Shape::Box, {6, 0, -25}, {6, 4, 0.2f})};           // a wall: thin, but standing
     RenderPlan plan;
     plan.prepare(list);
     plan.clearPasses();
     plan.planView(camera());
-    ASSERT_EQ(drawn(plan.opaque()), 5u);
+    ASSERT_EQ(drawn(plan.opaque()), 6u);
     std::vector<float> xs;
     for (const auto& r : plan.opaque())
         for (size_t k = r.first; k < r.first + r.count; ++k) xs.push_back(xOf(plan.instances()[k]));
-    EXPECT_EQ(xs, (std::vector<float>{2, 1, 5, 4, 3}));
+    EXPECT_EQ(xs, (std::vector<float>{2, 1, 6, 5, 4, 3}));
 }
 
 TEST(RenderPlan, RoundShapesTakeTheDetailTheirSizeOnScreenNeeds) {

@@ -503,7 +503,8 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Colour needs no clear: the sky fills every pixel the shapes leave.
+    glClear(GL_DEPTH_BUFFER_BIT);
     litPass(glm::value_ptr(viewProj), camera.position, kSceneLook, stats_.lit, stats_.seeThrough);
     stats_.instances = stats_.lit.instances + stats_.seeThrough.instances;
 }

@@ -1,11 +1,11 @@
 // The drawn frame of the play scene at 1280 x 720 under Xvfb with Mesa's software OpenGL, from
 // the player's views: level 1 in the house and in the back garden, level 6 driving in the town,
-// level 7 dancing. The game is played headless to each view and then stands still while the
+// level 6 nearing home, level 7 dancing. The game is played headless to each view and then stands still while the
 // window's frame (scene, minimap, UI) is drawn again and again, each draw waited for (glFinish):
 // the same pixels every time, so figures taken back to back compare changes even on a busy
 // machine (the fastest draw moves least with the load). It prints what each pass drew
 // (instances, triangles) beside the times, and with --screenshots DIR saves each view as a PNG.
-//   build/bench/bench/gl_render_bench [--draws N] [--screenshots DIR]   (tools/bench.sh gl_render_bench)
+//   build/bench/bench/gl_render_bench [--draws N] [--screenshots DIR] [--view NAME]   (tools/bench.sh gl_render_bench)
 #include <epoxy/gl.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -99,6 +99,12 @@ const View kViews[] = {
          key(game, Key::W, true);
          play(game, 3);
      }},
+    // Nearing home, the house and the garden ahead: the most shapes a driving view meets.
+    {"home", 6,
+     [](Game& game) {
+         key(game, Key::W, true);
+         play(game, 6);
+     }},
     {"dance", 7, [](Game&) {}},
 };
 
@@ -161,11 +167,12 @@ bool measure(GlWindow& window, const View& v, int draws, const std::string& shot
 
 int main(int argc, char** argv) {
     int draws = 40;
-    std::string shots;
+    std::string shots, only;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--draws") draws = std::max(1, std::atoi(argv[i + 1]));
         else if (a == "--screenshots") shots = argv[i + 1];
+        else if (a == "--view") only = argv[i + 1];
     }
     XvfbDisplay display;
     std::string why;
@@ -182,6 +189,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const View& v : kViews)
-        if (!measure(*window, v, draws, shots)) return 1;
+        if ((only.empty() || only == v.name) && !measure(*window, v, draws, shots)) return 1;
     return 0;
 }

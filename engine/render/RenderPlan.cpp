@@ -15,6 +15,7 @@ namespace {
 constexpr float kFineFrom = 32;
 constexpr float kMiddleFrom = 12;
 constexpr float kNarrowestCaster = 0.5f;  // texels of the shadow map: the radius of the smallest shape that casts
+constexpr float kSmallestCasterOnScreen = 3;  // pixels of the view: a smaller shape's shadow would be a speck
 // A box this thin for its width, lying within about 25 degrees of level, lies flat.
 constexpr float kFlatThinness = 0.2f;
 constexpr float kFlatTilt = 0.9f;
@@ -111,13 +112,16 @@ void RenderPlan::clearPasses() {
     seeThrough_.clear();
 }
 
-void RenderPlan::planShadow(const View& light) {
+void RenderPlan::planShadow(const View& light, const View& viewer) {
     const Frustum box(light.clip);
     picks_.clear();
     for (uint32_t i = 0; i < shapes_.size(); ++i) {
         const Shape& s = shapes_[i];
         if (s.seeThrough || !s.castsShadow || s.bound * light.pixelsPerMetre < kNarrowestCaster || !box.sees(s.centre, s.bound))
             continue;
+        float onScreen = s.bound * viewer.pixelsPerMetre;
+        if (!viewer.orthographic) onScreen /= std::max(glm::length(s.centre - viewer.eye), 1e-3f);
+        if (onScreen < kSmallestCasterOnScreen) continue;
         picks_.push_back({meshOf(s.kind, detailFor(s.round * light.pixelsPerMetre)), false, false, 0, i});
     }
     emit(picks_, shadow_, true);

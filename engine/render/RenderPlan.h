@@ -5,7 +5,8 @@
 // shapes, most of them, take a shader that samples no texture). Bounds are spheres about each
 // shape's centre.
 //   shadow       casters inside the light's box, at the detail its texels can show; none
-//                narrower than a texel (their shadow would be a smudge), none that casts no shadow
+//                narrower than a texel or a few pixels of the view (their shadow would be a
+//                smudge or a speck), none that casts no shadow
 //   opaque       shapes inside the view, round ones as fine as their size on screen needs;
 //                nearest first within a run, so the depth test spares the pixels behind; what
 //                lies flat (planes, thin level boxes) after the rest, the top layer first
@@ -49,7 +50,8 @@ public:
     void prepare(const DrawList& list);
     // Empties the passes (before a frame's passes, or before an inset view of the same list).
     void clearPasses();
-    void planShadow(const View& light);
+    // Casters for the light's view, leaving out those too small in `viewer` to show a shadow.
+    void planShadow(const View& light, const View& viewer);
     // The opaque and see-through passes of a view.
     void planView(const View& view);
 

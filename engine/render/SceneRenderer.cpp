@@ -492,8 +492,9 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     plan_.prepare(list);
     plan_.clearPasses();
     const bool shadowed = light.width > 0 && light.height > 0;
-    if (shadowed) plan_.planShadow({light.casters, toGlm(camera.position), kShadowSize / (2 * kShadowRadius), true});
-    plan_.planView(viewOf(camera, viewProj, height));
+    const RenderPlan::View view = viewOf(camera, viewProj, height);
+    if (shadowed) plan_.planShadow({light.casters, toGlm(camera.position), kShadowSize / (2 * kShadowRadius), true}, view);
+    plan_.planView(view);
     uploadInstances();
 
     glEnable(GL_DEPTH_TEST);

@@ -132,18 +132,21 @@ TEST(RenderPlan, ShadowsComeFromOpaqueCastersInTheLightsBoxAtLeastATexelWideThat
                   item(Shape::Box, {2, 0, 0}, {1, 1, 1}, 0.5f),         // see-through
                   item(Shape::Box, {30, 0, 0}, {1, 1, 1}),              // outside the box
                   item(Shape::Sphere, {-3, 0, 0}, {2, 2, 2}),           // casts
+                  item(Shape::Sphere, {0.5f, 0, -1}, {0.05f, 0.05f, 0.05f}),  // casts: near the eye
+                  item(Shape::Sphere, {8, 0, -8}, {0.05f, 0.05f, 0.05f}),     // the same, a speck on screen
                   item(Shape::Box, {4, -0.5f, 0}, {20, 0.1f, 20})};     // the ground: casts no shadow
     list.items.back().castsShadow = false;
     RenderPlan plan;
     plan.prepare(list);
     plan.clearPasses();
-    plan.planShadow(light());
-    ASSERT_EQ(drawn(plan.shadow()), 2u);
-    EXPECT_EQ(plan.shadow()[0].mesh, RenderPlan::meshOf(Shape::Box, 0));
-    EXPECT_EQ(plan.shadow()[1].mesh, RenderPlan::meshOf(Shape::Sphere, 0));
+    plan.planShadow(light(), camera());
+    ASSERT_EQ(drawn(plan.shadow()), 3u);
+    std::vector<float> xs;
+    for (const auto& i : plan.instances()) xs.push_back(xOf(i));
+    EXPECT_EQ(xs, (std::vector<float>{0, -3, 0.5f}));  // by mesh: the box, the fine sphere, the coarse one
     // The view after the shadow in one buffer: its runs start past the shadow's.
     plan.planView(camera());
-    for (const auto& r : plan.opaque()) EXPECT_GE(r.first, 2u);
+    for (const auto& r : plan.opaque()) EXPECT_GE(r.first, 3u);
 }
 
 // A run is drawn by the textured or the plain shader, so one that mixed them would show a

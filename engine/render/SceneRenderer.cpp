@@ -146,30 +146,29 @@ const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// The ray through each pixel runs from its point on the near plane to its point on the far one;
-// both are linear across the screen before the divide, so the three corners work them out and
-// the many pixels only divide.
+// The ray through each pixel runs from its point on the near plane to its point on the far one.
+// Both planes face the eye, so that ray (far point less near point) is linear across the screen,
+// in a perspective view and an orthographic one: the three corners work it out, and the many
+// pixels only normalise it.
 const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProj;
-out vec4 vNear;
-out vec4 vFar;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNear = uInverseViewProj * vec4(p, -1.0, 1.0);
-    vFar = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(p, 0.999999, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec4 vNear;
-in vec4 vFar;
+in vec3 vRay;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 out vec4 fragColor;
 void main() {
-    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
-    float up = dir.y;
+    float up = vRay.y * inversesqrt(dot(vRay, vRay));
     vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : mix(uHorizon, uHorizon * 0.8, min(-up * 4.0, 1.0));
     fragColor = vec4(c, 1.0);
 }
@@ -290,7 +289,7 @@ SceneRenderer::SceneRenderer() {
 
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

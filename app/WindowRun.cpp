@@ -154,9 +154,8 @@ int Loop::run(std::optional<WindowScript>& script, Autoplay* autoplay) {
             // It watches an advertisement in the player's time, which goes on behind it.
             autoplay->beforeFrame(dt);
         }
-        game_.frame(frameTime);
+        game_.frame(frameTime);  // shows the last frame and draws this one
         saveShots();
-        window_.swap();
         pace(frameStart);
         if (!firstMenuNs && game_.run().scene().name() == "Menu") firstMenuNs = monotonicNs();
         auto now = Clock::now();

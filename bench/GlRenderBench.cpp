@@ -1,9 +1,10 @@
 // The drawn frame of the play scene at 1280 x 720 under Xvfb with Mesa's software OpenGL, from
-// the player's views: level 1 in the house and in the back garden, level 6 driving in the town,
-// level 6 nearing home, level 7 dancing. The game is played headless to each view and then stands still while the
-// window's frame (scene, minimap, UI) is drawn again and again, each draw waited for (glFinish):
-// the same pixels every time, so figures taken back to back compare changes even on a busy
-// machine (the fastest draw moves least with the load). It prints what each pass drew
+// the player's views: level 1 in the house and in the back garden, level 6 driving in the town
+// and nearing home, level 7 dancing. The game is played headless to each view and then stands
+// still while the window's frame (scene, minimap, UI; the last one shown in it, as in the window)
+// is drawn again and again, each draw waited for (glFinish): the same pixels every time, so
+// figures taken back to back compare changes even on a busy machine (the fastest draw moves
+// least with the load). It prints what each pass drew
 // (instances, triangles) beside the times, and with --screenshots DIR saves each view as a PNG.
 //   build/bench/bench/gl_render_bench [--draws N] [--screenshots DIR] [--view NAME]   (tools/bench.sh gl_render_bench)
 #include <epoxy/gl.h>
@@ -160,7 +161,6 @@ bool measure(GlWindow& window, const View& v, int draws, const std::string& shot
             return false;
         }
     }
-    window.swap();
     return true;
 }
 }  // namespace

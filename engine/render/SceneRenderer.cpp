@@ -476,7 +476,8 @@ void SceneRenderer::drawSky(const float viewProj[16]) {
     glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int width, int height) {
+void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int width, int height,
+                           const std::function<void()>& afterShadowMap) {
     stats_ = {};
     unflushedTriangles_ = 0;
     if (width <= 0 || height <= 0) return;
@@ -500,6 +501,10 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     drawShadowMap(light.x, light.y, light.width, light.height);
+    if (afterShadowMap) {
+        glFlush();
+        afterShadowMap();
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);

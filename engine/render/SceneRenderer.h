@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,8 +30,11 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws into the bound framebuffer's viewport 0,0,width,height.
-    void render(const DrawList& list, const ViewCamera& camera, int width, int height);
+    // Draws into the bound framebuffer's viewport 0,0,width,height. `afterShadowMap` runs once the
+    // sun's map is handed to the rasteriser, before the view is drawn (the window shows the last
+    // frame there).
+    void render(const DrawList& list, const ViewCamera& camera, int width, int height,
+                const std::function<void()>& afterShadowMap = {});
     // Draws the last rendered list again through another camera into a part of the framebuffer
     // (pixels from the bottom left): the minimap's view. No sky; the ground shows under it.
     void renderInset(const ViewCamera& camera, int x, int y, int width, int height);

@@ -182,7 +182,8 @@ void WindowView::draw() {
 
     poser_.beginFrame(run_.clock().time(), run_.clock().frame());
     collectDrawList(run_, drawList_, [this](const SceneObject& o, PoseOffset& off) { return poser_.pose(o, off); });
-    renderer_.render(drawList_, activeCamera(), window_.width(), window_.height());
+    renderer_.render(drawList_, activeCamera(), window_.width(), window_.height(), [this] { showLastFrame(); });
+    showLastFrame();  // when the view drew nothing
     collectUi(run_, ui_);
     drawMinimaps();
 
@@ -204,4 +205,11 @@ void WindowView::draw() {
     facts.drawCalls = renderer_.stats().drawCalls;
     overlay_.build(facts);
     imgui_.endFrame();
+    unshown_ = true;
+}
+
+void WindowView::showLastFrame() {
+    if (!unshown_) return;
+    window_.swap();
+    unshown_ = false;
 }

@@ -6,6 +6,9 @@
 // no input of its own: the recording gives it. A refused scene file shows the error screen
 // over everything until its button is taken. A shown minimap kit with a
 // player transform gets a live view from above the player in its rectangle.
+// A drawn frame is shown during the next one, once that frame's sun map is handed over: the
+// software rasteriser finishes the last frame and fills the map while this thread runs the
+// frame's logic and sets up its shadow casters, instead of one after the other.
 #include <SDL.h>
 
 #include <memory>
@@ -40,7 +43,7 @@ public:
     bool adCovering() const { return ad_.covering(); }
 
     // FrameStage
-    void draw() override;
+    void draw() override;  // the last frame is shown in it
     void sceneRefused(const std::string& scene, const std::string& why) override;
 
     const SceneRenderer::Stats& stats() const { return renderer_.stats(); }
@@ -72,6 +75,8 @@ private:
     DrawList drawList_;
     UiFrame ui_;
     double now_ = 0;
+    bool unshown_ = false;  // a frame is drawn and waits to be shown
+    void showLastFrame();
 };
 
 // The game's key for an SDL key, if it has one.

@@ -156,8 +156,8 @@ void RenderPlan::planView(const View& view) {
 }
 
 // Sorts the picks (by texturing and mesh first when `grouped`, then the flat ones after the rest,
-// then by order) and appends their
-// instances, one run for each stretch of the same mesh and texturing.
+// then by order) and appends their instances, one run for each stretch of the same mesh and
+// texturing.
 void RenderPlan::emit(std::vector<Pick>& picks, std::vector<Run>& runs, bool grouped) {
     std::sort(picks.begin(), picks.end(), [grouped](const Pick& a, const Pick& b) {
         if (grouped && a.textured != b.textured) return b.textured;

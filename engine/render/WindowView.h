@@ -58,6 +58,7 @@ private:
     void keyEvent(const SDL_Event& e);
     ViewCamera activeCamera() const;
     void drawMinimaps();  // each shown minimap's view from above its player, in its rectangle
+    void showLastFrame();
 
     GlWindow& window_;
     Run& run_;
@@ -76,7 +77,6 @@ private:
     UiFrame ui_;
     double now_ = 0;
     bool unshown_ = false;  // a frame is drawn and waits to be shown
-    void showLastFrame();
 };
 
 // The game's key for an SDL key, if it has one.

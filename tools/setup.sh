@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libx11-dev
   libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev
   libsqlite3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev

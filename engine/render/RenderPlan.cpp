@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -43,6 +44,13 @@ private:
 };
 
 glm::vec3 toGlm(Vec3 v) { return {v.x, v.y, v.z}; }
+
+// Pixels that `metres` across cover in a view at `distance` from its eye (at the eye, no end).
+float pixelsOf(const RenderPlan::View& view, float metres, float distance) {
+    const float atOneMetre = metres * view.pixelsPerMetre;
+    if (view.orthographic) return atOneMetre;
+    return distance > 1e-3f ? atOneMetre / distance : std::numeric_limits<float>::max();
+}
 }  // namespace
 
 size_t RenderPlan::meshOf(Visual::Shape kind, int detail) {
@@ -119,9 +127,7 @@ void RenderPlan::planShadow(const View& light, const View& viewer) {
         const Shape& s = shapes_[i];
         if (s.seeThrough || !s.castsShadow || s.bound * light.pixelsPerMetre < kNarrowestCaster || !box.sees(s.centre, s.bound))
             continue;
-        float onScreen = s.bound * viewer.pixelsPerMetre;
-        if (!viewer.orthographic) onScreen /= std::max(glm::length(s.centre - viewer.eye), 1e-3f);
-        if (onScreen < kSmallestCasterOnScreen) continue;
+        if (pixelsOf(viewer, s.bound, glm::length(s.centre - viewer.eye)) < kSmallestCasterOnScreen) continue;
         picks_.push_back({meshOf(s.kind, detailFor(s.round * light.pixelsPerMetre)), false, false, 0, i});
     }
     emit(picks_, shadow_, true);
@@ -136,9 +142,7 @@ void RenderPlan::planView(const View& view) {
         if (!frustum.sees(s.centre, s.bound)) continue;
         const float centre = glm::length(s.centre - view.eye);
         const float nearest = centre - s.bound;
-        float pixels = s.round * view.pixelsPerMetre;
-        if (!view.orthographic) pixels = nearest > 1e-3f ? pixels / nearest : kFineFrom;
-        const size_t mesh = meshOf(s.kind, detailFor(pixels));
+        const size_t mesh = meshOf(s.kind, detailFor(pixelsOf(view, s.round, nearest)));
         const bool textured = s.instance.texture >= 0;
         if (s.seeThrough) {
             seeThroughPicks_.push_back({mesh, textured, false, -centre, i});

@@ -430,15 +430,17 @@ void SceneRenderer::drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats
             ++stats_.drawCalls;
             done += count;
             unflushedTriangles_ += count * trianglesEach;
-            if (unflushedTriangles_ >= kBatchTriangles) {
-                glFlush();
-                ++stats_.batches;
-                unflushedTriangles_ = 0;
-            }
+            if (unflushedTriangles_ >= kBatchTriangles) handOver();
         }
         counted.instances += r.count;
         counted.triangles += r.count * trianglesEach;
     }
+}
+
+void SceneRenderer::handOver() {
+    glFlush();
+    ++stats_.batches;
+    unflushedTriangles_ = 0;
 }
 
 void SceneRenderer::drawShadowMap(int x, int y, int width, int height) {
@@ -480,7 +482,10 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
                            const std::function<void()>& afterShadowMap) {
     stats_ = {};
     unflushedTriangles_ = 0;
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) {
+        if (afterShadowMap) afterShadowMap();
+        return;
+    }
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
@@ -502,7 +507,7 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     glDisable(GL_BLEND);
     drawShadowMap(light.x, light.y, light.width, light.height);
     if (afterShadowMap) {
-        glFlush();
+        handOver();
         afterShadowMap();
     }
 

@@ -30,9 +30,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws into the bound framebuffer's viewport 0,0,width,height. `afterShadowMap` runs once the
-    // sun's map is handed to the rasteriser, before the view is drawn (the window shows the last
-    // frame there).
+    // Draws into the bound framebuffer's viewport 0,0,width,height. `afterShadowMap` runs once a
+    // call, when the sun's map is handed to the rasteriser, before the view is drawn (the window
+    // shows the last frame there); with nothing to draw, at once.
     void render(const DrawList& list, const ViewCamera& camera, int width, int height,
                 const std::function<void()>& afterShadowMap = {});
     // Draws the last rendered list again through another camera into a part of the framebuffer
@@ -62,6 +62,7 @@ private:
     // 3 ms of a 17 ms frame); a run longer than a batch is drawn in parts.
     static constexpr size_t kBatchTriangles = 1000;
     size_t unflushedTriangles_ = 0;
+    void handOver();  // what is drawn so far goes to the rasteriser: a batch
 
     void uploadInstances();
     // The shapes' two looks: the scene's, shadowed and fogged; the minimap's, plainly lit.

@@ -183,7 +183,6 @@ void WindowView::draw() {
     poser_.beginFrame(run_.clock().time(), run_.clock().frame());
     collectDrawList(run_, drawList_, [this](const SceneObject& o, PoseOffset& off) { return poser_.pose(o, off); });
     renderer_.render(drawList_, activeCamera(), window_.width(), window_.height(), [this] { showLastFrame(); });
-    showLastFrame();  // when the view drew nothing
     collectUi(run_, ui_);
     drawMinimaps();
 

@@ -42,6 +42,22 @@ RenderPlan::View light() {
 
 float xOf(const RenderPlan::Instance& i) { return i.model[12]; }
 
+// The list's shapes placed, its passes empty.
+RenderPlan prepared(const DrawList& list) {
+    RenderPlan plan;
+    plan.prepare(list);
+    plan.clearPasses();
+    return plan;
+}
+
+// The x of each shape a pass draws, in drawing order: the tests place shapes apart in x to tell them.
+std::vector<float> xsOf(const RenderPlan& plan, const std::vector<RenderPlan::Run>& runs) {
+    std::vector<float> xs;
+    for (const auto& r : runs)
+        for (size_t k = r.first; k < r.first + r.count; ++k) xs.push_back(xOf(plan.instances()[k]));
+    return xs;
+}
+
 size_t drawn(const std::vector<RenderPlan::Run>& runs) {
     size_t n = 0;
     for (const auto& r : runs) n += r.count;
@@ -56,13 +72,10 @@ TEST(RenderPlan, TheViewDrawsWhatReachesIntoItAndNothingElse) {
                   item(Shape::Box, {30, 0, -10}, {40, 1, 1}),       // centre outside, one end in view
                   item(Shape::Plane, {0, -2, 20}, {60, 1, 60}),     // ground mostly behind, under the view
                   item(Shape::Sphere, {0, 0, -5}, {1, 1, 1}, 0.0f)};  // invisible
-    RenderPlan plan;
-    plan.prepare(list);
-    plan.clearPasses();
+    RenderPlan plan = prepared(list);
     plan.planView(camera());
     ASSERT_EQ(drawn(plan.opaque()), 3u);
-    std::vector<float> xs;
-    for (const auto& i : plan.instances()) xs.push_back(xOf(i));
+    const std::vector<float> xs = xsOf(plan, plan.opaque());
     EXPECT_NE(std::find(xs.begin(), xs.end(), 30.0f), xs.end());
     EXPECT_EQ(std::find(xs.begin(), xs.end(), 60.0f), xs.end());
 }
@@ -71,16 +84,11 @@ TEST(RenderPlan, SeeThroughShapesInViewGoFarthestFirst) {
     DrawList list;
     list.items = {item(Shape::Sphere, {1, 0, -5}, {1, 1, 1}, 0.5f), item(Shape::Sphere, {2, 0, -20}, {1, 1, 1}, 0.5f),
                   item(Shape::Box, {3, 0, -12}, {1, 1, 1}, 0.5f), item(Shape::Sphere, {4, 0, 9}, {1, 1, 1}, 0.5f)};
-    RenderPlan plan;
-    plan.prepare(list);
-    plan.clearPasses();
+    RenderPlan plan = prepared(list);
     plan.planView(camera());
     ASSERT_EQ(drawn(plan.seeThrough()), 3u);
     EXPECT_TRUE(plan.opaque().empty());
-    const size_t first = plan.seeThrough().front().first;
-    EXPECT_EQ(xOf(plan.instances()[first]), 2.0f);
-    EXPECT_EQ(xOf(plan.instances()[first + 1]), 3.0f);
-    EXPECT_EQ(xOf(plan.instances()[first + 2]), 1.0f);
+    EXPECT_EQ(xsOf(plan, plan.seeThrough()), (std::vector<float>{2, 3, 1}));
 }
 
 // The order is what lets the depth test spare pixels: a wide ground's bound reaches nearer than
@@ -92,15 +100,9 @@ TEST(RenderPlan, OpaqueShapesGoNearestFirstAndWhatLiesFlatLastTopLayerFirst) {
                   item(Shape::Box, {4, -1.98f, -20}, {6, 0.04f, 40}),    // a road on it
                   item(Shape::Box, {5, -1.955f, -20}, {0.2f, 0.01f, 40}),  // the road's line
                   item(Shape::Box, {6, 0, -25}, {6, 4, 0.2f})};           // a wall: thin, but standing
-    RenderPlan plan;
-    plan.prepare(list);
-    plan.clearPasses();
+    RenderPlan plan = prepared(list);
     plan.planView(camera());
-    ASSERT_EQ(drawn(plan.opaque()), 6u);
-    std::vector<float> xs;
-    for (const auto& r : plan.opaque())
-        for (size_t k = r.first; k < r.first + r.count; ++k) xs.push_back(xOf(plan.instances()[k]));
-    EXPECT_EQ(xs, (std::vector<float>{2, 1, 6, 5, 4, 3}));
+    EXPECT_EQ(xsOf(plan, plan.opaque()), (std::vector<float>{2, 1, 6, 5, 4, 3}));
 }
 
 TEST(RenderPlan, RoundShapesTakeTheDetailTheirSizeOnScreenNeeds) {
@@ -116,9 +118,7 @@ TEST(RenderPlan, RoundShapesTakeTheDetailTheirSizeOnScreenNeeds) {
         SCOPED_TRACE(c.distance);
         DrawList list;
         list.items = {item(c.kind, {0, 0, -c.distance}, {c.diameter, c.diameter, c.diameter})};
-        RenderPlan plan;
-        plan.prepare(list);
-        plan.clearPasses();
+        RenderPlan plan = prepared(list);
         plan.planView(camera());
         ASSERT_EQ(plan.opaque().size(), 1u);
         EXPECT_EQ(plan.opaque()[0].mesh, RenderPlan::meshOf(c.kind, c.detail));
@@ -136,14 +136,10 @@ TEST(RenderPlan, ShadowsComeFromOpaqueCastersInTheLightsBoxAtLeastATexelWideThat
                   item(Shape::Sphere, {8, 0, -8}, {0.05f, 0.05f, 0.05f}),     // the same, a speck on screen
                   item(Shape::Box, {4, -0.5f, 0}, {20, 0.1f, 20})};     // the ground: casts no shadow
     list.items.back().castsShadow = false;
-    RenderPlan plan;
-    plan.prepare(list);
-    plan.clearPasses();
+    RenderPlan plan = prepared(list);
     plan.planShadow(light(), camera());
-    ASSERT_EQ(drawn(plan.shadow()), 3u);
-    std::vector<float> xs;
-    for (const auto& i : plan.instances()) xs.push_back(xOf(i));
-    EXPECT_EQ(xs, (std::vector<float>{0, -3, 0.5f}));  // by mesh: the box, the fine sphere, the coarse one
+    // By mesh: the box, the fine sphere, the coarse one.
+    EXPECT_EQ(xsOf(plan, plan.shadow()), (std::vector<float>{0, -3, 0.5f}));
     // The view after the shadow in one buffer: its runs start past the shadow's.
     plan.planView(camera());
     for (const auto& r : plan.opaque()) EXPECT_GE(r.first, 3u);
@@ -157,9 +153,7 @@ TEST(RenderPlan, RunsNeverMixTexturedAndPlainShapes) {
         list.items.push_back(item(Shape::Box, {static_cast<float>(i), 0, -10.0f - static_cast<float>(i)}, {1, 1, 1}, i < 3 ? 1 : 0.5f));
         if (i % 2) list.items.back().texture = Texture::named("wood");
     }
-    RenderPlan plan;
-    plan.prepare(list);
-    plan.clearPasses();
+    RenderPlan plan = prepared(list);
     plan.planView(camera());
     ASSERT_EQ(drawn(plan.opaque()) + drawn(plan.seeThrough()), 6u);
     for (const auto* runs : {&plan.opaque(), &plan.seeThrough()})

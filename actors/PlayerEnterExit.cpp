@@ -51,22 +51,21 @@ void PlayerEnterExit::update() {
     const Vec3 from = self.position() + Vec3{0, playerType == PlayerType::TPS ? rayHeight : 0, 0};
     RaycastHit hit;
     Physics::Raycast(from, self.forward(), maxRayDistance, hit);
+    hit2 = hit;
     const VehicleEnterExit* car = hit.collider ? hit.collider->gameObject().GetComponentInParent<VehicleEnterExit>() : nullptr;
     if (car) {
         if (SitInCar && !SitInCar->gameObject().activeSelf() && !car->isPlayerIn) SitInCar->gameObject().SetActive(true);
         if (Input::GetKeyDown(VehicleKitSettings::current().enterExitKey)) {
-            sendAct(hit.collider->gameObject());
-            // Seated by the key, the player leaves the on-foot controls and the sit-in button
-            // behind, as the button's way does; they would stay on screen over the car's.
-            if (!gameObject().activeInHierarchy()) {
-                hud().PlayerControls->setEnabled(false);
-                if (SitInCar) SitInCar->gameObject().SetActive(false);
-            }
+            // The key is the sit-in button's shortcut: the press counts only while the button
+            // can be pressed, and gets in as the button does. Without the button, at once.
+            if (SitInCar)
+                SitInCar->Press();
+            else
+                sendAct(hit.collider->gameObject());
         }
     } else if (SitInCar && SitInCar->gameObject().activeSelf()) {
         SitInCar->gameObject().SetActive(false);
     }
-    hit2 = hit;
 }
 
 void PlayerEnterExit::Sitin() {

@@ -1,8 +1,8 @@
 #pragma once
 // On the player character: offers the HUD's sit-in button while the player faces a car that is
 // free (a ray ahead, `maxRayDistance` long, from the player's feet or, third person, from
-// `rayHeight` up) and starts getting in, by the button (a fade, then "Act" a second later) or
-// at once by the kit's enter/exit key. A level that starts in the car seats the player through
+// `rayHeight` up) and starts getting in by the button: a fade, then "Act" a second later. The
+// kit's enter/exit key presses the button. A level that starts in the car seats the player through
 // `startSitIn`. The player's third-person camera shows while this component is enabled.
 #include "platform/Platform.h"
 #include "platform/physics/Physics.h"

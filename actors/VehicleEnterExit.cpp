@@ -11,9 +11,8 @@
 #include "platform/vehicle/VehicleKitSettings.h"
 
 namespace {
-constexpr float kGetOutSpeed = 0.1f;     // the get-out button: slower than this
-constexpr float kKeyGetOutSpeed = 0.5f;  // the enter/exit key: slower than this
-const Vec3 kGetOutPlace{-1.5f, 0, 0};    // on the car's left
+constexpr float kGetOutSpeed = 0.1f;   // the get-out button: slower than this
+const Vec3 kGetOutPlace{-1.5f, 0, 0};  // on the car's left
 }  // namespace
 
 void VehicleEnterExit::describe(Describe<VehicleEnterExit>& d) {
@@ -63,18 +62,25 @@ void VehicleEnterExit::start() {
 
 TimedSequence VehicleEnterExit::DisableDashboard() {
     co_await EndOfFrame{};
-    // A level that starts in this car has seated the player by now: the dashboard stays.
-    if (dashboard && !isPlayerIn) dashboard->SetActive(false);
+    // A level that starts in a car has seated the player by now: the dashboard stays, also
+    // when another car seated them.
+    if (!dashboard || isPlayerIn) co_return;
+    const CarDashboard* d = dashboard->GetComponent<CarDashboard>();
+    if (!d || !d->vehicle || d->vehicle.get() == carController.get()) dashboard->SetActive(false);
 }
 
 void VehicleEnterExit::update() {
-    const float speed = carController->speed;
-    if (Input::GetKeyDown(VehicleKitSettings::current().enterExitKey) && opened && !temp && speed < kKeyGetOutSpeed) {
-        GetOut();
-        temp = false;
-        opened = false;
+    if (opened && Input::GetKeyDown(VehicleKitSettings::current().enterExitKey)) {
+        // The key is the button's shortcut: the press counts only while the button can be
+        // pressed, and does all the button does.
+        if (GetOutCar)
+            GetOutCar->Press();
+        else
+            GetOutofCar();
     }
-    if (GetOutCar) GetOutCar->gameObject().SetActive(speed < kGetOutSpeed && opened);
+    const bool show = opened && carController->speed < kGetOutSpeed;
+    if (GetOutCar && (show || showsGetOut_)) GetOutCar->gameObject().SetActive(show);
+    showsGetOut_ = show;
     if (!isPlayerIn) carController->canControl = false;
 }
 
@@ -103,13 +109,16 @@ void VehicleEnterExit::GetIn() {
     levelManager().SetPlayerState(PlayerState::onRide);
     if (SceneObject* first = gameObject().child(0)) first->SetActive(false);
     SceneObject& seated = *player;
+    playerHome_ = seated.parent();
     seated.setParent(&gameObject());
     seated.setLocalPosition({});
     seated.setLocalRotation({});
     seated.SetActive(false);
     carController->canControl = true;
     if (Driver) Driver->SetActive(true);
-    hud().VehicleCanvas->setEnabled(true);
+    // Before the level's start button the HUD is off, and the button brings the controls.
+    HUD_PopupManager& popups = hud();
+    if (popups.HUD->enabled()) popups.VehicleCanvas->setEnabled(true);
     pointMinimapAt(levelManager().VehiclesCamera.get(), true);
     levelManager().TaskCompleted(sitInObjectiveName);
     if (dashboard) {
@@ -139,8 +148,7 @@ void VehicleEnterExit::GetOutofCar() {
 void VehicleEnterExit::GetOut() {
     isPlayerIn = false;
     SceneObject& out = *player;
-    // Out into the world the car stands in.
-    out.setParent(gameObject().parent());
+    out.setParent(homeOutside());
     out.setPositionAndRotation(getOutPosition->position(), getOutPosition->rotation());
     if (Driver) Driver->SetActive(false);
     out.setRotation(Quat::euler({0, out.eulerAngles().y, 0}));
@@ -149,6 +157,18 @@ void VehicleEnterExit::GetOut() {
     carController->canControl = false;
     if (!VehicleKitSettings::current().keepEnginesAlive) carController->engineRunning = false;
     if (dashboard) dashboard->SetActive(false);
+}
+
+// Where the player stood in the scene before getting in; should that be gone or part of this
+// car, the root of the car's hierarchy (its level). Never anything the car carries.
+SceneObject* VehicleEnterExit::homeOutside() const {
+    SceneObject* home = playerHome_.get();
+    for (const SceneObject* at = home; at; at = at->parent())
+        if (at == &gameObject()) home = nullptr;
+    if (home) return home;
+    SceneObject* root = gameObject().parent();
+    while (root && root->parent()) root = root->parent();
+    return root;
 }
 
 // The minimap follows the first camera on the rig or below it, and either that camera's

@@ -16,6 +16,7 @@
 #include "actors/NM_Patrol.h"
 #include "actors/PlayerController.h"
 #include "actors/PlayerEnterExit.h"
+#include "actors/RoadRescue.h"
 #include "actors/VehicleEnterExit.h"
 #include "actors/Walk.h"
 #include "actors/startNavmesh.h"
@@ -167,6 +168,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<Movement>(),
         &typeInfoOf<PlayerController>(),
         &typeInfoOf<PlayerEnterExit>(),
+        &typeInfoOf<RoadRescue>(),
         &typeInfoOf<VehicleEnterExit>(),
         // frontend/: menu, level select, loading and sharing.
         &typeInfoOf<LoadingBarScript>(),

@@ -72,6 +72,7 @@ std::string token(const InputEvent& e) {
     switch (e.kind) {
         case InputEvent::Kind::KeyDown: return "kd:" + keyName(e.key);
         case InputEvent::Kind::KeyUp: return "ku:" + keyName(e.key);
+        case InputEvent::Kind::KeyHeld: return "kh:" + keyName(e.key);
         case InputEvent::Kind::PointerDown: return point("pd:");
         case InputEvent::Kind::PointerMove: return point("pm:");
         case InputEvent::Kind::PointerUp: return point("pu:");
@@ -98,10 +99,10 @@ std::optional<InputEvent> readToken(const std::string& t) {
         }
     if (t.size() < 4 || t[2] != ':') return std::nullopt;
     const std::string tag = t.substr(0, 2), rest = t.substr(3);
-    if (tag == "kd" || tag == "ku") {
+    if (tag == "kd" || tag == "ku" || tag == "kh") {
         std::optional<Key> k = keyFromName(rest);
         if (!k) return std::nullopt;
-        e.kind = tag == "kd" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        e.kind = tag == "kd" ? InputEvent::Kind::KeyDown : tag == "ku" ? InputEvent::Kind::KeyUp : InputEvent::Kind::KeyHeld;
         e.key = *k;
         return e;
     }

@@ -6,7 +6,8 @@
 
 void Lvl6scr::describe(Describe<Lvl6scr>& d) {
     d.field("gamemanager", &Lvl6scr::gamemanager, "the level's game manager, told of the outcome")
-        .field("go", &Lvl6scr::go, "set: the player entering wins the level; clear: it fails it");
+        .field("go", &Lvl6scr::go, "set: the player entering wins the level; clear: it fails it")
+        .field("failReason", &Lvl6scr::failReason, "a failing zone: what the fail popup says happened");
 }
 
 void Lvl6scr::onTriggerEnter(Collider& other) {
@@ -14,7 +15,7 @@ void Lvl6scr::onTriggerEnter(Collider& other) {
     if (go)
         gamemanager->onSuccess();
     else {
-        HUD_PopupManager::failBecause("That was the wrong way!");
+        HUD_PopupManager::failBecause(failReason);
         gamemanager->onFail();
     }
 }

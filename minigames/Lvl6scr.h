@@ -1,6 +1,9 @@
 #pragma once
-// A finish zone: the player walking in wins the level, or fails it, as the level says. Every
-// entry of the player reports again; anything else entering is ignored.
+// A finish zone: the player walking in wins the level, or fails it, as the level says; a
+// failing zone says on the fail popup what happened there. Every entry of the player reports
+// again; anything else entering is ignored.
+#include <string>
+
 #include "platform/Platform.h"
 
 class GameManager;
@@ -10,6 +13,7 @@ class Lvl6scr : public Component {
 public:
     Ref<GameManager> gamemanager;  // on the object that carries the level's game manager
     bool go = false;               // set: entering wins; clear: entering fails
+    std::string failReason = "That was the wrong way!";  // the fail popup's line for a failing zone
 
     void onTriggerEnter(Collider& other) override;
 };

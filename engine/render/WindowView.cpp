@@ -90,10 +90,12 @@ void WindowView::keyEvent(const SDL_Event& e) {
         if (down && live_ && (*k == Key::Enter || *k == Key::Escape)) take(error_.key());
         return;
     }
-    // The advertisement covers the game: a key closes it; what was held goes up as usual.
+    // The advertisement covers the game: a key's press closes it and reaches nothing else, but
+    // a key held on is held (a pedal held through the ad drives once it is gone); what was held
+    // goes up as usual.
     if (ad_.covering()) {
         if (down && live_) ad_.dismiss();
-        else if (!down) send(InputEvent::Kind::KeyUp, {}, *k);
+        send(down ? InputEvent::Kind::KeyHeld : InputEvent::Kind::KeyUp, {}, *k);
         return;
     }
     send(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, *k);

@@ -4,7 +4,8 @@
 
 bool PlayerInput::changes(const InputEvent& e) const {
     switch (e.kind) {
-        case InputEvent::Kind::KeyDown: return held_.count(e.key) == 0;
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyHeld: return held_.count(e.key) == 0;
         case InputEvent::Kind::KeyUp: return held_.count(e.key) != 0;
         // A move without a drag only changes what the pointer hovers over, which the run never sees.
         case InputEvent::Kind::PointerMove: return pointer_.dragging();
@@ -36,6 +37,10 @@ void PlayerInput::apply(const InputEvent& e) {
             run_.input().queueKey(e.key, down);
             break;
         }
+        case InputEvent::Kind::KeyHeld:
+            held_.insert(e.key);
+            run_.input().queueHeldWithoutPress(e.key);
+            break;
         case InputEvent::Kind::PointerDown:
         case InputEvent::Kind::PointerMove:
         case InputEvent::Kind::PointerUp:

@@ -17,9 +17,11 @@
 class Run;
 
 struct InputEvent {
-    enum class Kind : uint8_t { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, PointerCancel, FocusLost, FocusGained, AdClosed, BackToMenu };
+    // KeyHeld: a key went down while its press went elsewhere (to the advertisement on screen);
+    // the run sees it held, without the press or, later, its release.
+    enum class Kind : uint8_t { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, PointerCancel, FocusLost, FocusGained, AdClosed, BackToMenu, KeyHeld };
     Kind kind = Kind::KeyDown;
-    Key key = Key::Escape;  // of KeyDown and KeyUp
+    Key key = Key::Escape;  // of KeyDown, KeyUp and KeyHeld
     Vec2 at;                // of PointerDown, PointerMove and PointerUp: a point of the reference layout
     bool operator==(const InputEvent& o) const { return kind == o.kind && key == o.key && at.x == o.at.x && at.y == o.at.y; }
 };

@@ -1,6 +1,8 @@
 #include "platform/run/InputState.h"
 
-void InputState::queueKey(Key k, bool isDown) { queue_.emplace_back(k, isDown); }
+void InputState::queueKey(Key k, bool isDown) { queue_.emplace_back(k, isDown ? Change::Down : Change::Up); }
+
+void InputState::queueHeldWithoutPress(Key k) { queue_.emplace_back(k, Change::HeldWithoutPress); }
 
 void InputState::read() {
     // A taken press ends with the frame that saw its key go up.
@@ -8,11 +10,23 @@ void InputState::read() {
         if (up_[i]) taken_[i] = false;
     down_.fill(false);
     up_.fill(false);
-    for (auto [k, isDown] : queue_) {
+    for (auto [k, change] : queue_) {
         size_t i = index(k);
-        if (isDown && !held_[i]) down_[i] = true;
-        if (!isDown && held_[i]) up_[i] = true;
-        held_[i] = isDown;
+        switch (change) {
+            case Change::Down:
+                if (!held_[i]) down_[i] = true;
+                held_[i] = true;
+                break;
+            case Change::Up:
+                if (held_[i] && !pressless_[i]) up_[i] = true;
+                held_[i] = false;
+                pressless_[i] = false;
+                break;
+            case Change::HeldWithoutPress:
+                if (!held_[i]) pressless_[i] = true;
+                held_[i] = true;
+                break;
+        }
     }
     queue_.clear();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard as one frame sees it: key changes queued between frames are read in the frame's
 // input step; down and up hold for that frame only. A press taken by one reader is gone for
-// every other until its key goes up.
+// every other until its key goes up. A key can also come in held without its press (the press
+// went elsewhere, to an advertisement it closed): it counts as held, and goes up without an up.
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -12,6 +13,7 @@
 class InputState {
 public:
     void queueKey(Key k, bool down);  // seen from the next frame's input step
+    void queueHeldWithoutPress(Key k);
     void read();
     bool held(Key k) const { return held_[index(k)] && !taken_[index(k)]; }
     bool down(Key k) const { return down_[index(k)] && !taken_[index(k)]; }
@@ -20,6 +22,7 @@ public:
 
 private:
     static size_t index(Key k) { return static_cast<size_t>(k); }
-    std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{}, taken_{};
-    std::vector<std::pair<Key, bool>> queue_;
+    enum class Change { Down, Up, HeldWithoutPress };
+    std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{}, taken_{}, pressless_{};
+    std::vector<std::pair<Key, Change>> queue_;
 };

@@ -14,6 +14,9 @@ constexpr float kTurnaroundSpeed = 0.5f;  // below it, back means reverse and fo
 constexpr float kCoastBrake = 0.1f;       // of the brake: rolling resistance with no pedal down
 constexpr float kReverseShare = 0.5f;     // of the engine force when reversing
 constexpr float kSteerFalloffSpeed = 12;  // metres per second at which the steering halves
+// Pulling away from a standstill the drive takes at least this long, as a clutch bites: a tap
+// of the pedal moves the car on a little rather than rocking it where it stands.
+constexpr float kPullAwaySeconds = 0.3f;
 }  // namespace
 
 void CarController::describe(Describe<CarController>& d) {
@@ -77,7 +80,8 @@ DriverInput CarController::input() const {
 }
 
 void CarController::fixedUpdate() {
-    const DriverInput in = input();
+    DriverInput in = input();
+    pullAway(in);
     Command c;
     if (!canControl) {
         c.brake = brakeForce;  // parked
@@ -101,6 +105,22 @@ void CarController::fixedUpdate() {
     const float step = steerSpeed * Time::fixedDeltaTime();
     c.steerDegrees = command_.steerDegrees + std::clamp(aim - command_.steerDegrees, -step, step);
     command_ = c;
+}
+
+void CarController::pullAway(DriverInput& in) {
+    const float pedal = in.throttle;
+    if (pedal != 0 && lastPedal_ == 0 && std::abs(forwardSpeed) < kTurnaroundSpeed) {
+        pullAwayLeft_ = kPullAwaySeconds;
+        pullAwayPedal_ = pedal;
+    }
+    lastPedal_ = pedal;
+    if (pullAwayLeft_ <= 0) return;
+    if (!canControl || pedal * pullAwayPedal_ < 0) {
+        pullAwayLeft_ = 0;  // parked, or the other pedal: that counts at once
+        return;
+    }
+    if (pedal == 0) in.throttle = pullAwayPedal_;
+    pullAwayLeft_ -= Time::fixedDeltaTime();
 }
 
 void CarController::update() {

@@ -3,7 +3,8 @@
 // its chassis, and the physics back end runs it as a raycast vehicle: a ray and a spring per
 // wheel. Each physics step the driver's input becomes drive, brake and steering: forward
 // drives (or brakes while the car rolls backwards), back brakes (or reverses once the car has
-// nearly stopped), left and right steer, less at speed. Input counts only while `canControl`
+// nearly stopped), left and right steer, less at speed. Pulling away from a standstill the
+// drive lasts a moment even when the pedal is only tapped. Input counts only while `canControl`
 // is set; without it the brakes hold the car. The engine pushes only while it runs, and the
 // message "StartEngine" starts it.
 //
@@ -90,8 +91,13 @@ public:
 
 private:
     DriverInput input() const;
+    // From a standstill a pedal's drive lasts at least a moment, whatever the pedal does after.
+    void pullAway(DriverInput& in);
 
     Command command_;
     std::vector<Mount> mounts_;
     std::vector<WheelPose> poses_;
+    float lastPedal_ = 0;      // the throttle of the last step
+    float pullAwayLeft_ = 0;   // seconds the pulling away still drives
+    float pullAwayPedal_ = 0;  // the throttle it drives with
 };

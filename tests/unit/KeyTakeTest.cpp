@@ -31,3 +31,27 @@ TEST(Keys, ATakenPressIsHiddenFromOthersUntilItsKeyIsUp) {
     frame(false);
     EXPECT_TRUE(Input::GetKeyUp(Key::Digit1));
 }
+
+// A key that comes in held without its press (the press closed an advertisement) is held for
+// everyone, but neither goes down nor, later, up: its press and release reached something else.
+TEST(Keys, AKeyHeldWithoutItsPressIsHeldButNeverDownOrUp) {
+    ::Run run;
+    ::Run::Scope scope(run);
+    run.input().queueHeldWithoutPress(Key::W);
+    run.input().read();
+    EXPECT_TRUE(Input::GetKey(Key::W));
+    EXPECT_FALSE(Input::GetKeyDown(Key::W));
+    EXPECT_FALSE(Input::TakeKeyDown(Key::W));
+    run.input().read();
+    EXPECT_TRUE(Input::GetKey(Key::W)) << "held on";
+    run.input().queueKey(Key::W, false);
+    run.input().read();
+    EXPECT_FALSE(Input::GetKey(Key::W));
+    EXPECT_FALSE(Input::GetKeyUp(Key::W));
+    run.input().queueKey(Key::W, true);
+    run.input().read();
+    EXPECT_TRUE(Input::GetKeyDown(Key::W)) << "the next press is a press";
+    run.input().queueKey(Key::W, false);
+    run.input().read();
+    EXPECT_TRUE(Input::GetKeyUp(Key::W));
+}

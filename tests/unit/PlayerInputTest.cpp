@@ -50,4 +50,13 @@ TEST(PlayerInput, OnlyInputsThatChangeSomethingAreWatchedAndLosingFocusLetsKeysG
     input.apply(event(InputEvent::Kind::AdClosed));
     EXPECT_FALSE(ads.showing());
     EXPECT_EQ(seen.back(), event(InputEvent::Kind::AdClosed));
+
+    // A key whose press closed the advertisement comes in held: once, and it is held.
+    input.apply(event(InputEvent::Kind::KeyHeld, Key::S));
+    input.apply(event(InputEvent::Kind::KeyHeld, Key::S));
+    input.apply(event(InputEvent::Kind::KeyDown, Key::S));
+    EXPECT_EQ(seen.back(), event(InputEvent::Kind::KeyHeld, Key::S));
+    run.input().read();
+    EXPECT_TRUE(run.input().held(Key::S));
+    EXPECT_FALSE(run.input().down(Key::S));
 }

@@ -78,7 +78,8 @@ TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
         event(InputEvent::Kind::KeyDown, {}, Key::W),        event(InputEvent::Kind::KeyUp, {}, Key::Escape),
         event(InputEvent::Kind::PointerDown, {0.1f, 1e5f}),  event(InputEvent::Kind::PointerMove, {-3.25f, 1.0f / 3}),
         event(InputEvent::Kind::PointerUp, {1919.5f, 0}),    event(InputEvent::Kind::PointerCancel),
-        event(InputEvent::Kind::FocusLost),                  event(InputEvent::Kind::AdClosed)};
+        event(InputEvent::Kind::FocusLost),                  event(InputEvent::Kind::AdClosed),
+        event(InputEvent::Kind::KeyHeld, {}, Key::S)};
     const std::string file = (dir / "sub" / "all.rec").string();
     std::string error;
     {

@@ -90,8 +90,9 @@ void WindowView::keyEvent(const SDL_Event& e) {
         if (down && live_ && (*k == Key::Enter || *k == Key::Escape)) take(error_.key());
         return;
     }
-    // The advertisement covers the game: a key closes it; what was held goes up as usual.
-    if (ad_.covering()) {
+    // The advertisement covers the game (or has just gone): a key closes it; what was held goes
+    // up as usual.
+    if (ad_.takesInput()) {
         if (down && live_) ad_.dismiss();
         else if (!down) send(InputEvent::Kind::KeyUp, {}, *k);
         return;
@@ -113,7 +114,7 @@ void WindowView::pointerEvent(const SDL_Event& e) {
         if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && live_) take(error_.click(fit.toLayout(at), fit.canvas));
         return;
     }
-    if (ad_.covering()) {
+    if (ad_.takesInput()) {
         send(InputEvent::Kind::PointerCancel);
         if (e.type == SDL_MOUSEBUTTONUP && live_) ad_.dismiss();
         return;

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "engine/ui/AdScreen.h"
 #include "frontend/levelmanager.h"
+#include "level/ClosingScreen.h"
 #include "platform/run/Run.h"
 #include "platform/core/SceneObject.h"
 
@@ -54,8 +55,14 @@ void Autoplay::beforeFrame(double dt) {
         inPlay_ = leaving_ = false;
     }
     if (playScene && leaving_) {
-        // The level just won stays until its next-level button takes the player on.
-        if (clock_ >= settledAt_) pressFor(screen, "GameManager", "onNextLevel", std::nullopt, "the level-up popup's next-level button");
+        // The level just won stays until its next-level button takes the player on; after the
+        // last level the closing screen covers it, and its menu button leads to the next one.
+        const ClosingScreen* closing = screen.first<ClosingScreen>();
+        const bool dayDone = closing && closing->panel && isShown(*closing->panel);
+        if (clock_ >= settledAt_ && dayDone)
+            pressFor(screen, "GameManager", "onHomeSuccess", std::nullopt, "the closing screen's menu button");
+        else if (clock_ >= settledAt_)
+            pressFor(screen, "GameManager", "onNextLevel", std::nullopt, "the level-up popup's next-level button");
     } else if (playScene) {
         inLevel(screen);
     } else {

@@ -14,13 +14,16 @@
 #include "platform/vehicle/CarController.h"
 
 namespace {
-constexpr float kCruise = 9;          // metres per second on a straight road
-constexpr float kBendSpeed = 5;       // through a bend
-constexpr float kBend = 15;           // degrees off the point ahead that make a bend
-constexpr float kBraking = 2.5f;      // metres per second squared the approach plans on
+constexpr float kBendSpeed = 5;       // metres per second through a sharp bend
+constexpr float kBend = 15;           // degrees a route turns by at a point that make a bend there
+constexpr float kSharpBend = 60;      // degrees of turn from which a bend is taken at kBendSpeed
+constexpr float kOffCourse = 30;      // degrees off the point ahead at which the car slows as for a bend
+constexpr float kBraking = 5;         // metres per second squared the approach plans on (the brakes give more)
+constexpr float kShortLeg = 0.5f;     // a leg of the route shorter than this makes no bend
 constexpr float kStill = 0.15f;       // slower than this the car stands
-constexpr float kFullSteer = 25;      // degrees off the point ahead that hold the steering all the time
-constexpr float kDeadAngle = 1.5f;
+constexpr float kDeadAngle = 1.5f;    // degrees off the point ahead that backing up leaves the wheels straight for
+constexpr float kSteerSlack = 0.25f;   // degrees the wheels may be off the angle wanted before a key turns them
+constexpr float kWheelbase = 2.6f;    // metres between the axles when the car's wheels do not say
 constexpr float kNewGoal = 2;
 constexpr float kBehind = 120;        // degrees off the point ahead that turn the car round by backing up
 constexpr float kTurnedRound = 60;    // backing up ends once the point ahead is within this
@@ -29,6 +32,27 @@ constexpr double kStalled = 0.8;      // seconds with the throttle held and the 
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 float across(Vec3 a, Vec3 b) { return flat(a - b).length(); }
+
+float degreesBetween(Vec3 a, Vec3 b) {
+    const float c = std::clamp(dot(flat(a).normalized(), flat(b).normalized()), -1.0f, 1.0f);
+    return std::acos(c) * 180 / std::numbers::pi_v<float>;
+}
+
+// How fast a bend of `turn` degrees is taken: at full speed under kBend, at kBendSpeed from
+// kSharpBend on, and in between by the share of the way.
+float bendSpeed(float turn, float top) {
+    const float share = std::clamp((turn - kBend) / (kSharpBend - kBend), 0.0f, 1.0f);
+    return top + (kBendSpeed - top) * share;
+}
+
+float wheelbaseOf(const CarController& car) {
+    float front = -std::numeric_limits<float>::max(), rear = std::numeric_limits<float>::max();
+    for (const CarController::Mount& m : car.mounts()) {
+        front = std::max(front, m.rest.z);
+        rear = std::min(rear, m.rest.z);
+    }
+    return front > rear ? front - rear : kWheelbase;
+}
 
 // The point of segment ab nearest p, across the ground, and how far along (0…1).
 Vec3 onSegment(Vec3 p, Vec3 a, Vec3 b, float& t) {
@@ -125,7 +149,7 @@ std::vector<Vec3> AutoplayDriver::routeOver(const AutoplayScreen& screen, Vec3 f
     const int first = roads.nearestSegment(from, join);
     const int last = roads.nearestSegment(goal, leave);
     if (first < 0 || last < 0) return {from, goal};
-    std::vector<Vec3> route{from, join};
+    std::vector<Vec3> route{from};
     if (first != last) {
         std::vector<float> dist;
         std::vector<int> came;
@@ -143,13 +167,31 @@ std::vector<Vec3> AutoplayDriver::routeOver(const AutoplayScreen& screen, Vec3 f
     }
     route.push_back(leave);
     route.push_back(goal);
+    // Onto the road at a slant, the way a driver pulls out, rather than square across it.
+    const Vec3 onward = route[1];
+    const float sideways = across(from, join), toOnward = across(join, onward);
+    if (toOnward > 0) join = join + flat(onward - join) * (std::min(2 * sideways, toOnward) / toOnward);
+    route.insert(route.begin() + 1, join);
     return route;
 }
 
 void AutoplayDriver::reset() {
     route_.clear();
-    steerDebt_ = 0;
     reversingSince_ = stalledSince_ = -1;
+}
+
+float AutoplayDriver::speedForBendsAhead(const CarController& car, size_t leg, float along) const {
+    float fastest = car.maxSpeed, reached = 0;
+    for (size_t i = 0; i + 1 < route_.size(); ++i) {
+        const Vec3 in = route_[i + 1] - route_[i];
+        reached += across(route_[i], route_[i + 1]);
+        if (i < leg || i + 2 >= route_.size()) continue;
+        const Vec3 out = route_[i + 2] - route_[i + 1];
+        if (flat(in).length() < kShortLeg || flat(out).length() < kShortLeg) continue;
+        const float bend = bendSpeed(degreesBetween(in, out), car.maxSpeed);
+        fastest = std::min(fastest, std::sqrt(bend * bend + 2 * kBraking * std::max(0.0f, reached - along)));
+    }
+    return fastest;
 }
 
 bool AutoplayDriver::reverse(AutoplayHands& hands, const CarController& car, float angle, double now) {
@@ -182,7 +224,7 @@ bool AutoplayDriver::stop(AutoplayHands& hands, const CarController& car) {
 }
 
 bool AutoplayDriver::drive(const AutoplayScreen& screen, AutoplayHands& hands, const CarController& car, Vec3 goal, float near,
-                           double now) {
+                           float rollOn, double now) {
     const SceneObject& body = car.gameObject();
     const Vec3 at = body.position();
     const float left = across(at, goal);
@@ -191,8 +233,10 @@ bool AutoplayDriver::drive(const AutoplayScreen& screen, AutoplayHands& hands, c
         route_ = routeOver(screen, at, goal);
         routeGoal_ = goal;
     }
-    // Where the car is along the route, and the point a little way ahead of it.
+    // Where the car is along the route (how far from its start, on which leg), and the point a
+    // little way ahead of it.
     float bestDistance = std::numeric_limits<float>::max(), along = 0, travelled = 0;
+    size_t leg = 0;
     for (size_t i = 0; i + 1 < route_.size(); ++i) {
         float t;
         const Vec3 q = onSegment(at, route_[i], route_[i + 1], t);
@@ -200,6 +244,7 @@ bool AutoplayDriver::drive(const AutoplayScreen& screen, AutoplayHands& hands, c
         if (const float d = across(at, q); d < bestDistance) {
             bestDistance = d;
             along = travelled + t * length;
+            leg = i;
         }
         travelled += length;
     }
@@ -226,17 +271,20 @@ bool AutoplayDriver::drive(const AutoplayScreen& screen, AutoplayHands& hands, c
     if (std::abs(angle) > kBehind && speed < kBendSpeed) reversingSince_ = now;
     if (reverse(hands, car, angle, now)) return false;
 
-    float wanted = std::abs(angle) > kBend ? kBendSpeed : kCruise;
-    wanted = std::min(wanted, std::sqrt(2 * kBraking * std::max(0.0f, toEnd - near)));
+    float wanted = std::abs(angle) > kOffCourse ? kBendSpeed : car.maxSpeed;
+    wanted = std::min(wanted, speedForBendsAhead(car, leg, along));
+    const float stopWithin = rollOn > 0 ? toEnd + rollOn : toEnd - near;
+    wanted = std::min(wanted, std::sqrt(2 * kBraking * std::max(0.0f, stopWithin)));
     std::set<Key> keys;
     if (speed < wanted - 0.3f) keys.insert(Key::W);
     else if (speed > wanted + 1 && speed > kStill) keys.insert(Key::S);
-    steerDebt_ += std::clamp(std::abs(angle) / kFullSteer, 0.0f, 1.0f);
-    if (std::abs(angle) > kDeadAngle && steerDebt_ >= 1) {
-        keys.insert(angle > 0 ? Key::D : Key::A);
-        steerDebt_ -= 1;
-    }
-    steerDebt_ = std::min(steerDebt_, 1.0f);
+    // The wheels are turned to the angle that curves the car through the point ahead (pure
+    // pursuit), a key held while they are short of it; let go, they come back to the middle.
+    const float wanting = std::atan2(2 * wheelbaseOf(car) * std::sin(angle * std::numbers::pi_v<float> / 180),
+                                     std::max(toAhead.length(), 1.0f)) * 180 / std::numbers::pi_v<float>;
+    const float wheels = car.command().steerDegrees;
+    if (wheels < wanting - kSteerSlack) keys.insert(Key::D);
+    else if (wheels > wanting + kSteerSlack) keys.insert(Key::A);
     // Pushing and getting nowhere: when something is in the way, back off it.
     if (keys.count(Key::W) && std::abs(speed) < 0.3f) {
         if (stalledSince_ < 0) stalledSince_ = now;

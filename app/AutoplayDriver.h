@@ -16,8 +16,11 @@ class CarController;
 class AutoplayDriver {
 public:
     // One frame of driving the car towards `goal`; true once it stands still within `near` of
-    // it across the ground.
-    bool drive(const AutoplayScreen& screen, AutoplayHands& hands, const CarController& car, Vec3 goal, float near, double now);
+    // it across the ground. With `rollOn` it comes at speed, slowing only to be able to stop
+    // that far past the goal (a volume that counts the car as it enters, a finish line); with
+    // none it slows to stop at the goal.
+    bool drive(const AutoplayScreen& screen, AutoplayHands& hands, const CarController& car, Vec3 goal, float near,
+               float rollOn, double now);
     // Brakes to a stop; true once the car stands still.
     bool stop(AutoplayHands& hands, const CarController& car);
     void reset();
@@ -27,12 +30,14 @@ public:
     static std::vector<Vec3> routeOver(const AutoplayScreen& screen, Vec3 from, Vec3 goal);
 
 private:
+    // The fastest the car may go at `along` on leg `leg` of the route, to be slow enough at each
+    // bend ahead, braking for it on the way.
+    float speedForBendsAhead(const CarController& car, size_t leg, float along) const;
     // Backing up: to turn round towards a goal behind the car, or off what it ran into.
     bool reverse(AutoplayHands& hands, const CarController& car, float angle, double now);
 
     std::vector<Vec3> route_;
     Vec3 routeGoal_{};
-    float steerDebt_ = 0;  // steering held for a share of the frames, as a thumb taps a key
     double reversingSince_ = -1;
     double stalledSince_ = -1;  // the throttle held and the car not moving
 };

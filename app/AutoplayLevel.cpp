@@ -27,6 +27,7 @@ constexpr double kReaction = 0.4;    // seconds from a dance button lighting up 
 constexpr float kIntoCheckpoint = 0.25f;
 constexpr float kCarClear = 1;       // how far from the car's side the player stands to face it
 constexpr float kDriveInto = 1.5f;   // how close to a checkpoint's middle the car stops
+constexpr float kStayInside = 0.5f;  // short of a checkpoint's far side, where a car driven into it may stop
 constexpr float kStepOut = 0.8f;     // beyond a checkpoint's side, to be out of it
 constexpr float kZoneMargin = 0.6f;  // kept from a zone that fails the level
 
@@ -46,6 +47,16 @@ Vec3 middleOf(const Component& zone) {
 }
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+// How far a checkpoint's volume reaches from its middle the way `heading` points, across the ground.
+float reachAlong(const Component& zone, Vec3 heading) {
+    const SceneObject& o = zone.gameObject();
+    const BoxCollider* box = o.GetComponent<BoxCollider>();
+    if (!box) return 0;
+    const Vec3 h = flat(heading).normalized();
+    const Vec3 size = box->size;
+    return std::abs(dot(h, o.rotation() * Vec3{1, 0, 0})) * size.x * 0.5f + std::abs(dot(h, o.forward())) * size.z * 0.5f;
+}
 
 // Where to walk when no checkpoint is active: a link that takes the player elsewhere (a
 // transponder), else a zone that wins the level by walking in.
@@ -348,7 +359,7 @@ void AutoplayLevel::ride(const AutoplayScreen& screen, AutoplayHands& hands, con
         return;
     }
     if (finish) {
-        driver_.drive(screen, hands, *controller, middleOf(*finish), kDriveInto, now);
+        driver_.drive(screen, hands, *controller, middleOf(*finish), kDriveInto, 0, now);
         waiting_ = "the drive to " + finish->gameObject().path();
         return;
     }
@@ -357,7 +368,11 @@ void AutoplayLevel::ride(const AutoplayScreen& screen, AutoplayHands& hands, con
         waiting_ = "a checkpoint to drive to";
         return;
     }
-    if (driver_.drive(screen, hands, *controller, middleOf(*cp), kDriveInto, now))
+    // One that fires by itself as the car enters is driven into at speed, as over a finish line,
+    // yet slow enough to stop inside it.
+    const bool firesOnEntering = cp->AutoAction && cp->triggerType == TriggerType::Enter;
+    const float rollOn = firesOnEntering ? std::max(0.0f, reachAlong(*cp, car.gameObject().forward()) - kStayInside) : 0;
+    if (driver_.drive(screen, hands, *controller, middleOf(*cp), kDriveInto, rollOn, now))
         waiting_ = "checkpoint " + cp->gameObject().path() + " to act";
     else
         waiting_ = "the drive to " + cp->gameObject().path();

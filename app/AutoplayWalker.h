@@ -1,8 +1,9 @@
 #pragma once
 // How the autoplay walks: a path across a navigation mesh of the level as it stands (looked at
-// again for each new goal, and built again when what opened or moved since changed it),
-// followed with a finger on the movement stick, pushed the way the camera faces. Where the mesh
-// does not reach (the town counts for nothing in it) it walks straight at the goal.
+// again for each new goal, and built again when what opened or moved since changed it), with
+// the ground the game's own mesh leaves out (the town) round the way there, followed with a
+// finger on the movement stick, pushed the way the camera faces. It sets off to the nearest
+// mesh point it can walk to; past the mesh's end it walks straight at the goal.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,7 +37,10 @@ public:
     const std::string& trouble() const { return trouble_; }
 
 private:
-    void plan(const AutoplayScreen& screen, Vec3 from, Vec3 goal, double now);
+    void plan(const AutoplayScreen& screen, const SceneObject& player, Vec3 from, Vec3 goal, double now);
+    // Where the player joins the mesh: the nearest mesh point she can walk to in a straight line
+    // (the nearest of all may lie behind a wall, when she stands in a corner the mesh leaves out).
+    Vec3 setOff(const SceneObject& player, Vec3 at) const;
     Vec3 nextCorner(Vec3 at);
     // True each time the player has again not got anywhere for a while.
     bool stuck(Vec3 at, double now);

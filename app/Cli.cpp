@@ -68,6 +68,10 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     auto* ads = cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
                     ->delimiter(',')
                     ->check(CLI::Range(0, kLastAdPlacement));
+    auto* adGap = cli.add_option("--ad-gap", g.interstitialGap,
+                                 "least seconds between two interstitials the ad service shows (a player's window: 180; "
+                                 "playtests, window scripts and the autoplay: 0, every one)")
+                      ->check(CLI::Range(0, 86400));
     WindowOptions w;
     bool noVsync = false, mute = false;
     cli.add_flag("--fullscreen", w.fullscreen, "window: fill the screen");
@@ -78,7 +82,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     auto* script = cli.add_option("--script", w.script, "window: play this window script of clicks and keys")->check(CLI::ExistingFile);
     cli.add_option("--screenshot-dir", w.screenshotDir, "window: folder for the script's screenshots")->check(CLI::ExistingDirectory);
     cli.add_option("--frame-report", w.frameReport, "window: write start-up time, frame times and memory to this file");
-    cli.get_option("--replay")->excludes(ads, script, autoplayFlag);
+    cli.get_option("--replay")->excludes(ads, adGap, script, autoplayFlag);
     CLI11_PARSE(cli, argc, argv);
     if (!std::filesystem::is_directory(shippedScenesFolder())) {
         std::fprintf(stderr, "busyday: the game's scenes are missing: no folder %s (is the game installed whole?)\n",
@@ -125,6 +129,8 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         g.dataDir = defaultDataDir();
     }
     if (!headless) {
+        // A player's window caps the interstitials as ad services do; a replay keeps its own.
+        if (!replay && adGap->count() == 0 && w.script.empty()) g.interstitialGap = static_cast<int>(LocalAdService::kPlayersGap);
         w.vsync = !noVsync;
         w.sound = !mute;
         w.frames = frames;

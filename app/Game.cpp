@@ -31,6 +31,7 @@ Game::Game(const GameOptions& options) : options_(options), types_(componentType
         run.log().setEcho([sink = logSink_](const std::string& line) { sink->write(line); });
     }
     services_ = std::make_unique<PlatformServices>(*engine_, options.dataDir, options.rewardedAvailable);
+    services_->ads->setInterstitialGap(options.interstitialGap);
     input_ = std::make_unique<PlayerInput>(run, *services_->ads, *services_->device);
     engine_->addStage(input_.get());
 }
@@ -50,6 +51,7 @@ bool Game::startRecording(const std::string& file, const std::string& firstScene
     start.firstScene = firstScene;
     for (const std::string& folder : options_.sceneFolders) start.sceneFolders.push_back(std::filesystem::absolute(folder).string());
     start.rewardedAvailable = options_.rewardedAvailable;
+    start.interstitialGap = options_.interstitialGap;
     {
         Run::Scope scope(run());
         start.progress = services_->store->entries();

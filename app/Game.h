@@ -23,6 +23,7 @@ struct GameOptions {
     std::vector<std::string> sceneFolders;  // searched in order; the shipped folder is added last
     std::string dataDir;                    // the progress store's folder (empty: in memory)
     std::vector<int> rewardedAvailable;     // rewarded ad placements offered from the start
+    int interstitialGap = 0;                // least seconds between two interstitials shown (0: every one)
     bool echoLog = false;                   // write the log to stderr as it grows
     bool echoProblems = false;              // or only its warnings and errors
     std::string logFile;                    // where every line also goes (empty: nowhere)

@@ -57,6 +57,7 @@ GameOptions replayOptions(const RecordingStart& start, GameOptions base) {
     }
     base.seed = start.seed;
     base.rewardedAvailable = start.rewardedAvailable;
+    base.interstitialGap = start.interstitialGap;
     base.dataDir.clear();
     return base;
 }

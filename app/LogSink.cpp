@@ -18,10 +18,26 @@ LogSink::LogSink(const std::string& file, Terminal terminal) : terminal_(termina
     if (!file_) std::fprintf(stderr, "busyday: cannot write the log to %s\n", file.c_str());
 }
 
+LogSink::~LogSink() { writeRepeats(); }
+
 void LogSink::write(const std::string& line) {
-    if (file_) file_ << line << '\n' << std::flush;
+    if (file_ && line == last_) {
+        ++repeats_;
+    } else if (file_) {
+        writeRepeats();
+        file_ << line << '\n' << std::flush;
+        last_ = line;
+    }
     if (terminal_ == Terminal::Everything || (terminal_ == Terminal::Problems && isProblem(line)))
         std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// Once is the line itself again; more, one line with the count.
+void LogSink::writeRepeats() {
+    if (repeats_ == 1) file_ << *last_ << '\n';
+    else if (repeats_ > 1) file_ << "(the line above " << repeats_ << " more times)\n";
+    if (repeats_ > 0) file_ << std::flush;
+    repeats_ = 0;
 }
 
 SilencedStderr::SilencedStderr() {

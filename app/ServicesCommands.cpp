@@ -63,6 +63,27 @@ void addAdsCommands(PlaytestCommands& t) {
            [](Playtest& p, const CommandWords& w) {
                p.game().services().ads->setRewardedAvailable(w.integer(0), w.text(1) == "available");
            }});
+    t.add({"ads interstitial-gap", {number("SECONDS", kSecondsRange)}, kSetup, [](Playtest& p, const CommandWords& w) {
+               p.game().services().ads->setInterstitialGap(w.number(0));
+           }});
+    t.add({"expect ad", {choice({"none", "interstitial", "rewarded"}), word::optional(number("N", kCountRange))}, 0,
+           [](Playtest& p, const CommandWords& w) {
+               // Without a placement any of that kind will do.
+               const auto& shown = p.game().services().ads->showing();
+               const std::string kind = !shown ? "none" : shown->rewarded ? "rewarded" : "interstitial";
+               const std::string is = shown ? kind + " " + std::to_string(shown->placement) : kind;
+               const std::string want = w.has(1) ? w.text(0) + " " + std::to_string(w.integer(1)) : w.text(0);
+               p.check(want == is || want == kind, "an advertisement on screen: " + want, is);
+           }});
+    t.add({"ads close", {}, 0, [](Playtest& p, const CommandWords&) {
+               if (!p.game().services().ads->showing()) {
+                   p.check(false, "an advertisement on screen to close", "none");
+                   return;
+               }
+               InputEvent closed;
+               closed.kind = InputEvent::Kind::AdClosed;
+               p.game().input().apply(closed);
+           }});
     t.add({"ads complete", {}, kSetup, [](Playtest& p, const CommandWords&) {
                p.game().services().ads->reportRewardedCompleted();
                p.frames(1);

@@ -97,7 +97,11 @@ std::string checkLine(const WindowScriptLine& l) {
         return w.size() == 3 ? "" : numberCheck(w[3], kSecondsRange, "expected seconds, got " + quoted(w[3]));
     }
     if (c == "expect")
-        return (count(2, 2) && w[1] == "scene") || (count(3, 3) && w[1] == "text") ? "" : "expected expect scene NAME or expect text TARGET \"TEXT\"";
+        return (count(2, 2) && w[1] == "scene") || (count(3, 3) && w[1] == "text") ||
+                       (count(3, 3) && w[1] == "shown" && (w[3] == "true" || w[3] == "false")) ||
+                       (count(2, 2) && w[1] == "ad" && (w[2] == "shown" || w[2] == "none"))
+                   ? ""
+                   : "expected expect scene NAME, expect text TARGET \"TEXT\", expect shown TARGET true|false or expect ad shown|none";
     if (c == "click") {
         const std::string usage = "expected click TARGET or click X Y";
         if (count(1, 1)) return pathCheck(w[1]);
@@ -235,6 +239,20 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         }
         if (t->text != w[3]) {
             fail(l, "expected " + w[2] + " to read " + quoted(w[3]) + ", got " + quoted(t->text));
+            return false;
+        }
+    } else if (c == "expect" && w[1] == "shown") {
+        Run::Scope scope(host.run());
+        std::string why;
+        SceneObject* o = resolve(host.run(), w[2], why);
+        const bool shown = o && isShown(*o);
+        if (shown != (w[3] == "true")) {
+            fail(l, "expected " + w[2] + (shown ? " hidden, got shown" : " shown, got " + (o ? std::string("hidden") : why)));
+            return false;
+        }
+    } else if (c == "expect" && w[1] == "ad") {
+        if (host.adShowing() != (w[2] == "shown")) {
+            fail(l, host.adShowing() ? "expected no advertisement on screen, got one" : "expected an advertisement on screen, got none");
             return false;
         }
     } else if (c == "expect") {

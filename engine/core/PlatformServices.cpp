@@ -14,4 +14,5 @@ PlatformServices::PlatformServices(Engine& engine, const std::string& dataDir, c
     run.services().provide<AudioBackend>(audio);
     run.services().provide<DeviceBackend>(device);
     engine.addStage(ads.get());
+    engine.addStage(device.get());
 }

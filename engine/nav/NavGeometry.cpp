@@ -56,20 +56,15 @@ std::vector<Vec2> convexHull(std::vector<Vec2> p) {
     return hull;
 }
 
-// No taller than a step, or ten times wider than tall: a floor, a mat, a rug, a slab.
-bool flat(Vec3 size, float stepHeight) {
-    return size.y <= stepHeight || size.y * 10 <= std::min(size.x, size.z);
-}
-
 struct Gatherer {
     NavGeometry& out;
     float stepHeight;
 
     void box(Vec3 centre, Quat rotation, Vec3 size, std::optional<NavArea> area) {
-        out.addBox(centre, rotation, size, area ? *area == NavArea::Walkable : flat(size, stepHeight));
+        out.addBox(centre, rotation, size, area ? *area == NavArea::Walkable : isNavFloor(size, stepHeight));
     }
     void round(Vec3 centre, Quat rotation, Vec3 size, std::optional<NavArea> area) {
-        out.addPrism(centre, rotation, size, area ? *area == NavArea::Walkable : flat(size, stepHeight));
+        out.addPrism(centre, rotation, size, area ? *area == NavArea::Walkable : isNavFloor(size, stepHeight));
     }
 
     void shapesOf(const SceneObject& o, std::optional<NavArea> area) {
@@ -112,6 +107,10 @@ struct Gatherer {
     }
 };
 }  // namespace
+
+bool isNavFloor(Vec3 size, float stepHeight) {
+    return size.y <= stepHeight || size.y * 10 <= std::min(size.x, size.z);
+}
 
 bool NavGeometry::hasFloor() const {
     return std::find(floors.begin(), floors.end(), 1) != floors.end() ||

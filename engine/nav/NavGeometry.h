@@ -42,6 +42,10 @@ private:
     bool any_ = false;
 };
 
+// A shape of these extents is a floor by its size alone: no taller than `stepHeight`, or ten
+// times wider than tall (a mat, a rug, a slab).
+bool isNavFloor(Vec3 size, float stepHeight);
+
 // What the scene's active objects give under the rules of NavMeshArea; a shape no taller than
 // `stepHeight` counts as a floor by its height alone.
 NavGeometry gatherNavGeometry(const std::vector<std::unique_ptr<SceneObject>>& roots, float stepHeight);

@@ -90,10 +90,10 @@ void WindowView::keyEvent(const SDL_Event& e) {
         if (down && live_ && (*k == Key::Enter || *k == Key::Escape)) take(error_.key());
         return;
     }
-    // The advertisement covers the game: a key's press closes it and reaches nothing else, but
-    // a key held on is held (a pedal held through the ad drives once it is gone); what was held
-    // goes up as usual.
-    if (ad_.covering()) {
+    // The advertisement covers the game (or has just gone by itself): a key's press closes it and
+    // reaches nothing else, but a key held on is held (a pedal held through the ad drives once it
+    // is gone); what was held goes up as usual.
+    if (ad_.takesInput()) {
         if (down && live_) ad_.dismiss();
         send(down ? InputEvent::Kind::KeyHeld : InputEvent::Kind::KeyUp, {}, *k);
         return;
@@ -115,7 +115,7 @@ void WindowView::pointerEvent(const SDL_Event& e) {
         if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && live_) take(error_.click(fit.toLayout(at), fit.canvas));
         return;
     }
-    if (ad_.covering()) {
+    if (ad_.takesInput()) {
         send(InputEvent::Kind::PointerCancel);
         if (e.type == SDL_MOUSEBUTTONUP && live_) ad_.dismiss();
         return;

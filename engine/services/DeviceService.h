@@ -1,15 +1,20 @@
 #pragma once
 // The device requests of a run. Every request is recorded for tests and for the window; when
-// SDL's video runs (a window), the engine carries it out through SDL: links through SDL's URL
-// opener (never a shell), the share text to the clipboard, the cursor's visibility and lock.
-// Headless needs no display: links and shares are recorded with one log line each. A link
-// opened or a share copied also shows a toast of what was done.
+// SDL's video runs (a window), the engine carries it out: the share text to the clipboard, the
+// cursor's visibility and lock through SDL, links through the desktop's opener (xdg-open, run
+// with the link as its one argument, never through a shell). Whether the browser opened shows
+// only when the opener ends, a frame or more later: a toast says what happened, and where
+// nothing could open the link (an opener that fails or is missing, or headless, where there is
+// no display) the link goes to the clipboard instead. Headless, links and shares are recorded
+// with one log line each.
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "platform/services/Device.h"
 
-class DeviceService : public DeviceBackend {
+class DeviceService : public DeviceBackend, public FrameStage {
 public:
     void setTouchesAsMouse(bool on) override;
     void setOrientation(ScreenOrientation o) override { orientation_ = o; }
@@ -36,11 +41,28 @@ public:
     // The toasts shown so far, the latest last.
     const std::vector<Toast>& toasts() const { return toasts_; }
 
-    // Called by the window once it exists: the cursor requests made before it take effect.
+    // Called by the window once it exists: the cursor requests made before it take effect, and
+    // links are opened from then on.
     void applyToWindow();
+    // The program links are handed to (the window's is xdg-open); none: they are copied.
+    void setLinkOpener(std::string program) { opener_ = std::move(program); }
+    // How long an opener has to say whether the browser opened; one still running after that
+    // is the browser itself, started and showing the page.
+    static constexpr double kOpenerSeconds = 10;
+
+    // FrameStage: an opener that has ended says whether the link opened.
+    void uiEvents() override;
 
 private:
     static bool windowRuns();
+    bool copy(const std::string& text);  // false when the window's clipboard refused it
+    void notOpened(const std::string& url, const std::string& why);
+
+    struct Opener {
+        int pid = 0;
+        std::string url;
+        std::chrono::steady_clock::time_point started;
+    };
 
     bool touchesAsMouse_ = false;
     ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
@@ -49,6 +71,8 @@ private:
     bool quit_ = false;
     bool background_ = false;
     std::vector<std::string> links_;
+    std::string opener_;
+    std::vector<Opener> openers_;  // started and not yet ended
     std::string clipboard_;
     std::vector<Toast> toasts_;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Data.h"
+#include "platform/core/Time.h"
 #include "platform/run/Run.h"
 
 namespace {
@@ -27,6 +28,11 @@ void LocalAdService::showRewarded(int placement) {
 
 void LocalAdService::showInterstitial(int placement) {
     record("show interstitial " + std::to_string(placement));
+    if (interstitialGap_ > 0) {
+        const double now = Time::unscaledTime();
+        if (lastInterstitialAt_ && now - *lastInterstitialAt_ < interstitialGap_) return;
+        lastInterstitialAt_ = now;
+    }
     showing_ = Shown{false, placement};
 }
 

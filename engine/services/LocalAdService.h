@@ -3,7 +3,9 @@
 // It records every call the game makes, answers availability of rewarded placements from its
 // settings (all unavailable at start; set by a playtest or --ads-available), and announces a
 // completed rewarded video to every subscription in the next frame's UI-event step.
-// Showing does not use up a placement: it stays as available as it was set.
+// Showing does not use up a placement: it stays as available as it was set. Like a real
+// service it caps how often interstitials show: one asked for within the gap after the last
+// one shown is recorded and shows nothing.
 #include <functional>
 #include <optional>
 #include <set>
@@ -24,6 +26,12 @@ public:
     void subscribeRewardedCompleted(std::function<void()> callback) override;
 
     void setRewardedAvailable(int placement, bool available);
+    // The least time between two interstitials shown, in seconds of the run's unscaled clock;
+    // 0 (the default) shows every one asked for.
+    void setInterstitialGap(double seconds) { interstitialGap_ = seconds; }
+    double interstitialGap() const { return interstitialGap_; }
+    // The gap where a player plays: a few minutes, as ad services cap interstitials.
+    static constexpr double kPlayersGap = 180;
     // Every call so far, written "initialise true true true", "load rewarded 2",
     // "available rewarded 2", "show rewarded 2", "show interstitial 1", "subscribe completed".
     const std::vector<std::string>& calls() const { return calls_; }
@@ -52,4 +60,6 @@ private:
     std::vector<std::function<void()>> subscribers_;
     std::optional<Shown> showing_;
     int completionsDue_ = 0;
+    double interstitialGap_ = 0;
+    std::optional<double> lastInterstitialAt_;
 };

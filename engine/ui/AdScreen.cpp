@@ -12,6 +12,7 @@ void AdScreen::tick(double now) {
     now_ = now;
     const auto& showing = ads_.showing();
     if (!showing) {
+        if (tracking_) closedAt_ = now;
         tracking_ = false;
         return;
     }
@@ -21,7 +22,10 @@ void AdScreen::tick(double now) {
         shown_ = *showing;
         startedAt_ = now;
     }
-    if (now - startedAt_ >= (shown_.rewarded ? kRewardSeconds : kInterstitialSeconds)) closeNow();
+    if (now - startedAt_ >= (shown_.rewarded ? kRewardSeconds : kInterstitialSeconds)) {
+        closeNow();
+        closedAt_ = now;
+    }
 }
 
 void AdScreen::closeNow() {

@@ -71,3 +71,24 @@ TEST(AdScreen, ARewardedVideoNobodyListensForSaysItEarnsNothing) {
     ads.showRewarded(2);
     EXPECT_EQ(screen.rewardText(), "This video earns no reward");
 }
+
+// A click or key on its way to an interstitial that closes by itself was meant for it: for a
+// moment after, the screen still takes the input. One the player closed takes nothing after.
+TEST_F(AdFixture, InputJustAfterAnInterstitialWentByItselfStillGoesToIt) {
+    EXPECT_FALSE(screen.takesInput());
+    ads.showInterstitial(1);
+    screen.tick(20);
+    EXPECT_TRUE(screen.takesInput());
+    screen.tick(20 + AdScreen::kInterstitialSeconds);
+    EXPECT_FALSE(screen.covering());
+    EXPECT_TRUE(screen.takesInput());
+    screen.tick(20 + AdScreen::kInterstitialSeconds + AdScreen::kMeantForIt - 0.01);
+    EXPECT_TRUE(screen.takesInput());
+    screen.tick(20 + AdScreen::kInterstitialSeconds + AdScreen::kMeantForIt);
+    EXPECT_FALSE(screen.takesInput());
+
+    ads.showInterstitial(2);
+    screen.tick(40);
+    EXPECT_TRUE(screen.dismiss());
+    EXPECT_FALSE(screen.takesInput()) << "the player's next click is meant for the game";
+}

@@ -90,3 +90,50 @@ TEST(AdService, ClosingAnAdCompletesOnlyARewardedVideo) {
     g.frames(1);
     EXPECT_EQ(g.takeLog(), (std::vector<std::string>{"rewarded"}));
 }
+
+// A frequency cap, as ad services have: within the gap after the last interstitial shown, one
+// asked for is recorded and shows nothing; rewarded videos are never capped; no gap, no cap.
+TEST(AdService, AnInterstitialAskedForWithinTheGapShowsNothing) {
+    TestGame g;
+    g.load(R"({"objects": []})");
+    LocalAdService& ads = adsOf(g);
+    auto show = [&](int placement) {
+        Run::Scope scope(g.run());
+        AdService::showInterstitial(placement);
+    };
+    auto onScreen = [&]() -> std::string {
+        const auto& s = ads.showing();
+        if (!s) return "none";
+        return (s->rewarded ? "rewarded " : "interstitial ") + std::to_string(s->placement);
+    };
+    show(0);
+    ads.finishShowing();
+    show(1);
+    EXPECT_EQ(onScreen(), "interstitial 1") << "without a gap every one shows";
+    ads.finishShowing();
+
+    ads.setInterstitialGap(10);
+    show(2);
+    EXPECT_EQ(onScreen(), "interstitial 2");
+    ads.finishShowing();
+    g.frames(540, 1.0f / 60);  // 9 s
+    show(3);
+    EXPECT_EQ(onScreen(), "none") << "9 s after the last one";
+    {
+        Run::Scope scope(g.run());
+        AdService::showRewarded(4);
+    }
+    EXPECT_EQ(onScreen(), "rewarded 4") << "a rewarded video is not capped";
+    ads.finishShowing();
+    g.frames(60, 1.0f / 60);
+    show(1);
+    EXPECT_EQ(onScreen(), "interstitial 1") << "10 s after the last one shown";
+    ads.finishShowing();
+    show(0);
+    EXPECT_EQ(onScreen(), "none") << "the gap counts from the last one shown, not the last one asked for";
+    const std::vector<std::string>& calls = ads.calls();
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 5, calls.end()),
+              (std::vector<std::string>{"show interstitial 2", "show interstitial 3", "show rewarded 4", "show interstitial 1",
+                                        "show interstitial 0"}))
+        << "every call is recorded, shown or not";
+}

@@ -70,7 +70,8 @@ TEST(Autoplay, TheRouteJoinsTheNearestRoadAndTakesTheShorterWayOverSharedPoints)
     // From beside A to beside D: over the short side A-D, not round by B and C.
     std::vector<Vec3> route = AutoplayDriver::routeOver(screen, {-2, 0, 1}, {-3, 0, 9});
     ASSERT_EQ(route.size(), 4u);
-    EXPECT_EQ(toText(route[1]), toText(Vec3{0, 0, 1}));  // joins the road A-D where it is nearest
+    // Joins the road A-D at a slant: from where it is nearest, (0, 0, 1), on by twice the way across.
+    EXPECT_EQ(toText(route[1]), toText(Vec3{0, 0, 5}));
     EXPECT_EQ(toText(route[2]), toText(Vec3{0, 0, 9}));  // and leaves it nearest the goal
     // From beside the road B-C to beside C-D: up to C and along C-D, not back by B, A and D.
     route = AutoplayDriver::routeOver(screen, {99, 0, 2}, {1, 0, 12});

@@ -56,3 +56,16 @@ TEST_F(LogFixture, WithTheLogOptionTheTerminalGetsEverything) {
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Level1\nerror: no stick\n");
 }
+
+// A line of every frame floods the file: a line that comes again on the lines after it is
+// written once, then how many more times it came, when another line comes or the run ends.
+// A line twice is just written twice; the terminal gets every line as it came.
+TEST_F(LogFixture, TheFileWritesALineRepeatedFrameAfterFrameOnceWithItsCount) {
+    testing::internal::CaptureStderr();
+    {
+        LogSink sink(file.string(), LogSink::Terminal::Everything);
+        for (const char* line : {"enter", "stay", "stay", "stay", "stay", "exit", "exit", "stay", "stay", "stay"}) sink.write(line);
+    }
+    EXPECT_EQ(contents(file), "enter\nstay\n(the line above 3 more times)\nexit\nexit\nstay\n(the line above 2 more times)\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "enter\nstay\nstay\nstay\nstay\nexit\nexit\nstay\nstay\nstay\n");
+}

@@ -57,6 +57,7 @@ GameOptions replayOptions(const RecordingStart& start, GameOptions base) {
     }
     base.seed = start.seed;
     base.rewardedAvailable = start.rewardedAvailable;
+    base.debugKeys = start.debugKeys;
     base.dataDir.clear();
     return base;
 }

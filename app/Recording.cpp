@@ -218,6 +218,8 @@ bool readStart(Reader& r, RecordingStart& s, std::string& error) {
             s.sceneFolders.push_back(rest(body, key));
         } else if (key == "ads" && w.size() == 2 && number(0, INT32_MAX)) {
             s.rewardedAvailable.push_back(static_cast<int>(n));
+        } else if (key == "debug-keys" && w.size() == 1) {
+            s.debugKeys = true;
         } else if (key == "store" && w.size() >= 3 && number(INT32_MIN, INT32_MAX)) {
             s.progress.emplace_back(rest(body, key + " " + w[1]), static_cast<int>(n));
         } else {
@@ -313,6 +315,7 @@ std::unique_ptr<RecordingWriter> RecordingWriter::open(const std::string& file, 
     w->line("scene " + start.firstScene);
     for (const std::string& f : start.sceneFolders) w->line("scenes " + f);
     for (int p : start.rewardedAvailable) w->line("ads " + std::to_string(p));
+    if (start.debugKeys) w->line("debug-keys");
     for (const auto& [key, value] : start.progress) w->line("store " + std::to_string(value) + " " + key);
     w->line("frames");
     std::fflush(out);

@@ -17,7 +17,12 @@ void MultipleChoiceQuiz::onCreate() {
     kit->AddEndListener(*this, [this](bool won) { gameOver(won); });
 }
 
+void MultipleChoiceQuiz::update() {
+    if (GM->levelEnded()) gameObject().SetActive(false);
+}
+
 void MultipleChoiceQuiz::gameOver(bool won) {
+    if (GM->levelEnded()) return;
     if (won) {
         Log("won");
         GM->onSuccess();

@@ -42,7 +42,7 @@ void GameManager::start() {
     for (int placement = 0; placement <= 4; ++placement) AdService::loadRewarded(placement);
 }
 
-void GameManager::update() {
+void GameManager::lateUpdate() {
     if (!Developer::DebugKeys()) return;
     if (Input::GetKeyUp(Key::Digit0)) {
         onFail();
@@ -81,6 +81,7 @@ void GameManager::OnPause() {
     AudioManager->PlaySound(AudioManager->popUpSound);
     // The world keeps moving behind the popup; only the countdown stops.
     levelManager->UseTimer = false;
+    paused_ = true;
 }
 
 void GameManager::OnResume() {
@@ -91,6 +92,7 @@ void GameManager::OnResume() {
     hud.PopCanvas->setEnabled(false);
     hud.onShowHUD();
     hud.PausePopup->SetActive(false);
+    paused_ = false;
     if (levelManager->isTimeTrial) levelManager->UseTimer = true;
 }
 

@@ -18,7 +18,9 @@ public:
     Ref<LevelManager> levelManager;  // set by the level manager when its level starts
 
     void start() override;
-    void update() override;  // debug keys, where the run has them: 0 fails, 1 wins
+    // The debug keys, where the run has them: 0 fails, 1 wins. Read after every per-frame call,
+    // so a key a mini-game took this frame (a homework answer) is no debug key.
+    void lateUpdate() override;
 
     void StartOK();
     void OnPause();
@@ -39,6 +41,8 @@ public:
 
     // The level has been won or lost; mini-games stop taking input from then on.
     bool levelEnded() const { return ended_; }
+    // The pause popup is up: the world moves on behind it, but a mini-game's clock holds.
+    bool paused() const { return paused_; }
 
     // What a watched skip video gives a level: the next level unlocked and selected on the
     // level select. It needs no game manager, since the video's report comes from the ad service.
@@ -54,4 +58,5 @@ private:
     // skips, once, and only from the play scene it was pressed in.
     static inline RunStatic<int> skipVideoFor;
     bool ended_ = false;
+    bool paused_ = false;
 };

@@ -166,7 +166,7 @@ void GameManager::onVideoSkip() {
     click();
     const int level = levelManager->getLevelNumber();
     if (!ShowVideoSkipAdBreak()) {
-        hudPopupManager->setVideoSkipNote("No video to watch just now, so nothing is skipped. Try again later.");
+        hudPopupManager->setVideoSkipNote("No video just now, so nothing was skipped.");
         return;
     }
     skipVideoFor.get() = level;

@@ -64,6 +64,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         ->delimiter(',')
         ->check(CLI::Range(1, 999))
         ->needs(autoplayFlag);
+    auto* debugKeys = cli.add_flag("--debug-keys", g.debugKeys, "for developers: releasing 0 fails the level being played, 1 wins it (playtests always have them)");
     cli.add_flag("--log", logToStderr, "write the whole log to stderr as it grows (without it a window shows only warnings and errors, playtests and the autoplay nothing)");
     auto* ads = cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
                     ->delimiter(',')
@@ -82,7 +83,8 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     auto* script = cli.add_option("--script", w.script, "window: play this window script of clicks and keys")->check(CLI::ExistingFile);
     cli.add_option("--screenshot-dir", w.screenshotDir, "window: folder for the script's screenshots")->check(CLI::ExistingDirectory);
     cli.add_option("--frame-report", w.frameReport, "window: write start-up time, frame times and memory to this file");
-    cli.get_option("--replay")->excludes(ads, adGap, script, autoplayFlag);
+    // A replay has the debug keys and the interstitials' gap its recording had.
+    cli.get_option("--replay")->excludes(ads, adGap, script, autoplayFlag, debugKeys);
     CLI11_PARSE(cli, argc, argv);
     if (!std::filesystem::is_directory(shippedScenesFolder())) {
         std::fprintf(stderr, "busyday: the game's scenes are missing: no folder %s (is the game installed whole?)\n",

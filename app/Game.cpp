@@ -7,6 +7,7 @@
 #include "app/ComponentTypes.h"
 #include "app/Recording.h"
 #include "engine/core/GamePaths.h"
+#include "platform/services/DeveloperOptions.h"
 #include "app/LogSink.h"
 
 Game::Game(const GameOptions& options) : options_(options), types_(componentTypesWith(options.extraTypes)) {
@@ -24,6 +25,7 @@ Game::Game(const GameOptions& options) : options_(options), types_(componentType
     run.services().provide<NavigationScene>(navigation_);
     run.services().provide<VehiclePhysics>(physics_);
     run.random().seed(options.seed);
+    run.services().provide<DeveloperOptions>(std::make_shared<DeveloperOptions>(DeveloperOptions{options.debugKeys}));
     using Terminal = LogSink::Terminal;
     const Terminal terminal = options.echoLog ? Terminal::Everything : options.echoProblems ? Terminal::Problems : Terminal::Nothing;
     if (terminal != Terminal::Nothing || !options.logFile.empty()) {
@@ -52,6 +54,7 @@ bool Game::startRecording(const std::string& file, const std::string& firstScene
     for (const std::string& folder : options_.sceneFolders) start.sceneFolders.push_back(std::filesystem::absolute(folder).string());
     start.rewardedAvailable = options_.rewardedAvailable;
     start.interstitialGap = options_.interstitialGap;
+    start.debugKeys = options_.debugKeys;
     {
         Run::Scope scope(run());
         start.progress = services_->store->entries();

@@ -28,6 +28,7 @@ struct GameOptions {
     bool echoProblems = false;              // or only its warnings and errors
     std::string logFile;                    // where every line also goes (empty: nowhere)
     uint32_t seed = 12345;
+    bool debugKeys = false;                 // releasing 0 fails the level, 1 wins it (playtests, --debug-keys)
     const ComponentRegistry* extraTypes = nullptr;  // test components
 };
 

@@ -58,6 +58,7 @@ GameOptions replayOptions(const RecordingStart& start, GameOptions base) {
     base.seed = start.seed;
     base.rewardedAvailable = start.rewardedAvailable;
     base.interstitialGap = start.interstitialGap;
+    base.debugKeys = start.debugKeys;
     base.dataDir.clear();
     return base;
 }

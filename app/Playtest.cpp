@@ -38,6 +38,8 @@ bool Playtest::checkLines() {
 
 void Playtest::startRun() {
     PlaytestOptions g = options_;
+    // A playtest is a developer's run: the debug keys work in every script.
+    g.debugKeys = true;
     if (g.dataDir.empty()) {
         std::string tmpl = (fs::temp_directory_path() / "busyday-play-XXXXXX").string();
         if (char* made = mkdtemp(tmpl.data())) {

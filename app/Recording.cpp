@@ -221,6 +221,8 @@ bool readStart(Reader& r, RecordingStart& s, std::string& error) {
             s.rewardedAvailable.push_back(static_cast<int>(n));
         } else if (key == "ad-gap" && w.size() == 2 && number(0, INT32_MAX)) {
             s.interstitialGap = static_cast<int>(n);
+        } else if (key == "debug-keys" && w.size() == 1) {
+            s.debugKeys = true;
         } else if (key == "store" && w.size() >= 3 && number(INT32_MIN, INT32_MAX)) {
             s.progress.emplace_back(rest(body, key + " " + w[1]), static_cast<int>(n));
         } else {
@@ -317,6 +319,7 @@ std::unique_ptr<RecordingWriter> RecordingWriter::open(const std::string& file, 
     for (const std::string& f : start.sceneFolders) w->line("scenes " + f);
     for (int p : start.rewardedAvailable) w->line("ads " + std::to_string(p));
     if (start.interstitialGap > 0) w->line("ad-gap " + std::to_string(start.interstitialGap));
+    if (start.debugKeys) w->line("debug-keys");
     for (const auto& [key, value] : start.progress) w->line("store " + std::to_string(value) + " " + key);
     w->line("frames");
     std::fflush(out);

@@ -1,7 +1,7 @@
 #pragma once
 // A recording of a run: how it started (the game's version, the seed, the first scene, the
-// scene folders, the rewarded ads on offer and the interstitials' gap, the saved progress) and, frame by frame, the frame
-// time and every input the run took before that frame. Replayed, it gives the same log byte
+// scene folders, the rewarded ads on offer and the interstitials' gap, the debug keys, the saved
+// progress) and, frame by frame, the frame time and every input the run took before that frame. Replayed, it gives the same log byte
 // for byte. The file is text, one line a frame, each line closed by the CRC-32 of the whole
 // file up to it, so a damaged or cut file is refused naming the frame where it breaks:
 //   busyday-recording 1
@@ -11,6 +11,7 @@
 //   scenes /a/folder           (each --scenes folder, in order)
 //   ads 2                      (each rewarded placement on offer)
 //   ad-gap 180                 (the least seconds between two interstitials, when there is one)
+//   debug-keys                 (when the run had them)
 //   store 1 openlevel          (each saved value, then its key)
 //   frames
 //   1 0.016666668
@@ -34,6 +35,7 @@ struct RecordingStart {
     std::vector<std::string> sceneFolders;
     std::vector<int> rewardedAvailable;
     int interstitialGap = 0;  // seconds
+    bool debugKeys = false;
     std::vector<std::pair<std::string, int>> progress;  // key, value
 };
 

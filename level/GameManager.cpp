@@ -1,11 +1,14 @@
 #include "level/GameManager.h"
 
+#include <utility>
+
 #include "frontend/levelmanager.h"
 #include "level/AudioManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
 #include "level/ShowAdBreak.h"
 #include "platform/services/AdService.h"
+#include "platform/services/DeveloperOptions.h"
 #include "platform/services/Device.h"
 #include "platform/services/Settings.h"
 
@@ -22,22 +25,25 @@ void GameManager::describe(Describe<GameManager>& d) {
         .op("onHome", &GameManager::onHome, "ad break, then the main menu")
         .op("onHomeSuccess", &GameManager::onHomeSuccess, "the main menu, without an ad break")
         .op("onNextLevel", &GameManager::onNextLevel, "selects the next level and opens the level select")
-        .op("onVideoSkip", &GameManager::onVideoSkip, "shows a rewarded video; each completed one then skips to the next level")
+        .op("onVideoSkip", &GameManager::onVideoSkip, "shows a rewarded video; watched to its end, it unlocks the next level and opens the level select")
         .op("onRateUs", &GameManager::onRateUs, "opens the game's store page")
         .op("OnRateUsLater", &GameManager::OnRateUsLater, "only the click cue")
         .op("onHideObjective", &GameManager::onHideObjective, "closes the popup layer and collapses the objective dropdown")
-        .op("ggggg", &GameManager::ggggg, "what a completed rewarded video does after a video skip: next level, level select")
+        .op("ggggg", &GameManager::ggggg, "what a watched skip video gives: the next level unlocked and selected, the level select")
         .op("Success", &GameManager::Success, "the success sequence that onSuccess starts")
         .op("failed", &GameManager::failed, "the failure sequence that onFail starts");
 }
 
 void GameManager::start() {
+    // A skip video that was never watched to its end earns nothing in a later scene.
+    skipVideoFor.get() = 0;
     Time::setTimeScale(1);
     Device::SetOrientation(ScreenOrientation::LandscapeLeft);
     for (int placement = 0; placement <= 4; ++placement) AdService::loadRewarded(placement);
 }
 
-void GameManager::update() {
+void GameManager::lateUpdate() {
+    if (!Developer::DebugKeys()) return;
     if (Input::GetKeyUp(Key::Digit0)) {
         onFail();
         return;
@@ -66,6 +72,7 @@ void GameManager::StartOK() {
 }
 
 void GameManager::OnPause() {
+    if (ended_) return;
     ShowAdBreak(1);
     HUD_PopupManager& hud = *hudPopupManager;
     hud.PopCanvas->setEnabled(true);
@@ -74,26 +81,41 @@ void GameManager::OnPause() {
     AudioManager->PlaySound(AudioManager->popUpSound);
     // The world keeps moving behind the popup; only the countdown stops.
     levelManager->UseTimer = false;
+    paused_ = true;
 }
 
 void GameManager::OnResume() {
+    if (ended_) return;
     ShowAdBreak(2);
     click();
     HUD_PopupManager& hud = *hudPopupManager;
     hud.PopCanvas->setEnabled(false);
     hud.onShowHUD();
     hud.PausePopup->SetActive(false);
+    paused_ = false;
     if (levelManager->isTimeTrial) levelManager->UseTimer = true;
 }
 
 void GameManager::onSuccess() {
+    if (!endLevel()) return;
     ShowAdBreak(3);
     StartSequence(Success());
 }
 
 void GameManager::onFail() {
+    if (!endLevel()) return;
     ShowAdBreak(4);
     StartSequence(failed());
+}
+
+// A won level cannot then fail, nor a lost one be won: one end popup, with nothing open under
+// it that still takes input, and the countdown stopped.
+bool GameManager::endLevel() {
+    if (ended_) return false;
+    ended_ = true;
+    if (LevelManager* level = levelManager.get()) level->UseTimer = false;
+    hudPopupManager->closeLevelPanels();
+    return true;
 }
 
 TimedSequence GameManager::Success() {
@@ -138,17 +160,32 @@ void GameManager::onNextLevel() {
     Scenes::Load("levelselecion");
 }
 
+// With no video to show, the flow's break is an interstitial, which earns nothing: the popup
+// says so rather than leave the player waiting for a skip.
 void GameManager::onVideoSkip() {
     click();
-    ShowVideoSkipAdBreak();
-    // One more subscription per press; each lives as long as the ad service.
     const int level = levelManager->getLevelNumber();
-    AdService::subscribeRewardedCompleted([level] { skipToNextLevel(level); });
+    if (!ShowVideoSkipAdBreak()) {
+        hudPopupManager->setVideoSkipNote("No video just now, so nothing was skipped.");
+        return;
+    }
+    skipVideoFor.get() = level;
+    AdService::subscribeRewardedCompleted([] { skipVideoWatched(); });
+    hudPopupManager->setVideoSkipNote("Watch the video to the end to skip this level.");
+}
+
+// Every subscription made by a press hears every completed video; only the first after the
+// skip video was shown acts.
+void GameManager::skipVideoWatched() {
+    const int level = std::exchange(skipVideoFor.get(), 0);
+    if (level > 0) skipToNextLevel(level);
 }
 
 void GameManager::ggggg() { skipToNextLevel(levelManager->getLevelNumber()); }
 
+// The loading screen that setLevel asks for is overruled by the later request.
 void GameManager::skipToNextLevel(int levelNumber) {
+    levelmanager::UpdateLevel(levelNumber + 1);
     levelmanager::setLevel(levelNumber + 1);
     Scenes::Load("levelselecion");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/AudioManager.h"
+#include "level/ControlObjectives.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
 #include "platform/kits/MovementStick.h"
@@ -41,6 +42,7 @@ void HUD_PopupManager::describe(Describe<HUD_PopupManager>& d) {
         .field("PopUpQuiz", &HUD_PopupManager::PopUpQuiz, "the shapes and colours quiz popup")
         .field("FailReasonText", &HUD_PopupManager::FailReasonText, "optional line of the fail popup that says why the level was lost")
         .field("TimeLeftText", &HUD_PopupManager::TimeLeftText, "optional line of the won popup with the time a time trial had left")
+        .field("VideoSkipNote", &HUD_PopupManager::VideoSkipNote, "optional line of the fail popup: what its video skip gives, or why it gave nothing")
         .op("onHideHUD", &HUD_PopupManager::onHideHUD, "disables the HUD and both control layers")
         .op("onShowHUD", &HUD_PopupManager::onShowHUD, "enables the HUD and the control layer of the player's state")
         .op("onhideControl", &HUD_PopupManager::onhideControl, "hides the pause button and the controls, freezes and re-centres the stick")
@@ -151,4 +153,14 @@ void HUD_PopupManager::showTimeLeft(bool timed, float secondsLeft) {
     const int whole = std::max(0, static_cast<int>(secondsLeft));
     const int m = whole / 60, s = whole % 60;
     t->text = "Time left: " + std::to_string(m) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+void HUD_PopupManager::setVideoSkipNote(const std::string& note) {
+    if (Text* t = VideoSkipNote.get()) t->text = note;
+}
+
+void HUD_PopupManager::closeLevelPanels() {
+    for (Ref<SceneObject>* panel : {&PopUpBath, &PopUpKitchenForDinner, &PopUpKitchenForMilk, &PopUpShoping, &PopUpQuiz, &PausePopup})
+        if (SceneObject* p = panel->get()) p->SetActive(false);
+    if (auto* objectives = PopCanvas->gameObject().GetComponentInChildren<ControlObjectives>()) objectives->closeObjectivePopUp();
 }

@@ -49,10 +49,11 @@ public:
     Ref<SceneObject> PopUpKitchenForMilk;
     Ref<SceneObject> PopUpShoping;
     Ref<SceneObject> PopUpQuiz;
-    // Optional lines of the end popups: why the level was lost, and the time a won time trial
-    // had left.
+    // Optional lines of the end popups: why the level was lost, the time a won time trial had
+    // left, and what the fail popup's video skip gives.
     Ref<Text> FailReasonText;
     Ref<Text> TimeLeftText;
+    Ref<Text> VideoSkipNote;
 
     void start() override;
 
@@ -75,6 +76,10 @@ public:
     static void failBecause(const std::string& reason);
     // The won popup's time-left line: shown with the time for a time trial, hidden otherwise.
     void showTimeLeft(bool timed, float secondsLeft);
+    void setVideoSkipNote(const std::string& note);
+    // The level has ended: the mini-game popups, the pause popup and the objective popup close,
+    // so that nothing under the end popup takes input and no popup stays over it.
+    void closeLevelPanels();
 
 private:
     bool playerRides();

@@ -126,8 +126,12 @@ void LevelManager::GetObjective() {
     CurrentObjectiveCount += 1;
 }
 
+// A level that has ended counts nothing more: a late report (a car left after the clock ran
+// out) neither wins a lost level nor plays its cues.
+bool LevelManager::levelOver() { return gameManager->levelEnded(); }
+
 void LevelManager::TaskCompleted(const std::string& TaskName) {
-    if (TaskName != ObjectiveName) return;
+    if (TaskName != ObjectiveName || levelOver()) return;
     ObjectiveCompleted += 1;
     if (ObjectiveCompleted == ObjectiveCount) {
         UseTimer = false;
@@ -185,6 +189,7 @@ void LevelManager::TaskFailed(int FailedTaskNumber) {
 }
 
 void LevelManager::Failed() {
+    if (levelOver()) return;
     UseTimer = false;
     hudPopupManager->setFailReason("Someone else got there first!");
     TaskFailed(ObjectiveCompleted);
@@ -229,6 +234,7 @@ TimedSequence LevelManager::StartLevel() {
     hud.LevelDescptionT->gameObject().SetActive(true);
     hud.PopCanvas->setEnabled(true);
     co_await Wait(5);
-    hudPopupManager->StartOKButton->gameObject().SetActive(true);
+    // A level ended during its opening (a developer's debug key) offers no start over its popup.
+    if (!levelOver()) hudPopupManager->StartOKButton->gameObject().SetActive(true);
     hudPopupManager->LevelDescptionT->gameObject().SetActive(false);
 }

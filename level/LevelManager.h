@@ -83,6 +83,7 @@ public:
 
 private:
     static void splitTime(float secondsLeft, int& minutes, int& seconds);
+    bool levelOver();
     void play(const SoundClip& clip);
 
     int LevelNumber = 0;

@@ -20,6 +20,8 @@ void ShowAdBreak(int n) {
     if (!showFirstRewarded({2, 3, 4})) AdService::showInterstitial(n);
 }
 
-void ShowVideoSkipAdBreak() {
-    if (!showFirstRewarded({0, 1, 2, 3, 4})) AdService::showInterstitial(1);
+bool ShowVideoSkipAdBreak() {
+    if (showFirstRewarded({0, 1, 2, 3, 4})) return true;
+    AdService::showInterstitial(1);
+    return false;
 }

@@ -6,5 +6,5 @@
 void ShowAdBreak(int n);
 
 // The video-skip action's longer chain: rewarded placements 0 to 4, the first available one,
-// else interstitial placement 1.
-void ShowVideoSkipAdBreak();
+// else interstitial placement 1. True when a rewarded video was shown.
+bool ShowVideoSkipAdBreak();

@@ -43,20 +43,28 @@ void Lvl7scr::update() {
     livesnscore[0]->text = std::to_string(lives);
     livesnscore[1]->text = std::to_string(score);
     onGameManager<HUD_PopupManager>().HUD->gameObject().SetActive(false);
-    if (runonce) return;
+    if (over()) {
+        // Its last score stays on the labels above; the panel goes with the level's end.
+        canpress = false;
+        gameObject().SetActive(false);
+        return;
+    }
+    // One outcome: a frame that finds both the last life gone and the tenth point fails.
     if (lives <= 0) {
         HUD_PopupManager::failBecause("Out of lives!");
+        runonce = true;
         onGameManager<GameManager>().onFail();
+    } else if (score >= kWinningScore) {
         runonce = true;
-    }
-    if (score >= kWinningScore) {
         onGameManager<GameManager>().onSuccess();
-        runonce = true;
     }
 }
 
+bool Lvl7scr::over() { return runonce || onGameManager<GameManager>().levelEnded(); }
+
+// The repeating schedule has no end of its own; after the dance it finds nothing to do.
 void Lvl7scr::chooserand() {
-    if (broken_) return;
+    if (broken_ || over()) return;
     if (canpress) {
         --lives;
         AM->PlaySound(AM->wrong);
@@ -68,7 +76,7 @@ void Lvl7scr::chooserand() {
 }
 
 void Lvl7scr::dance(int i) {
-    if (broken_) return;
+    if (broken_ || over()) return;
     if (canpress) {
         if (currentval == i) {
             ++score;

@@ -2,7 +2,8 @@
 // The dance level's game: while the player dances, one of four buttons lights up every 4 s and
 // must be pressed before the next one lights. A right press scores, a wrong press or a missed
 // cue costs a life; ten points win the level, the third life lost fails it, reported once to
-// the GameManager. The main HUD layer stays hidden while the game runs.
+// the GameManager. The main HUD layer stays hidden while the game runs. Once the dance has
+// ended, or its level has, the cues stop and presses count for nothing, and its panel closes.
 #include <vector>
 
 #include "platform/Platform.h"
@@ -41,6 +42,7 @@ public:
 private:
     void dance(int i);
     void light(int lit);  // -1: all dim
+    bool over();          // the outcome has been reported, or the level ended otherwise
     template <class T>
     T& onGameManager();
 

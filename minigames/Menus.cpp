@@ -15,9 +15,7 @@ int positionOf(double step) {
 void offerStep(double step, const Buttons& buttons) {
     const int at = positionOf(step);
     if (at < 0) return;
-    for (int i = 0; i < 3; ++i)
-        if (i != at) buttons[i]->interactable = false;
-        else if (at != 0) buttons[i]->interactable = true;
+    for (int i = 0; i < 3; ++i) buttons[i]->interactable = i == at;
 }
 
 void pickAtStep(int& step, const Buttons& buttons, const Items& items) {

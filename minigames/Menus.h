@@ -13,8 +13,9 @@ namespace Menus {
 using Buttons = std::array<Button*, 3>;
 using Items = std::array<std::function<void()>, 3>;
 
-// The buttons the step allows: the step's own on, the other two off. The first item's button is
-// never switched on here; the scene's starting state decides whether it can be pressed at all.
+// The buttons the step allows: the step's own on, the other two off. The first item's own is
+// switched on too, so a menu that comes round to it again (or starts there with the button off
+// in the scene) never opens with nothing to press while it holds the player's controls.
 void offerStep(double step, const Buttons& buttons);
 // A press of any item button: the other buttons off, the step moved on (0 → 1 → 2 → 0), then
 // the step's item. A step outside 0…2 does nothing.

@@ -17,7 +17,17 @@ void MultipleChoiceQuiz::onCreate() {
     kit->AddEndListener(*this, [this](bool won) { gameOver(won); });
 }
 
+// The kit runs before this on the object, so it holds from the frame after the pause on.
+void MultipleChoiceQuiz::update() {
+    if (GM->levelEnded()) {
+        gameObject().SetActive(false);
+        return;
+    }
+    if (QuizKit* kit = GetComponent<QuizKit>()) kit->held = GM->paused();
+}
+
 void MultipleChoiceQuiz::gameOver(bool won) {
+    if (GM->levelEnded()) return;
     if (won) {
         Log("won");
         GM->onSuccess();

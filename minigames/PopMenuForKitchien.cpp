@@ -1,7 +1,7 @@
 #include "minigames/PopMenuForKitchien.h"
 
 void PopMenuForKitchien::describe(Describe<PopMenuForKitchien>& d) {
-    d.classState("checker", checker, "the step of every dinner menu for the whole run: 0 fry pan, 1 milk, 2 cereal")
+    d.state("checker", &PopMenuForKitchien::checker, "the step, 0 at every scene load: 0 fry pan, 1 milk, 2 cereal")
         .field("FripanBtn", &PopMenuForKitchien::FripanBtn, "the fry-pan button")
         .field("MilkbtnBtn", &PopMenuForKitchien::MilkbtnBtn, "the milk button")
         .field("CerelacBtn", &PopMenuForKitchien::CerelacBtn, "the cereal button")
@@ -18,10 +18,10 @@ void PopMenuForKitchien::describe(Describe<PopMenuForKitchien>& d) {
         .op("cerelac", &PopMenuForKitchien::cerelac, "shows the cereal, closes the menu; the step stays");
 }
 
-void PopMenuForKitchien::update() { Menus::offerStep(checker.get(), buttons()); }
+void PopMenuForKitchien::update() { Menus::offerStep(checker, buttons()); }
 
 void PopMenuForKitchien::onclick2() {
-    Menus::pickAtStep(checker.get(), buttons(), {[this] { fripan(); }, [this] { Milk(); }, [this] { cerelac(); }});
+    Menus::pickAtStep(checker, buttons(), {[this] { fripan(); }, [this] { Milk(); }, [this] { cerelac(); }});
 }
 
 void PopMenuForKitchien::fripan() {

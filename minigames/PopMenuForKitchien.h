@@ -1,15 +1,14 @@
 #pragma once
 // The dinner menu of the kitchen: fry pan, milk, cereal, one item each time the menu is used,
-// always in that order. The step is class-wide and lives for the whole run, across scene loads
-// and restarts, so the menu walks on through the day; it reports nothing back.
+// always in that order; it reports nothing back. The step is the menu's own and starts at the fry
+// pan whenever the scene loads, so a restarted level offers its items as at its first start.
 #include "minigames/Menus.h"
 #include "platform/Platform.h"
 
 class PopMenuForKitchien : public Component {
     BUSY_COMPONENT(PopMenuForKitchien)
 public:
-    // 0 fry pan next, 1 milk, 2 cereal; any other value freezes every dinner menu.
-    static inline RunStatic<int> checker;
+    int checker = 0;  // 0 fry pan next, 1 milk, 2 cereal; any other value freezes the menu
 
     Ref<Button> FripanBtn;
     Ref<Button> MilkbtnBtn;

@@ -54,6 +54,7 @@ void Quiz::update() {
 }
 
 void Quiz::popstart() {
+    if (over()) return;
     CounterShape = 0;
     CounterColor = 0;
     ++repeator;
@@ -89,7 +90,7 @@ SceneObject& Quiz::shapeOf(int code) {
 }
 
 void Quiz::answerShape(const Ref<SceneObject>& named) {
-    if (!isRight(named, CounterShape)) return;
+    if (over() || !isRight(named, CounterShape)) return;
     ShapePanel->SetActive(false);
     ShapeAsk->SetActive(false);
     ColorPanel->SetActive(true);
@@ -97,7 +98,7 @@ void Quiz::answerShape(const Ref<SceneObject>& named) {
 }
 
 void Quiz::answerColor(const Ref<SceneObject>& named) {
-    if (!isRight(named, CounterColor)) return;
+    if (over() || !isRight(named, CounterColor)) return;
     ColorPanel->SetActive(false);
     ColorAsk->SetActive(false);
     ShapePanel->SetActive(true);
@@ -111,6 +112,7 @@ bool Quiz::isRight(const Ref<SceneObject>& named, int& misses) {
     }
     if (misses > 0) {
         QuizPanel->SetActive(false);
+        reported_ = true;
         HUD_PopupManager::failBecause("A wrong answer, twice!");
         GM->onFail();
     } else {
@@ -125,10 +127,13 @@ void Quiz::repeatQuestion() {
         for (Ref<SceneObject>* shape : {&CircleBtn, &RectangleBtn, &SaqureBtn, &TriangleBtn, &HexagonBtn, &PentagonBtn})
             (*shape)->SetActive(false);
         popstart();
-    } else if (repeator == 2) {
+    } else if (repeator == 2 && !over()) {
+        reported_ = true;
         GM->onSuccess();
     }
 }
+
+bool Quiz::over() { return reported_ || GM->levelEnded(); }
 
 void Quiz::onHideHUD() { Menus::showControls(*VehicleCanvas, *PlayerControls, *HudNavigation, false); }
 

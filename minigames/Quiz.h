@@ -2,7 +2,8 @@
 // The shapes and colours quiz of the teacher's level: one shape is shown, the player names the
 // shape and then its colour, for two turns. Each question forgives one wrong answer; a second
 // one fails the level, a right colour answer in the second turn wins it. The outcome goes
-// straight to the GameManager; the quiz reports no objective.
+// straight to the GameManager, once: a quiz that has ended, or whose level has, takes no more
+// answers. The quiz reports no objective.
 #include "platform/Platform.h"
 
 class GameManager;
@@ -69,4 +70,7 @@ private:
     // the quiz and the first shows the other message.
     bool isRight(const Ref<SceneObject>& named, int& misses);
     SceneObject& shapeOf(int code);
+    bool over();  // the quiz has reported its outcome, or the level ended otherwise
+
+    bool reported_ = false;
 };

@@ -1,7 +1,6 @@
 #pragma once
-// A level designer's pair of lists. When its object first wakes, `array1` is brought to the
-// length of `array2`: existing entries stay, new places repeat the last entry (an empty text
-// when there is none), extra entries go. Nothing in play reads either list.
+// A level designer's pair of lists of texts, kept in the scene as written: nothing in play
+// reads or changes them.
 #include <string>
 #include <vector>
 
@@ -12,6 +11,4 @@ class TwoArrays : public Component {
 public:
     std::vector<std::string> array1;
     std::vector<std::string> array2;
-
-    void onCreate() override;
 };

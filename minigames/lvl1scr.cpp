@@ -12,5 +12,14 @@ void lvl1scr::start() {
                  " textures for " + std::to_string(chmats.size()) + " materials; nothing changed");
         return;
     }
-    for (size_t i = 0; i < chmats.size(); ++i) chmats[i].setMainTexture(chtexts[i]);
+    before_.clear();
+    for (size_t i = 0; i < chmats.size(); ++i) {
+        before_.push_back(chmats[i].mainTexture());
+        chmats[i].setMainTexture(chtexts[i]);
+    }
+}
+
+// Backwards, so a material listed twice gets the texture it had before the first change.
+void lvl1scr::onRemove() {
+    for (size_t i = before_.size(); i-- > 0;) chmats[i].setMainTexture(before_[i]);
 }

@@ -429,23 +429,6 @@ public:
         return add(FieldKind::Internal, name, member, help);
     }
 
-    // Runtime state kept class-wide (a RunStatic): one value shared by every component of the
-    // type, read and written through any of them.
-    template <class Slot>
-    Describe& classState(const char* name, Slot& slot, Help help) {
-        using V = std::remove_cvref_t<decltype(slot.get())>;
-        FieldInfo f;
-        f.name = name;
-        f.kind = FieldKind::State;
-        f.help = help.text;
-        f.typeName = Codec<V>::typeName();
-        f.read = [&slot](Component&, const Data& d, Resolver& r) { slot.get() = Codec<V>::read(d, r); };
-        f.write = [&slot](const Component&) { return Codec<V>::write(slot.get()); };
-        f.canonical = [](const Data& d, Resolver& r) { return Codec<V>::write(Codec<V>::read(d, r)); };
-        t_.fields.push_back(std::move(f));
-        return *this;
-    }
-
     // A named operation with no argument or one; a returned sequence is started on the component.
     template <class R, class Owner>
     Describe& op(const char* name, R (Owner::*fn)(), Help help) {

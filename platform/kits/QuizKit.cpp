@@ -72,6 +72,7 @@ void QuizKit::describe(Describe<QuizKit>& d) {
         .state("livesLeft", &QuizKit::livesLeft, "lives left")
         .state("score", &QuizKit::score, "right answers so far")
         .state("timeLeft", &QuizKit::timeLeft, "seconds until the question, the answer shown or the end panel is over")
+        .state("held", &QuizKit::held, "the game is paused: the clock holds and no answer is taken")
         .op("Answer", &QuizKit::Answer, "picks the answer at that position (from 0) of the question asked");
 }
 
@@ -106,6 +107,10 @@ void QuizKit::start() {
 }
 
 void QuizKit::update() {
+    if (held) {
+        endsAt_ += Time::deltaTime();
+        return;
+    }
     takeAnswerKeys();
     switch (state) {
     case QuizState::Asking: {
@@ -142,7 +147,7 @@ void QuizKit::takeAnswerKeys() {
 }
 
 void QuizKit::Answer(int choice) {
-    if (state != QuizState::Asking) return;
+    if (state != QuizState::Asking || held) return;
     if (choice < 0 || choice >= static_cast<int>(questions[static_cast<size_t>(current)].answers.size())) return;
     answered(choice);
 }

@@ -9,6 +9,7 @@
 // The game starts when the kit first runs, so a scene keeps the kit's object inactive until the
 // quiz should begin. Answers come from the answer buttons (bound to `Answer` with the answer's
 // position) and from the keys 1 to 4, which the kit takes for itself while its game runs.
+// While `held` is set (the game is paused) its clock stands still and it takes no answer.
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +76,7 @@ public:
     int livesLeft = 0;
     int score = 0;
     float timeLeft = 0;  // seconds until the question, the answer shown or the end panel is over
+    bool held = false;   // the game is paused: the clock holds, answers are not taken
 
     // `report` runs once, with true for a game won, at the end; nothing once `owner` is gone.
     void AddEndListener(Component& owner, std::function<void(bool won)> report);

@@ -87,6 +87,7 @@ public:
 private:
     SceneObject& triggeringObject();
     bool triggeredOnFoot();
+    void holdPlayerUntilTaskOK();
     void snapPosition();
     void snapRotation();
     void logRotated();

@@ -44,6 +44,7 @@ TimedSequence CheckPointSystem::ObjectiveCompletion() {
             co_return;
         case ObjectiveTaskType::PickORPlace:
             if (!triggeredOnFoot()) co_return;  // the vehicle cannot pick or place
+            holdPlayerUntilTaskOK();
             Log(otherTrigger->name());
             // The report runs on its own clock, beside the steps below.
             Invoke("TaskOK", ObjectiveCompletionDelay);
@@ -63,6 +64,7 @@ TimedSequence CheckPointSystem::ObjectiveCompletion() {
             co_return;
         case ObjectiveTaskType::OnlyAnimation:
             if (!triggeredOnFoot()) co_return;
+            holdPlayerUntilTaskOK();
             Invoke("TaskOK", ObjectiveCompletionDelay);
             if (PostionToCheckpoint) Log("rotation");
             snapPosition();  // whatever PostionToCheckpoint says
@@ -77,6 +79,11 @@ TimedSequence CheckPointSystem::ObjectiveCompletion() {
             co_return;
     }
 }
+
+// The action puts her at the checkpoint and the next link often waits on the same spot: she
+// stays where the action put her until TaskOK gives the controls back, or walking on would
+// leave her outside the next link, which then waits for her to step out and in again.
+void CheckPointSystem::holdPlayerUntilTaskOK() { gameHud().onhideControl(); }
 
 void CheckPointSystem::afterAction() {
     if (AfterActionObject) AfterActionObject->SetActive(true);

@@ -198,7 +198,7 @@ void WindowView::draw() {
     const LayoutFit fit = LayoutFit::of(display.x, display.y);
     painter_.paint(dl, imgui_.font(), ui_, fit, look);
     if (const auto& toasts = device_.toasts(); !toasts.empty())
-        UiPainter::paintToast(dl, imgui_.font(), toasts.back().text, run_.clock().unscaledTime() - toasts.back().shownAt, fit);
+        UiPainter::paintToast(dl, imgui_.font(), toasts.back().text, run_.clock().unscaledTime() - toasts.back().shownAt, fit, ui_);
     ad_.paint(dl, imgui_.font(), display);
     error_.paint(dl, imgui_.font(), display);
     OverlayFacts facts = DebugOverlay::factsOf(run_);

@@ -89,15 +89,17 @@ void paintDropdownList(ImDrawList* dl, ImFont* font, const UiWidget& w, const La
 }
 }  // namespace
 
-void UiPainter::paintToast(ImDrawList* dl, ImFont* font, const std::string& text, double age, const LayoutFit& fit) {
+void UiPainter::paintToast(ImDrawList* dl, ImFont* font, const std::string& text, double age, const LayoutFit& fit,
+                           const UiFrame& frame) {
     if (text.empty() || age < 0 || age >= kToastSeconds) return;
     const float fade = static_cast<float>(std::min(1.0, (kToastSeconds - age) / 0.5));
-    const float size = 44 * fit.scale;
+    const float size = kToastFontSize;
     const float width = font ? font->CalcTextSizeA(size, 1e9f, 0, text.c_str()).x : size * static_cast<float>(text.size()) * 0.5f;
-    const Vec2 centre = fit.toWindow({fit.canvas.x / 2, fit.canvas.y - 200});
-    const ImVec2 min{centre.x - width / 2 - size, centre.y - size}, max{centre.x + width / 2 + size, centre.y + size};
-    dl->AddRectFilled(min, max, IM_COL32(25, 30, 40, static_cast<int>(215 * fade)), size);
-    paintText(dl, font, text.c_str(), size, min, max, IM_COL32(255, 255, 255, static_cast<int>(255 * fade)));
+    const LayoutRect pill = toastRect({width + 2 * size, 2 * size}, frame);
+    const Vec2 a = fit.toWindow(pill.min), b = fit.toWindow(pill.max());
+    const ImVec2 min{a.x, a.y}, max{b.x, b.y};
+    dl->AddRectFilled(min, max, IM_COL32(25, 30, 40, static_cast<int>(215 * fade)), size * fit.scale);
+    paintText(dl, font, text.c_str(), size * fit.scale, min, max, IM_COL32(255, 255, 255, static_cast<int>(255 * fade)));
 }
 
 ImVec4 UiPainter::greyed(ImVec4 c) {

@@ -23,10 +23,12 @@ public:
     static ImVec4 greyed(ImVec4 colour);
     // How a button's state tints its image.
     static ImVec4 buttonTint(ImVec4 colour, bool interactable, bool hovered, bool pressed);
-    // A toast `age` seconds after it was shown: a dark pill low in the middle of the window that
-    // fades out over its last half second; nothing once it is over.
+    // A toast `age` seconds after it was shown: a dark pill that fades out over its last half
+    // second, where it covers none of the frame's buttons (toastRect); nothing once it is over.
     static constexpr double kToastSeconds = 2.5;
-    static void paintToast(ImDrawList* dl, ImFont* font, const std::string& text, double age, const LayoutFit& fit);
+    static constexpr float kToastFontSize = 44;  // layout units; the pill is this much taller and wider
+    static void paintToast(ImDrawList* dl, ImFont* font, const std::string& text, double age, const LayoutFit& fit,
+                           const UiFrame& frame);
     // The text's lines as drawn: wrapped to the width, each centred; exposed for tests.
     static void paintText(ImDrawList* dl, ImFont* font, const char* text, float size, ImVec2 min, ImVec2 max, ImU32 colour);
 };

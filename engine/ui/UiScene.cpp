@@ -102,6 +102,31 @@ std::vector<LayoutRect> dropdownRows(const Dropdown& d, const LayoutRect& at) {
     return rows;
 }
 
+namespace {
+bool overlap(const LayoutRect& a, const LayoutRect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+bool covers(const LayoutRect& r, const UiFrame& frame, bool texts) {
+    for (const UiWidget& w : frame.widgets) {
+        const bool presses = w.button || w.dropdown || w.stick;
+        const bool reads = texts && w.text && !w.text->text.empty();
+        if ((presses || reads) && overlap(r, w.rect)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+LayoutRect toastRect(Vec2 size, const UiFrame& frame) {
+    const Vec2 c = frame.canvas;
+    const float middles[] = {c.y - 200, c.y - 110, 80, 210, c.y / 2};
+    auto at = [&](float y) { return LayoutRect{{(c.x - size.x) / 2, y - size.y / 2}, size}; };
+    for (bool texts : {true, false})
+        for (float y : middles)
+            if (!covers(at(y), frame, texts)) return at(y);
+    return at(middles[0]);
+}
+
 float mapHeading(const MinimapKit& map) {
     if (const Camera* c = map.playerCamera.get()) return c->gameObject().eulerAngles().y;
     if (const SceneObject* p = map.playerTransform.get()) return p->eulerAngles().y;

@@ -60,6 +60,11 @@ struct LayoutFit {
 // list template's item (or the dropdown itself when it has none).
 std::vector<LayoutRect> dropdownRows(const Dropdown& d, const LayoutRect& dropdownRect);
 
+// Where a toast of `size` shows: the first of its places (low in the middle, along the bottom,
+// at the top, under the top row, in the middle) that covers nothing the player presses and no
+// shown text, else the first that covers nothing to press, else low in the middle.
+LayoutRect toastRect(Vec2 size, const UiFrame& frame);
+
 // The heading (degrees of yaw) at the top of the minimap: the player camera's, else the
 // player's, else north (+z).
 float mapHeading(const MinimapKit& map);

@@ -2,7 +2,10 @@
 // when an object is switched off or removed.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "tests/support/PhysicsSteps.h"
 #include "tests/support/TestGame.h"
@@ -113,6 +116,62 @@ TEST(PhysicsTrigger, CollidersAndListenersTakePartFromTheirFirstRun) {
     }
     physicsSteps(g, 2);
     EXPECT_EQ(g.takeLog(), (Lines{"door stay Walker", "door stay Walker", "walker stay Door"}));
+}
+
+// A level switches its next checkpoint on where the player already stands: however the volume
+// comes to be there, she is heard entering it (not only staying) at the first step it takes
+// part in, and both sides hear it.
+TEST(PhysicsTrigger, AVolumeSwitchedOnAroundAColliderStandingInItHearsItEnter) {
+    struct Case {
+        const char* how;
+        const char* doorActive;
+        const char* doorComponents;
+        std::function<void(TestGame&)> before;  // what happened while she stood elsewhere
+        std::function<void(SceneObject& door)> switchOn;
+    };
+    const std::string volume = R"({"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true}, {"type": "TriggerProbe", "label": "door"})";
+    const std::string solid = R"({"type": "BoxCollider", "size": [2, 2, 2]}, {"type": "TriggerProbe", "label": "door"})";
+    const std::string disabled = R"({"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true, "enabled": false}, {"type": "TriggerProbe", "label": "door"})";
+    auto onOffAway = [](TestGame& g) {
+        place(g, "Walker", {10, 0, 0});
+        setActive(g, "Door", true);
+        physicsSteps(g, 3);
+        setActive(g, "Door", false);
+        physicsSteps(g, 2);
+        place(g, "Walker", {0.3f, 0, 0});
+    };
+    const Case cases[] = {
+        {"its object activated", "false", volume.c_str(), nullptr, [](SceneObject& d) { d.SetActive(true); }},
+        {"activated again after a first run", "false", volume.c_str(), onOffAway, [](SceneObject& d) { d.SetActive(true); }},
+        {"its collider enabled", "true", disabled.c_str(), nullptr, [](SceneObject& d) { d.GetComponent<Collider>()->setEnabled(true); }},
+        {"made a trigger", "true", solid.c_str(), nullptr, [](SceneObject& d) { d.GetComponent<Collider>()->isTrigger = true; }},
+        {"created there", "true", "", nullptr, [](SceneObject& d) {
+             d.AddComponent<BoxCollider>()->isTrigger = true;
+             d.AddComponent<TriggerProbe>()->label = "door";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TestGame g;
+        g.load(std::string(R"({"objects": [
+          {"name": "Door", "active": )") + c.doorActive + R"(, "components": [)" + c.doorComponents + R"(]},
+          {"name": "Walker", "position": [0.3, 0, 0], "components": [
+            {"type": "Rigidbody", "bodyType": "Kinematic"}, {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8},
+            {"type": "TriggerProbe", "label": "walker", "logStays": false}]}]})");
+        if (c.before) c.before(g);
+        physicsSteps(g, 10);  // she stands still in its place
+        g.takeLog();
+        {
+            Run::Scope s(g.run());
+            c.switchOn(*g.find("Door"));
+        }
+        // The step after its first run, or at once for one that had it already; then staying.
+        physicsSteps(g, 3);
+        Lines heard = g.takeLog();
+        ASSERT_GE(heard.size(), 3u);
+        EXPECT_EQ(Lines(heard.begin(), heard.begin() + 2), (Lines{"door enter Walker", "walker enter Door"}));
+        EXPECT_EQ(Lines(heard.begin() + 2, heard.end()), Lines(heard.size() - 2, "door stay Walker"));
+    }
 }
 
 TEST(PhysicsTrigger, SwitchingOffEndsContactsWithExitsOnTheSideStillThere) {

@@ -1,0 +1,8 @@
+# What the whole web build compiles with. C++ exceptions are WebAssembly's own (without them a
+# throw ends the program); everything runs on the page's one thread (a build with threads
+# would need the server to isolate the page).
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "the web build needs Emscripten (cmake --preset web, or tools/web.sh)")
+endif()
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)

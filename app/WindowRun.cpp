@@ -15,6 +15,7 @@
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
 #include "app/LogSink.h"
+#include "app/PageProbe.h"
 #include "app/WindowScript.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/MainLoop.h"
@@ -201,6 +202,9 @@ struct WindowSession {
     std::unique_ptr<WindowView> view;
     std::optional<Autoplay> autoplay;
     std::unique_ptr<Loop> loop;
+#ifdef __EMSCRIPTEN__
+    std::optional<PageProbe> probe;  // the page's tests ask the run what shows
+#endif
     bool stopped = false;  // on an error the game cannot go on from
 
     bool frame() {
@@ -284,5 +288,8 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
     }
     if (o.autoplay) s.autoplay.emplace(game, Autoplay::Plan{s.levels}, sayAutoplay);
     s.loop = std::make_unique<Loop>(game, *s.window, *s.view, s.options, s.mixer, s.script, s.autoplay ? &*s.autoplay : nullptr);
+#ifdef __EMSCRIPTEN__
+    s.probe.emplace(*s.loop);
+#endif
     return runMainLoop(Pacing::Display, [session] { return session->frame(); }, [session] { return session->finish(); });
 }

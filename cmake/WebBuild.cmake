@@ -6,3 +6,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
+# What the toolchain's libc++ lacks of C++20, under its standard name (cmake/web-include).
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web-include)
+# The toolchain's clang takes the experimental coroutine types for the standard ones and says so.
+add_compile_options(-Wno-deprecated-experimental-coroutine)

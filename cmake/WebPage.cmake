@@ -17,8 +17,8 @@ else()
 endif()
 file(GLOB_RECURSE scene_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*.json)
 target_link_options(busyday PRIVATE
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sSTACK_SIZE=5242880
-  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXPORTED_RUNTIME_METHODS=FS,ccall -lidbfs.js
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency -lidbfs.js
   "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_funcs}"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/share/busyday/scenes" ${font_package})
 set_property(TARGET busyday APPEND PROPERTY LINK_DEPENDS ${scene_files} ${library_funcs})

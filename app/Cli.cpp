@@ -129,7 +129,8 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         w.sound = !mute;
         w.frames = frames;
         w.replay = replay ? &*replay : nullptr;
-        // A window run always keeps its recording, in the data folder unless --record says where.
+        // A window run keeps its recording, in the data folder unless --record says where (in a
+        // browser only where --record says).
         w.record = recordFile.empty() && !replay && kRunFilesInDataFolder ? (std::filesystem::path(g.dataDir) / kWindowRecording).string()
                                                                           : recordFile;
         w.recordAsked = !recordFile.empty();

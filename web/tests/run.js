@@ -161,6 +161,32 @@ const tests = {
     });
   },
 
+  async "F11 fills the screen, the setting outlives a reload, and leaving the full screen in the browser sticks"() {
+    await withBrowser("", async (g) => {
+      const full = () => g.page.evaluate(() => !!document.fullscreenElement);
+      const setting = () => g.page.evaluate(() =>
+        JSON.parse(Module.FS.readFile("/home/web_user/.local/share/busyday/settings.json", {encoding: "utf8"})).fullscreen);
+      const saves = () => g.page.evaluate(() => window.busydayStore.saved);
+      await g.waitForScene("Menu");
+      await g.press("F11");
+      await g.waitFor("the full screen", full, 20000);
+      await savedToStore(g);
+      await g.page.reload();
+      await g.waitForScene("Menu");
+      assert.equal(await setting(), true, "the setting came back from the store");
+      // The browser needs a gesture to fill the screen again: the first click does.
+      await g.page.mouse.click(10, 700);
+      await g.waitFor("the full screen again", full, 20000);
+      const before = await saves();
+      await g.page.evaluate(() => document.exitFullscreen());
+      await g.waitFor("the setting to follow the browser", async () => (await setting()) === false && (await saves()) > before, 20000);
+      await g.page.mouse.click(10, 700);
+      await g.page.waitForTimeout(1000);
+      assert.equal(await full(), false, "out of the full screen it stays out");
+      assert.deepEqual(problems(g), []);
+    });
+  },
+
   async "a tap on Play reaches the level select"() {
     await withBrowser("", async (g) => {
       const touch = await Touch.of(g.page);

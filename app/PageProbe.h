@@ -1,5 +1,6 @@
 #pragma once
-// In a browser, what the page's tests ask a window run: the scene, where a button would be
+// In a browser, what the page's tests ask a window run: the scene (and whether the game is in
+// the background), where a button would be
 // clicked or tapped (in the canvas's CSS pixels), the advertisement's close mark, a key of the
 // saved progress. The tests then click and tap through the browser itself, as a player does.
 // The page calls busyday_probe("scene" | "point TARGET" | "ad" | "store KEY"), which answers

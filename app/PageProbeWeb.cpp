@@ -7,6 +7,7 @@
 
 #include "engine/ui/AdScreen.h"
 #include "platform/run/Run.h"
+#include "platform/services/Device.h"
 #include "platform/services/ProgressStore.h"
 #include "platform/ui/UIRect.h"
 
@@ -19,7 +20,7 @@ nlohmann::json answer(WindowScript::Host& host, const std::string& question) {
     Run::Scope scope(host.run());
     const size_t space = question.find(' ');
     const std::string verb = question.substr(0, space), rest = space == std::string::npos ? "" : question.substr(space + 1);
-    if (verb == "scene") return {{"scene", host.run().scene().name()}};
+    if (verb == "scene") return {{"scene", host.run().scene().name()}, {"background", Device::InBackground()}};
     if (verb == "point" && !rest.empty()) {
         std::string why;
         if (std::optional<Vec2> at = WindowScript::clickPoint(host.run(), rest, why)) return pointAnswer(host.windowPoint(*at));

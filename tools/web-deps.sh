@@ -28,6 +28,10 @@ $(dpkg-query -W -f='${Package} ${Version}\n' "${HEADER_PACKAGES[@]}")
 $(sha256sum tools/web-deps.sh | cut -d' ' -f1)"
 key="$(printf '%s' "$key_text" | sha256sum | cut -c1-16)"
 prefix="$BUSYDAY_WEB_CACHE/deps/$key"
+# One build of a key at a time (two checkouts may test at once); the second finds it made.
+mkdir -p "$BUSYDAY_WEB_CACHE/deps"
+exec 9>"$prefix.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
   echo "web-deps: cached ($key)" >&2
   echo "$prefix"
@@ -60,7 +64,10 @@ emcmake_build() {  # NAME SOURCE [cmake options…]
 step "fetching the sources"
 for src in "${WEB_SOURCE_PACKAGES[@]}"; do
   mkdir -p "$work/src/$src"
-  (cd "$work/src/$src" && quiet apt-get source -qq "$src=${VERSION[$src]}")
+  # The archive may have moved on from the installed version: its own then, said.
+  (cd "$work/src/$src" && { apt-get source -qq "$src=${VERSION[$src]}" >>"$log" 2>&1 ||
+    { echo "web-deps: no source of $src ${VERSION[$src]} in the archive: building its current one" >&2
+      quiet apt-get source -qq "$src"; }; })
 done
 
 # SDL2's configure links a test program for each of its checks, about four minutes of one core:

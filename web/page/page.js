@@ -103,6 +103,15 @@
     update();
   }
 
+  // A phone held upright hides the game behind the request to turn it: the game goes to the
+  // background, as when its window loses the focus (its time holds), and comes back turned.
+  const upright = matchMedia("(orientation: portrait) and (pointer: coarse)");
+  const followTurn = () => window.dispatchEvent(new FocusEvent(upright.matches ? "blur" : "focus"));
+  upright.addEventListener("change", followTurn);
+  function startUpright() {
+    if (upright.matches) followTurn();
+  }
+
   window.Module = {
     arguments: args,
     canvas: $("canvas"),
@@ -119,7 +128,7 @@
       status.hidden = !text;
     },
     preRun: [mountData],
-    postRun: [watchSound],
+    postRun: [watchSound, startUpright],
     onExit(code) {
       if (!autoplay) tell(code === 0 ? "The game has ended: reload the page to play again." : `The game stopped (status ${code}).`);
     },

@@ -39,9 +39,9 @@ function watchFirstMenu() {
   requestAnimationFrame(look);
 }
 
-async function withBrowser(url, body, {init} = {}) {
+async function withBrowser(url, body, {init, device} = {}) {
   const server = await startServer(pageDir);
-  const {context, close} = await launch();
+  const {context, close} = await launch(device);
   try {
     if (init) await context.addInitScript(init);
     const g = await GamePage.open(context, server.address + url);
@@ -187,6 +187,22 @@ const tests = {
     });
   },
 
+  async "a phone held upright is asked to turn, and the game waits in the background until it is"() {
+    const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+    await withBrowser("", async (g) => {
+      await g.waitForScene("Menu");
+      const shown = () => g.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+      assert.equal(await shown(), true);
+      await g.waitFor("the game in the background", async () => (await g.probe("scene")).background, 20000);
+      await g.page.setViewportSize({width: 844, height: 390});
+      await g.waitFor("the game back", async () => !(await g.probe("scene")).background, 20000);
+      assert.equal(await shown(), false);
+      const [w, h] = await g.page.evaluate(() => [canvas.width, canvas.height]);
+      assert.deepEqual([w, h], [844 * 2, 390 * 2], "the canvas fills the turned screen");
+      assert.deepEqual(problems(g), []);
+    }, {device: phone});
+  },
+
   async "a tap on Play reaches the level select"() {
     await withBrowser("", async (g) => {
       const touch = await Touch.of(g.page);
@@ -198,9 +214,18 @@ const tests = {
     });
   },
 
-  async "once loaded, the game starts again with the server stopped"() {
+  async "the page is an installable app, and once loaded it starts again with the server stopped"() {
     await withBrowser("", async (g, {server}) => {
       await g.waitForScene("Menu");
+      // Installable: a manifest with the game's name, its icons, landscape and the full screen.
+      const manifest = await g.page.evaluate(async () => {
+        const m = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+        m.iconsServed = (await Promise.all(m.icons.map(async (i) => (await fetch(i.src)).ok))).every(Boolean);
+        return m;
+      });
+      assert.deepEqual([manifest.name, manifest.display, manifest.orientation, manifest.iconsServed],
+                       ["Busy Day", "fullscreen", "landscape", true]);
+      assert.deepEqual(manifest.icons.map((i) => i.sizes), ["192x192", "512x512"]);
       await g.page.evaluate(() => navigator.serviceWorker.ready);
       await g.waitFor("the offline copy", () => g.page.evaluate(async () => {
         const names = await caches.keys();
@@ -209,6 +234,7 @@ const tests = {
       await server.stop();
       await g.page.reload();
       await g.waitForScene("Menu");
+      assert.equal(await g.page.evaluate(() => !!navigator.serviceWorker.controller), true, "the service worker served it");
       await g.click("Canvas/PlayButton");
       await g.waitForScene("levelselecion");
     });

@@ -1,11 +1,22 @@
 #include "app/AutoplayRun.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
+#include "engine/core/MainLoop.h"
 #include "platform/run/Run.h"
 
 namespace {
 constexpr double kFrameTime = 1.0 / 60.0;
+
+// A headless autoplay's game and player, owned by its frame loop (in a browser the page runs
+// the frames after runAutoplayHeadless has returned).
+struct HeadlessAutoplay {
+    explicit HeadlessAutoplay(const GameOptions& options) : game(options) {}
+    Game game;
+    std::optional<Autoplay> autoplay;
+};
 }  // namespace
 
 GameOptions autoplayOptions(GameOptions base) {
@@ -32,7 +43,8 @@ int finishAutoplay(const Autoplay& autoplay, size_t planned) {
 }
 
 int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo) {
-    Game game(autoplayOptions(options));
+    auto run = std::make_shared<HeadlessAutoplay>(autoplayOptions(options));
+    Game& game = run->game;
     openLevelsFor(game, levels);
     std::string why;
     if (!recordTo.empty() && !game.startRecording(recordTo, Game::kFirstScene, why)) {
@@ -45,14 +57,16 @@ int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& leve
     }
     Autoplay::Plan plan;
     plan.levels = levels;
-    Autoplay autoplay(game, plan, sayAutoplay);
-    while (!autoplay.done()) {
-        if (game.services().device->quitRequested()) {
+    run->autoplay.emplace(game, plan, sayAutoplay);
+    const auto frame = [run] {
+        if (run->autoplay->done()) return false;
+        if (run->game.services().device->quitRequested()) {
             sayAutoplay("the game quit before the autoplay was done");
-            break;
+            return false;
         }
-        autoplay.beforeFrame(kFrameTime);
-        game.frame(kFrameTime);
-    }
-    return finishAutoplay(autoplay, levels.size());
+        run->autoplay->beforeFrame(kFrameTime);
+        run->game.frame(kFrameTime);
+        return true;
+    };
+    return runMainLoop(Pacing::Fastest, frame, [run, planned = levels.size()] { return finishAutoplay(*run->autoplay, planned); });
 }

@@ -137,15 +137,17 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         w.sound = !mute;
         w.frames = frames;
         w.replay = replay ? &*replay : nullptr;
-        // A window run always keeps its recording, in the data folder unless --record says where.
-        w.record = recordFile.empty() && !replay ? (std::filesystem::path(g.dataDir) / kWindowRecording).string() : recordFile;
+        // A window run keeps its recording, in the data folder unless --record says where (in a
+        // browser only where --record says).
+        w.record = recordFile.empty() && !replay && kRunFilesInDataFolder ? (std::filesystem::path(g.dataDir) / kWindowRecording).string()
+                                                                          : recordFile;
         w.recordAsked = !recordFile.empty();
         std::string why;
         // A window keeps its log in the data folder; the terminal shows what went wrong.
         GameOptions windowed = g;
         windowed.echoLog = logToStderr;
         windowed.echoProblems = true;
-        windowed.logFile = (std::filesystem::path(g.dataDir) / "busyday.log").string();
+        if (kRunFilesInDataFolder) windowed.logFile = (std::filesystem::path(g.dataDir) / "busyday.log").string();
         int status = runWindowed(windowed, replay ? replay->start.firstScene : firstScene, w, why);
         if (status != kNoWindow) return status;
         std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());

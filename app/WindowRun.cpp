@@ -15,8 +15,10 @@
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
 #include "app/LogSink.h"
+#include "app/PageProbe.h"
 #include "app/WindowScript.h"
 #include "engine/audio/MixerAudio.h"
+#include "engine/core/MainLoop.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"
@@ -44,8 +46,10 @@ long long monotonicNs() {
 
 class Loop : public WindowScript::Host {
 public:
-    Loop(Game& game, GlWindow& window, WindowView& view, const WindowOptions& o, std::shared_ptr<MixerAudio> mixer)
-        : game_(game), window_(window), view_(view), options_(o), mixer_(std::move(mixer)), opened_(Clock::now()) {}
+    Loop(Game& game, GlWindow& window, WindowView& view, const WindowOptions& o, std::shared_ptr<MixerAudio> mixer,
+         std::optional<WindowScript>& script, Autoplay* autoplay)
+        : game_(game), window_(window), view_(view), options_(o), mixer_(std::move(mixer)), script_(script),
+          autoplay_(autoplay), opened_(Clock::now()), last_(opened_) {}
 
     Run& run() override { return game_.run(); }
     double realTime() const override { return std::chrono::duration<double>(Clock::now() - opened_).count(); }
@@ -54,12 +58,13 @@ public:
     void measure(bool on) override { measuring_ = on; }
     bool adShowing() const override { return game_.services().ads->showing().has_value(); }
 
-    int run(std::optional<WindowScript>& script, Autoplay* autoplay);
+    bool frame();  // one frame of the run; false once it is over
+    int finish();  // after the last frame: the exit status
 
 private:
     void saveShots();
     void pace(Clock::time_point frameStart);
-    bool writeReport(long long firstMenuNs);  // false, after one line, when it cannot be written
+    bool writeReport();  // false, after one line, when it cannot be written
     void applySettings();  // the player's volumes and fullscreen, when they changed
 
     Game& game_;
@@ -67,16 +72,31 @@ private:
     WindowView& view_;
     const WindowOptions& options_;
     std::shared_ptr<MixerAudio> mixer_;
+    std::optional<WindowScript>& script_;
+    Autoplay* autoplay_;
     std::optional<PlayerSettings> applied_;
     Clock::time_point opened_;
     std::vector<std::string> shots_;
     bool measuring_ = false;
     std::vector<float> measured_;
     bool shotFailed_ = false;
+    long long frame_ = 0;
+    long long firstMenuNs_ = 0;
+    float dt_ = kFirstFrame;
+    Clock::time_point last_;
+    int status_ = 0;
 };
 
 void Loop::applySettings() {
-    const PlayerSettings& s = game_.services().settings->settings();
+    PlayerSettingsBackend& settings = *game_.services().settings;
+    // The window left or took the full screen by itself (a browser's Escape, the desktop's
+    // window manager): the setting follows it rather than forcing it back.
+    if (applied_ && applied_->fullscreen == settings.settings().fullscreen && window_.fullscreen() != applied_->fullscreen) {
+        PlayerSettings changed = settings.settings();
+        changed.fullscreen = window_.fullscreen();
+        settings.change(changed);
+    }
+    const PlayerSettings& s = settings.settings();
     if (applied_ == s) return;
     if (mixer_) mixer_->setLevels(s.musicVolume, s.soundVolume);
     if (window_.fullscreen() != s.fullscreen) window_.toggleFullscreen();
@@ -84,7 +104,7 @@ void Loop::applySettings() {
 }
 
 void Loop::pace(Clock::time_point frameStart) {
-    if (!options_.vsync) return;
+    if (!options_.vsync || displayPacesLoop()) return;
     // Where the driver does not wait for the display, wait here rather than spin.
     SDL_DisplayMode mode{};
     const int index = SDL_GetWindowDisplayIndex(window_.sdl());
@@ -107,12 +127,12 @@ void Loop::saveShots() {
     shots_.clear();
 }
 
-bool Loop::writeReport(long long firstMenuNs) {
+bool Loop::writeReport() {
     if (options_.frameReport.empty()) return true;
     errno = 0;
     std::ofstream out(options_.frameReport);
     auto [rss, peak] = residentKb();
-    out << "first_menu_frame_ns " << firstMenuNs << "\n";
+    out << "first_menu_frame_ns " << firstMenuNs_ << "\n";
     out << "rss_kb " << rss << "\npeak_rss_kb " << peak << "\n";
     out << "frame_ms";
     for (float s : measured_) out << " " << s * 1000.0f;
@@ -124,50 +144,81 @@ bool Loop::writeReport(long long firstMenuNs) {
     return false;
 }
 
-int Loop::run(std::optional<WindowScript>& script, Autoplay* autoplay) {
-    long long firstMenuNs = 0;
-    float dt = kFirstFrame;
-    auto last = Clock::now();
-    int status = 0;
+bool Loop::frame() {
+    if (options_.frames >= 0 && frame_ >= options_.frames) return false;
     const Recording* replay = options_.replay;
-    for (long long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-        if (replay && static_cast<size_t>(frame) >= replay->frames.size()) break;
-        const auto frameStart = Clock::now();
-        bool open = true;
-        if (script) {
-            WindowScript::Status s = script->step(*this);
-            if (s == WindowScript::Status::Failed) {
-                std::fprintf(stderr, "%s\n", script->failure().c_str());
-                status = 1;
-                break;
-            }
-            if (s == WindowScript::Status::Done) break;
+    if (replay && static_cast<size_t>(frame_) >= replay->frames.size()) return false;
+    const auto frameStart = Clock::now();
+    bool open = true;
+    if (script_) {
+        WindowScript::Status s = script_->step(*this);
+        if (s == WindowScript::Status::Failed) {
+            std::fprintf(stderr, "%s\n", script_->failure().c_str());
+            status_ = 1;
+            return false;
         }
-        for (SDL_Event e; SDL_PollEvent(&e);) open = view_.handle(e) && open;
-        if (!open) break;
-        // Behind an advertisement the run's time holds (a replay holds as recorded).
-        const double frameTime = replay ? replayInputs(game_, replay->frames[static_cast<size_t>(frame)]) : view_.adCovering() ? 0 : dt;
-        applySettings();
-        view_.beginFrame(static_cast<float>(frameTime), realTime());
-        if (autoplay) {
-            if (autoplay->done()) break;
-            // It watches an advertisement in the player's time, which goes on behind it.
-            autoplay->beforeFrame(dt);
-        }
-        game_.frame(frameTime);  // shows the last frame and draws this one
-        saveShots();
-        pace(frameStart);
-        if (!firstMenuNs && game_.run().scene().name() == "Menu") firstMenuNs = monotonicNs();
-        auto now = Clock::now();
-        dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        if (measuring_) measured_.push_back(dt);
-        if (game_.services().device->quitRequested()) break;
+        if (s == WindowScript::Status::Done) return false;
     }
-    const bool reported = writeReport(firstMenuNs);
-    if (autoplay && !status) status = finishAutoplay(*autoplay, options_.autoplay->size());
-    return status ? status : shotFailed_ || !reported ? 1 : 0;
+    for (SDL_Event e; SDL_PollEvent(&e);) open = view_.handle(e) && open;
+    if (!open) return false;
+    // Behind an advertisement the run's time holds (a replay holds as recorded).
+    const double frameTime = replay ? replayInputs(game_, replay->frames[static_cast<size_t>(frame_)]) : view_.adCovering() ? 0 : dt_;
+    applySettings();
+    view_.beginFrame(static_cast<float>(frameTime), realTime());
+    if (autoplay_) {
+        if (autoplay_->done()) return false;
+        // It watches an advertisement in the player's time, which goes on behind it.
+        autoplay_->beforeFrame(dt_);
+    }
+    game_.frame(frameTime);  // shows the last frame and draws this one
+    saveShots();
+    pace(frameStart);
+    if (!firstMenuNs_ && game_.run().scene().name() == "Menu") firstMenuNs_ = monotonicNs();
+    auto now = Clock::now();
+    dt_ = std::chrono::duration<float>(now - last_).count();
+    last_ = now;
+    if (measuring_) measured_.push_back(dt_);
+    ++frame_;
+    return !game_.services().device->quitRequested();
 }
+
+int Loop::finish() {
+    const bool reported = writeReport();
+    if (autoplay_ && !status_) status_ = finishAutoplay(*autoplay_, options_.autoplay->size());
+    return status_ ? status_ : shotFailed_ || !reported ? 1 : 0;
+}
+
+// Everything a window run holds, owned by its frame loop: in a browser the page runs the
+// frames after runWindowed has returned. Members go in reverse order: the view goes before the
+// game, so the engine calls no stage while it shuts down.
+struct WindowSession {
+    WindowOptions options;
+    std::vector<int> levels;          // what options.autoplay names
+    std::optional<Recording> replay;  // and options.replay
+    std::optional<WindowScript> script;
+    std::unique_ptr<GlWindow> window;
+    std::unique_ptr<Game> game;
+    std::shared_ptr<MixerAudio> mixer;
+    std::unique_ptr<WindowView> view;
+    std::optional<Autoplay> autoplay;
+    std::unique_ptr<Loop> loop;
+#ifdef __EMSCRIPTEN__
+    std::optional<PageProbe> probe;  // the page's tests ask the run what shows
+#endif
+    bool stopped = false;  // on an error the game cannot go on from
+
+    bool frame() {
+        try {
+            return loop->frame();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "busyday: the game stopped on an error: %s\n", e.what());
+            game->sayWhereSaved(true);
+            stopped = true;
+            return false;
+        }
+    }
+    int finish() { return stopped ? 3 : loop->finish(); }
+};
 
 // The recording of the run (none for a replay): a data folder that cannot take it costs the
 // run its recording, a file asked for with --record stops the start.
@@ -185,11 +236,15 @@ bool startRecording(Game& game, const std::string& firstScene, const WindowOptio
 }  // namespace
 
 int runWindowed(const GameOptions& g, const std::string& firstScene, const WindowOptions& o, std::string& why) {
-    std::optional<WindowScript> script;
+    auto session = std::make_shared<WindowSession>();
+    WindowSession& s = *session;
+    s.options = o;
+    if (o.autoplay) s.options.autoplay = &(s.levels = *o.autoplay);
+    if (o.replay) s.options.replay = &s.replay.emplace(*o.replay);
     if (!o.script.empty()) {
         std::string error;
-        script = WindowScript::read(o.script, error);
-        if (!script) {
+        s.script = WindowScript::read(o.script, error);
+        if (!s.script) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
@@ -199,51 +254,42 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
     wo.height = o.height;
     wo.fullscreen = o.fullscreen;
     wo.vsync = o.vsync;
-    std::unique_ptr<GlWindow> window = GlWindow::open(wo, why);
-    if (!window) return kNoWindow;
+    s.window = GlWindow::open(wo, why);
+    if (!s.window) return kNoWindow;
 
-    Game game(g);
-    std::shared_ptr<MixerAudio> mixer;
+    s.game = std::make_unique<Game>(g);
+    Game& game = *s.game;
     if (o.sound) {
         std::string noSound;
         {
             SilencedStderr quiet;  // the audio back end's own chatter
-            mixer = MixerAudio::open(noSound);
+            s.mixer = MixerAudio::open(noSound);
         }
-        if (mixer)
-            game.services().audio->setOutput(mixer);
+        if (s.mixer)
+            game.services().audio->setOutput(s.mixer);
         else
             std::fprintf(stderr, "busyday: no sound (%s)\n", noSound.c_str());
     }
-    if (!startRecording(game, firstScene, o)) return 2;
-    int status = 0;
-    {
-        // The recording or the autoplay plays: the mouse and keys of the window do not.
-        WindowView view(*window, game.run(), *game.services().ads, *game.services().device, game.input(),
-                        !o.replay && !o.autoplay, *game.services().settings);
-        game.engine().addStage(&view);
-        std::string err;
-        if (!game.engine().loadScene(firstScene, &err)) {
-            if (!g.echoLog) std::fprintf(stderr, "busyday: %s\n", err.c_str());  // else the log has said it
-            game.sayWhereSaved(true);
-            return 2;
-        }
-        if (o.fullscreen) {  // asked for on the command line: kept as the player's choice
-            PlayerSettings s = game.services().settings->settings();
-            s.fullscreen = true;
-            game.services().settings->change(s);
-        }
-        Loop loop(game, *window, view, o, mixer);
-        std::optional<Autoplay> autoplay;
-        if (o.autoplay) autoplay.emplace(game, Autoplay::Plan{*o.autoplay}, sayAutoplay);
-        try {
-            status = loop.run(script, autoplay ? &*autoplay : nullptr);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "busyday: the game stopped on an error: %s\n", e.what());
-            game.sayWhereSaved(true);
-            status = 3;
-        }
+    if (!startRecording(game, firstScene, s.options)) return 2;
+    // The recording or the autoplay plays: the mouse and keys of the window do not.
+    s.view = std::make_unique<WindowView>(*s.window, game.run(), *game.services().ads, *game.services().device, game.input(),
+                                          !o.replay && !o.autoplay, *game.services().settings);
+    game.engine().addStage(s.view.get());
+    std::string err;
+    if (!game.engine().loadScene(firstScene, &err)) {
+        if (!g.echoLog) std::fprintf(stderr, "busyday: %s\n", err.c_str());  // else the log has said it
+        game.sayWhereSaved(true);
+        return 2;
     }
-    // The view has gone before the game: the engine calls no stage while it shuts down.
-    return status;
+    if (o.fullscreen) {  // asked for on the command line: kept as the player's choice
+        PlayerSettings settings = game.services().settings->settings();
+        settings.fullscreen = true;
+        game.services().settings->change(settings);
+    }
+    if (o.autoplay) s.autoplay.emplace(game, Autoplay::Plan{s.levels}, sayAutoplay);
+    s.loop = std::make_unique<Loop>(game, *s.window, *s.view, s.options, s.mixer, s.script, s.autoplay ? &*s.autoplay : nullptr);
+#ifdef __EMSCRIPTEN__
+    s.probe.emplace(*s.loop);
+#endif
+    return runMainLoop(Pacing::Display, [session] { return session->frame(); }, [session] { return session->finish(); });
 }

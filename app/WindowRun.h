@@ -27,6 +27,8 @@ struct WindowOptions {
 // stopped on an error it cannot go on from; like a refused first scene, it says where the
 // recording of the run was saved). When no
 // window can open it returns kNoWindow with the reason in `why`, and the caller runs headless.
+// In a browser the page runs the frames: it returns kLoopInPage (engine/core/MainLoop.h) once
+// they start, and the status ends the program when they stop.
 int runWindowed(const GameOptions& game, const std::string& firstScene, const WindowOptions& window, std::string& why);
 
 inline constexpr int kNoWindow = -1;

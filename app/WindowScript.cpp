@@ -160,6 +160,26 @@ SceneObject* WindowScript::resolve(Run& run, const std::string& target, std::str
     return nullptr;
 }
 
+std::optional<Vec2> WindowScript::clickPoint(Run& run, const std::string& target, std::string& why) {
+    SceneObject* o = resolve(run, target, why);
+    if (!o) return std::nullopt;
+    const Vec2 at = UIRect::rectOf(o).centre();
+    // The click must land on the button it aims at, as a person's would.
+    if (auto* b = o->GetComponent<Button>()) {
+        UiFrame ui;
+        collectUi(run, ui);
+        UiPointer::Target t = UiPointer::hit(at, ui);
+        if (t.button != b || !b->canPress()) {
+            why = target + " cannot be clicked: " +
+                  (!b->canPress() ? std::string("it is hidden or not interactable")
+                                  : t.button ? "another button is on top (" + t.button->gameObject().path() + ")"
+                                             : std::string("something else is on top"));
+            return std::nullopt;
+        }
+    }
+    return at;
+}
+
 WindowScript::Status WindowScript::fail(const WindowScriptLine& l, const std::string& why) {
     failure_ = file_ + ":" + std::to_string(l.number) + ": " + why;
     return Status::Failed;
@@ -268,25 +288,12 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
             at = {static_cast<float>(numberIn(w[1], kLayoutX)), static_cast<float>(numberIn(w[2], kLayoutY))};
         } else {
             std::string why;
-            SceneObject* o = resolve(run, w[1], why);
-            if (!o) {
+            std::optional<Vec2> target = clickPoint(run, w[1], why);
+            if (!target) {
                 fail(l, why);
                 return false;
             }
-            at = UIRect::rectOf(o).centre();
-            // The click must land on the button it aims at, as a person's would.
-            if (auto* b = o->GetComponent<Button>()) {
-                UiFrame ui;
-                collectUi(run, ui);
-                UiPointer::Target t = UiPointer::hit(at, ui);
-                if (t.button != b || !b->canPress()) {
-                    fail(l, w[1] + " cannot be clicked: " +
-                                (!b->canPress() ? std::string("it is hidden or not interactable")
-                                                : t.button ? "another button is on top (" + t.button->gameObject().path() + ")"
-                                                           : std::string("something else is on top")));
-                    return false;
-                }
-            }
+            at = *target;
         }
         releaseAt_ = host.windowPoint(at);
         releaseKey_.clear();

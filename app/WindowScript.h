@@ -59,6 +59,10 @@ public:
 
     // The scene object a click target names in the running game, or null with the reason.
     static SceneObject* resolve(Run& run, const std::string& target, std::string& why);
+    // Where a click on the target lands, in the reference layout: its rectangle's centre, which
+    // for a button must be the button on top there and one that can be pressed. Nothing, with
+    // the reason, otherwise. Needs the run current.
+    static std::optional<Vec2> clickPoint(Run& run, const std::string& target, std::string& why);
 
 private:
     Status fail(const WindowScriptLine& l, const std::string& why);

@@ -1,3 +1,4 @@
 #include "app/Cli.h"
+#include "engine/core/MainLoop.h"
 
-int main(int argc, char** argv) { return busydayMain(argc, argv, nullptr); }
+int main(int argc, char** argv) { return leaveMain(busydayMain(argc, argv, nullptr)); }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. `tools/test.sh asan` does the same in the
-# AddressSanitizer + UBSan build, `tools/test.sh fuzz` gives each fuzz target a short run in
-# the clang build; `tools/test.sh all` runs all three.
+# Sets up, builds and runs every test: the desktop build's, then the web build's in a browser
+# (tools/web-test.sh). `tools/test.sh asan` runs the suite in the AddressSanitizer + UBSan
+# build, `tools/test.sh fuzz` gives each fuzz target a short run in the clang build;
+# `tools/test.sh all` runs all three and the web tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -13,3 +14,4 @@ for preset in "${presets[@]}"; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+case "${1:-release}" in release|all) bash tools/web-test.sh ;; esac

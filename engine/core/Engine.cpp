@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "engine/core/Threads.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneResolver.h"
@@ -83,7 +84,7 @@ std::shared_ptr<const BackgroundLoad> Engine::loadInBackground(const std::string
     bg->state->scene = scene;
     // Reading and parsing may run off the main thread; building the objects never does.
     const SceneLibrary* lib = &library_;
-    bg->parsed = std::async(std::launch::async, [lib, scene] { return lib->parse(scene); });
+    bg->parsed = std::async(besideTheFrame(), [lib, scene] { return lib->parse(scene); });
     auto state = bg->state;
     background_.push_back(std::move(bg));
     return state;

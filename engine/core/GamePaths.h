@@ -8,3 +8,12 @@
 std::string gameDataFolder();
 // The scenes and templates the game ships: gameDataFolder()/scenes.
 std::string shippedScenesFolder();
+
+// Whether a window run keeps its log and recording in the data folder. In a browser that folder
+// lives in the page's store, which would carry them with the progress at every save, and no one
+// could open them there: the browser's console has the log.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kRunFilesInDataFolder = false;
+#else
+inline constexpr bool kRunFilesInDataFolder = true;
+#endif

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Threads.h"
+
 namespace {
 constexpr int kTileCells = 256;      // a tile's side in cells, without its border
 constexpr int kMaxTileBits = 14;     // a poly ref keeps at least 8 bits for polygons of a tile
@@ -268,7 +270,7 @@ NavMeshBuild buildNavMesh(const NavGeometry& g, const NavBuildSettings& s) {
         for (int i = next++; i < tiles; i = next++)
             built[static_cast<size_t>(i)] = buildTile(g, areas, grid, i % grid.tilesX, i / grid.tilesX);
     };
-    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(tiles, 8));
+    const int workers = workerCount(tiles, 8);
     std::vector<std::thread> threads;
     for (int i = 1; i < workers; ++i) threads.emplace_back(work);
     work();

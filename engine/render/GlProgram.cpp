@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 namespace {
+// Each source starts after the version line (and, in a browser, the precisions) of this GL.
 GLuint compile(GLenum kind, const char* source, const std::string& label) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {gl::kShaderHeader, source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

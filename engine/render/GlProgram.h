@@ -1,7 +1,7 @@
 #pragma once
 // A linked GLSL program. Compile and link errors throw with the driver's message, so a broken
 // shader stops the window at start-up with a clear line instead of drawing nothing.
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <string>
 

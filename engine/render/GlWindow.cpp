@@ -1,16 +1,8 @@
 #include "engine/render/GlWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cstdlib>
-
-bool GlWindow::displayNamed() {
-    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
-        if (const char* v = std::getenv(var); v && *v) return true;
-    return false;
-}
 
 std::unique_ptr<GlWindow> GlWindow::open(const Options& o, std::string& why) {
     if (!displayNamed()) {
@@ -21,9 +13,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& o, std::string& why) {
         why = std::string("no display (") + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    askForContext();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -46,12 +36,8 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& o, std::string& why) {
         why = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
         return nullptr;
     }
-    if (epoxy_gl_version() < 33) {
-        why = "OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10) +
-              " is below 3.3";
-        return nullptr;
-    }
-    SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+    if (!contextUsable(why)) return nullptr;
+    setVsync(o.vsync);
     return w;
 }
 

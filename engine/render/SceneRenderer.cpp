@@ -127,7 +127,7 @@ void main() {
 }
 )";
 
-const char* kDepthVertex = R"(#version 330 core
+const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 2) in float aExtend;
 layout(location = 3) in vec4 iModel0;
@@ -142,7 +142,7 @@ void main() {
 }
 )";
 
-const char* kDepthFragment = R"(#version 330 core
+const char* kDepthFragment = R"(
 void main() {}
 )";
 
@@ -150,7 +150,7 @@ void main() {}
 // Both planes face the eye, so that ray (far point less near point) is linear across the screen,
 // in a perspective view and an orthographic one: the three corners work it out, and the many
 // pixels only normalise it.
-const char* kSkyVertex = R"(#version 330 core
+const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProj;
 out vec3 vRay;
 void main() {
@@ -162,7 +162,7 @@ void main() {
 }
 )";
 
-const char* kSkyFragment = R"(#version 330 core
+const char* kSkyFragment = R"(
 in vec3 vRay;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
@@ -289,7 +289,7 @@ SceneRenderer::SceneRenderer() {
 
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -299,7 +299,8 @@ SceneRenderer::SceneRenderer() {
     glGenFramebuffers(1, &shadowFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum noColour = GL_NONE;
+    glDrawBuffers(1, &noColour);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     makeTextures();
@@ -308,7 +309,7 @@ SceneRenderer::SceneRenderer() {
 void SceneRenderer::makeShapePrograms() {
     for (int look = 0; look < 2; ++look)
         for (int textured = 0; textured < 2; ++textured) {
-            const std::string defines = std::string("#version 330 core\n#define SHADOWED ") + (look == kSceneLook ? "1" : "0") +
+            const std::string defines = std::string("#define SHADOWED ") + (look == kSceneLook ? "1" : "0") +
                                         "\n#define TEXTURED " + (textured ? "1" : "0") + "\n";
             const std::string vertex = defines + kShapeVertex, fragment = defines + kShapeFragment;
             auto& program = shapes_[look][textured];

@@ -4,7 +4,7 @@
 // front. Which shapes each pass draws, and at which detail, the frame's RenderPlan says: one
 // vertex array per unit mesh, one instanced draw per run; a material's texture is a layer of
 // one array texture, chosen per instance.
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <array>
 #include <functional>

@@ -6,6 +6,7 @@
 
 #include "engine/core/InputLimits.h"
 #include "engine/core/TextFile.h"
+#include "engine/services/DataFolderSync.h"
 
 namespace {
 float volumeOf(const nlohmann::json& j, const char* key, float fallback) {
@@ -62,4 +63,5 @@ void SettingsFile::change(const PlayerSettings& s) {
     }
     std::filesystem::rename(temporary, path_, ec);
     if (ec) logError_("settings file " + path_ + " could not be written: " + ec.message());
+    else dataFolderWritten();
 }

@@ -10,6 +10,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/services/DataFolderSync.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -369,6 +371,7 @@ void SqliteProgressStore::openInMemory(const std::vector<std::pair<std::string, 
 }
 
 bool SqliteProgressStore::saveUnsaved() {
+    const bool had = !unsaved_.empty();
     while (!unsaved_.empty()) {
         auto& [key, u] = *unsaved_.begin();
         sqlite3_reset(set_);
@@ -387,6 +390,7 @@ bool SqliteProgressStore::saveUnsaved() {
         }
         unsaved_.erase(unsaved_.begin());
     }
+    if (had && !path_.empty()) dataFolderWritten();
     return true;
 }
 
@@ -445,6 +449,7 @@ bool SqliteProgressStore::clear() {
     sqlite3_reset(clear_);
     int rc = sqlite3_step(clear_);
     if (rc != SQLITE_DONE) onError_("progress store: cannot clear: " + sqliteError());
+    else if (!path_.empty()) dataFolderWritten();
     sqlite3_reset(clear_);
     return rc == SQLITE_DONE;
 }

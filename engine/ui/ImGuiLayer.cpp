@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "engine/render/Gl.h"
+
 namespace {
 // Glyphs are drawn from this size and scaled to each text's size.
 constexpr float kFontPixels = 48;
@@ -40,7 +42,7 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext) {
     }
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(gl::kGlslVersion);
 }
 
 ImGuiLayer::~ImGuiLayer() {

@@ -1,0 +1,16 @@
+#pragma once
+// In a browser, what the page's tests ask a window run: the scene (and whether the game is in
+// the background), where a button would be
+// clicked or tapped (in the canvas's CSS pixels), the advertisement's close mark, a key of the
+// saved progress. The tests then click and tap through the browser itself, as a player does.
+// The page calls busyday_probe("scene" | "point TARGET" | "ad" | "store KEY"), which answers
+// in JSON (app/PageProbeWeb.cpp; the desktop build has no page to answer).
+#include "app/WindowScript.h"
+
+class PageProbe {
+public:
+    explicit PageProbe(WindowScript::Host& host);  // answers for this run while it lives
+    ~PageProbe();
+    PageProbe(const PageProbe&) = delete;
+    PageProbe& operator=(const PageProbe&) = delete;
+};

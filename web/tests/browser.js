@@ -1,0 +1,162 @@
+// What the browser tests share: Debian's Chromium driven by playwright-core, the page served
+// from 127.0.0.1, the game's answers about what shows (app/PageProbe.h), and input sent the way
+// a player's comes: mouse clicks, keys, and touches through the DevTools protocol.
+"use strict";
+const {chromium} = require("playwright-core");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const {serve} = require("../serve.js");
+
+// Waits are long: a busy two-core machine draws this page in software, a few frames a second.
+const LONG = 120000;
+
+function chromiumPath() {
+  const named = process.env.BUSYDAY_CHROMIUM;
+  if (named) return named;
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    const candidate = path.join(dir, "chromium");
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error("no chromium on PATH (apt-get install chromium, or set BUSYDAY_CHROMIUM)");
+}
+
+// Headless, WebGL 2 on SwiftShader, nothing reaching out to the network, a fresh profile.
+// `device`: Playwright's options for another screen (a phone's: viewport, isMobile, hasTouch).
+async function launch(device = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "busyday-chromium-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    headless: true,
+    viewport: {width: 1280, height: 720},
+    // Sound waits for a gesture, as in a browser a player starts (Playwright lets it play).
+    ignoreDefaultArgs: ["--autoplay-policy=no-user-gesture-required"],
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+    ...device,
+  });
+  const close = async () => {
+    await context.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  };
+  return {context, close};
+}
+
+function startServer(dir) {
+  return new Promise((resolve, reject) => {
+    const stop = (s) => new Promise((r) => {
+      s.close(r);
+      s.closeAllConnections();  // the browser's kept-alive ones too: the server is gone at once
+    });
+    const server = serve(dir, 0, (s, address) => resolve({server: s, address, stop: () => stop(s)}));
+    server.on("error", reject);
+  });
+}
+
+// A page of the game with its console and errors gathered.
+class GamePage {
+  constructor(page) {
+    this.page = page;
+    this.console = [];  // {type, text}
+    this.errors = [];   // uncaught errors on the page
+    page.on("console", (m) => this.console.push({type: m.type(), text: m.text()}));
+    page.on("pageerror", (e) => this.errors.push(String(e)));
+  }
+
+  static async open(context, url) {
+    const g = new GamePage(await context.newPage());
+    await g.page.goto(url);
+    return g;
+  }
+
+  // Console lines that say something went wrong (the game's terminal shows only its warnings
+  // and errors), and the page's own errors.
+  problems() {
+    return [...this.errors, ...this.console.filter((m) => m.type === "error" || m.type === "warning").map((m) => `${m.type}: ${m.text}`)];
+  }
+
+  lines() { return this.console.filter((m) => m.type === "log").map((m) => m.text); }
+
+  // What the game says about what shows (null until the game runs).
+  async probe(question) {
+    return this.page.evaluate((q) => {
+      if (!window.Module || !Module.calledRun || typeof Module._busyday_probe !== "function") return null;
+      return JSON.parse(Module.ccall("busyday_probe", "string", ["string"], [q]));
+    }, question);
+  }
+
+  async waitFor(what, test, timeout = LONG) {
+    const until = Date.now() + timeout;
+    let last;
+    for (;;) {
+      last = await test();
+      if (last) return last;
+      if (Date.now() > until) throw new Error(`timed out waiting for ${what}`);
+      await this.page.waitForTimeout(100);
+    }
+  }
+
+  async waitForScene(name, timeout = LONG) {
+    await this.waitFor(`scene ${name}`, async () => {
+      const a = await this.probe("scene");
+      return a && a.scene === name;
+    }, timeout);
+  }
+
+  // Where TARGET would be clicked, once it shows and can be pressed.
+  async pointOf(target, timeout = LONG) {
+    let why = "";
+    try {
+      return await this.waitFor(target, async () => {
+        const a = await this.probe(`point ${target}`);
+        why = a ? a.error : "no game yet";
+        return a && !a.error ? a : null;
+      }, timeout);
+    } catch (e) {
+      throw new Error(`${e.message}: ${why}`);
+    }
+  }
+
+  async click(target) {
+    const p = await this.pointOf(target);
+    await this.page.mouse.click(p.x, p.y);
+  }
+
+  // The advertisement that may show on the way (an interstitial): closed as a player would.
+  async closeAdIfShown(timeout = 5000) {
+    const until = Date.now() + timeout;
+    while (Date.now() < until) {
+      const a = await this.probe("ad");
+      if (a && a.ad) {
+        await this.page.mouse.click(a.x, a.y);
+        await this.waitFor("the advertisement to close", async () => !(await this.probe("ad")).ad);
+        return true;
+      }
+      await this.page.waitForTimeout(200);
+    }
+    return false;
+  }
+
+  async press(key) {
+    await this.page.keyboard.press(key);
+  }
+}
+
+// Touches as a phone's screen sends them, through the DevTools protocol: each point is
+// {x, y, id}; several at once are several fingers.
+class Touch {
+  constructor(cdp) { this.cdp = cdp; }
+  static async of(page) { return new Touch(await page.context().newCDPSession(page)); }
+  send(type, points) {
+    return this.cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points.map((p) => ({x: p.x, y: p.y, id: p.id ?? 0}))});
+  }
+  start(points) { return this.send("touchStart", points); }
+  move(points) { return this.send("touchMove", points); }
+  end() { return this.send("touchEnd", []); }
+  async tap(x, y) {
+    await this.start([{x, y}]);
+    await this.end();
+  }
+}
+
+module.exports = {launch, startServer, GamePage, Touch, LONG};

@@ -90,6 +90,7 @@
 #include "platform/vehicle/CarPedal.h"
 #include "platform/vehicle/VehicleKitSettings.h"
 #include "platform/view/Camera.h"
+#include "platform/view/Environment.h"
 #include "platform/view/ParticleEffect.h"
 #include "platform/view/ThirdPersonCamera.h"
 
@@ -129,6 +130,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<UIRect>(),
         &typeInfoOf<Camera>(),
         &typeInfoOf<ThirdPersonCamera>(),
+        &typeInfoOf<Environment>(),
         &typeInfoOf<ParticleEffect>(),
         // level/: the level flow, the HUD and its popups.
         &typeInfoOf<AudioManager>(),

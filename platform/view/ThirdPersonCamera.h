@@ -1,11 +1,15 @@
 #pragma once
 // The on-foot camera: it looks at the target from behind and above, at its own heading. The
 // player turns it with the touch joystick (its knob, or a drag on the right half of the screen)
-// and with Q and E, while that stick is enabled; while it is disabled (a checkpoint has taken
-// the controls and may turn the player), the camera swings round behind the target instead. A
-// sphere cast from the target's head pulls it in front of any wall behind.
+// and with Q and E, while that stick is enabled; as she walks away from it or to a side it
+// swings round behind her, and while the stick is disabled (a checkpoint has taken the controls
+// and may turn her) it swings behind her quickly. She never walks it round by coming towards it.
+// A sphere cast from her head keeps it in front of any wall behind; where that leaves too little
+// room (a small room, a wall at her back) it rises and looks down on her from above, so it never
+// stands inside a wall or in her head.
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
+#include "platform/core/SceneObject.h"
 #include "platform/kits/TouchJoystick.h"
 
 class ThirdPersonCamera : public Component {
@@ -15,21 +19,33 @@ public:
     Ref<TouchJoystick> turnStick;
     float distance = 3.2f;     // from the pivot, when nothing is in the way
     float height = 1.6f;       // of the pivot above the target's origin
-    float pitch = 18;          // degrees down
+    float pitch = 18;          // degrees down, when nothing is in the way
     float turnSpeed = 120;     // degrees a second at full stick or a held key
     float swipeTurn = 0.25f;   // degrees per layout point of a drag
     float followSpeed = 240;   // degrees a second while it swings behind the target
+    float walkFollow = 90;     // degrees a second it turns behind her while she walks
     float radius = 0.25f;      // of the sphere kept clear of walls
+    float closest = 1.0f;      // never nearer the pivot than this where it can rise instead
+    float highestPitch = 85;   // degrees down at most, looking on her from above
     float heading = 0;         // degrees of yaw
 
     void onEnable() override;  // back behind the target (the player is out of the car)
-    void start() override;
+    void start() override;     // behind her where the level has placed her
     void lateUpdate() override;
 
-    // Where the camera stands for the pivot and heading: as far back as `distance` allows
-    // without entering scenery.
-    Vec3 placeFor(Vec3 pivot, float yaw) const;
+    // The point over the target it looks at: her head.
+    Vec3 pivotOf(const SceneObject& who) const { return who.position() + Vec3::up() * height; }
+    // How far back it can stand from the pivot along the pitch and yaw without entering scenery.
+    float reachFor(Vec3 pivot, float down, float yaw) const;
 
 private:
     void turn(float seconds);
+    void snapBehind();
+    // The lowest pitch with room to stand back comfortably; else the one with the most room.
+    float roomyPitch(Vec3 pivot) const;
+
+    float lookDown_ = 0;  // the pitch it looks down at now, easing to the roomy one
+    float reach_ = 0;     // how far back it stands now, easing out, drawn in at once
+    Vec3 lastAt_{};       // the target's position at the last frame
+    bool placed_ = false;
 };

@@ -180,7 +180,7 @@ std::string cameraClear(const Run& run, float margin) {
     const auto* follow = eye.GetComponent<ThirdPersonCamera>();
     if (!follow || !follow->target) return "";
     const SceneObject& who = *follow->target;
-    const Vec3 head = follow->pivotOf(who);
+    const Vec3 head = who.position() + Vec3::up() * follow->height;
     if (auto b = blocker(run, head, at, &who, &eye, kEndSlack)) return "the line from " + who.path() + "'s head to the eye crosses " + *b;
     return "";
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/Input.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/run/Run.h"
@@ -114,7 +115,7 @@ void ThirdPersonCamera::lateUpdate() {
     if (placed_ && horizontalDistance(at, lastAt_) > kPutElsewhere) snapBehind();
     turn(placed_ ? seconds : 0);
     lastAt_ = at;
-    const Vec3 pivot = pivotOf(*target);
+    const Vec3 pivot = at + Vec3::up() * height;  // her head
     const float wanted = roomyPitch(pivot);
     if (!placed_) {
         lookDown_ = wanted;

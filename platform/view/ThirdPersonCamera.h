@@ -9,7 +9,6 @@
 // stands inside a wall or in her head.
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
-#include "platform/core/SceneObject.h"
 #include "platform/kits/TouchJoystick.h"
 
 class ThirdPersonCamera : public Component {
@@ -33,8 +32,6 @@ public:
     void start() override;     // behind her where the level has placed her
     void lateUpdate() override;
 
-    // The point over the target it looks at: her head.
-    Vec3 pivotOf(const SceneObject& who) const { return who.position() + Vec3::up() * height; }
     // How far back it can stand from the pivot along the pitch and yaw without entering scenery.
     float reachFor(Vec3 pivot, float down, float yaw) const;
 

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -30,18 +31,30 @@ struct ShapeAt {
     Vec3 centre;
     Quat rotation;
     Vec3 half;
-    bool opaque;
+    bool seeThrough;
+    bool openDoor;  // drawn swung or rolled away from where the scene places it
 };
 
 Vec3 absolute(Vec3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 Vec3 atLeast(Vec3 v, float m) { return {std::max(v.x, m), std::max(v.y, m), std::max(v.z, m)}; }
 
-void gather(const SceneObject& o, std::vector<ShapeAt>& out) {
+// A door opens as someone comes near (its controller's "MainDoor" above 0, or "door" at 1); it is
+// drawn swung or rolled out of the way, which the scene's placement does not show.
+bool openDoor(const SceneObject& o) {
+    const auto* a = o.GetComponent<Animator>();
+    if (!a) return false;
+    if (const AnimatorParameter* swing = a->parameter("MainDoor")) return swing->value > 0;
+    const AnimatorParameter* roll = a->parameter("door");
+    return roll && roll->value == 1;
+}
+
+void gather(const SceneObject& o, std::vector<ShapeAt>& out, bool inOpenDoor = false) {
     if (!o.activeInHierarchy()) return;
+    inOpenDoor = inOpenDoor || openDoor(o);
     const Visual& v = o.visual();
     if (v.shape != Visual::Shape::None && v.color.a > 0)
-        out.push_back({&o, v.shape, o.position(), o.rotation(), absolute(v.size) * 0.5f, v.color.a >= 1});
-    for (size_t i = 0; i < o.childCount(); ++i) gather(*o.child(i), out);
+        out.push_back({&o, v.shape, o.position(), o.rotation(), absolute(v.size) * 0.5f, v.color.a < 1, inOpenDoor});
+    for (size_t i = 0; i < o.childCount(); ++i) gather(*o.child(i), out, inOpenDoor);
 }
 
 std::vector<ShapeAt> drawnShapes(const Run& run) {
@@ -57,10 +70,13 @@ float boxDistance(Vec3 p, Vec3 h) {
     return out.length() + std::min(std::max({q.x, q.y, q.z}), 0.0f);
 }
 
-// Of an ellipsoid of radii r: exact for a sphere, a fair estimate otherwise.
+// Of an ellipsoid of radii r: exact for a sphere, a close estimate otherwise (the scaled
+// distance, divided by how fast it grows there).
 float ellipsoidDistance(Vec3 p, Vec3 r) {
-    const Vec3 s{p.x / r.x, p.y / r.y, p.z / r.z};
-    return (s.length() - 1) * std::min({r.x, r.y, r.z});
+    const float k0 = Vec3{p.x / r.x, p.y / r.y, p.z / r.z}.length();
+    const float k1 = Vec3{p.x / (r.x * r.x), p.y / (r.y * r.y), p.z / (r.z * r.z)}.length();
+    if (k1 < 1e-6f) return -std::min({r.x, r.y, r.z});  // at the centre
+    return k0 * (k0 - 1) / k1;
 }
 
 // Signed distance from the shape's surface, in its own axes.
@@ -99,6 +115,14 @@ std::string metres(float m) {
     char b[32];
     std::snprintf(b, sizeof b, "%.2f m", static_cast<double>(m));
     return b;
+}
+
+// Small things (a checkpoint's marker, a lamp, a head) leave most of what lies behind them in
+// view: only what is half a metre across both ways hides it.
+bool hidesWhatIsBehind(const ShapeAt& s) {
+    float e[3] = {s.half.x, s.half.y, s.half.z};
+    std::sort(e, e + 3);
+    return e[1] * 2 >= 0.5f;
 }
 
 // Does the line cross the inside of the shape? Tested at steps along the part of the line that
@@ -145,6 +169,7 @@ float nearPlaneReach(float fieldOfView, float aspect) {
 Nearest nearestShape(const Run& run, Vec3 point) {
     Nearest n;
     for (const ShapeAt& s : drawnShapes(run)) {
+        if (s.openDoor) continue;
         const float d = distanceTo(s, point);
         if (!n.object || d < n.distance) n = {s.object, d};
     }
@@ -162,7 +187,7 @@ std::optional<std::string> blocker(const Run& run, Vec3 from, Vec3 to, const Sce
         if (!within(o, ownerA) && !within(o, ownerB)) return o->path() + " (a collider, " + metres(hit.distance) + " along)";
     }
     for (const ShapeAt& s : drawnShapes(run)) {
-        if (!s.opaque || within(s.object, ownerA) || within(s.object, ownerB)) continue;
+        if (s.seeThrough || s.openDoor || !hidesWhatIsBehind(s) || within(s.object, ownerA) || within(s.object, ownerB)) continue;
         if (crosses(s, from, dir, length)) return s.object->path();
     }
     return std::nullopt;

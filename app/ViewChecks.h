@@ -3,8 +3,9 @@
 // scripts: how far its eye stands from the nearest drawn shape (inside one, the player sees
 // the inside of a wall or a body), whether the line from the followed character's head to the
 // eye is open, and whether an object lies in the view with nothing solid in front of it.
-// Shapes are those the renderer draws (shown objects with a shape, at their scene placement);
-// see-through ones do not hide what lies behind them.
+// Shapes are those the renderer draws (shown objects with a shape, at their scene placement); an
+// open door is drawn out of the way, and see-through or small shapes do not hide what lies
+// behind them.
 #include <optional>
 #include <string>
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -13,6 +15,7 @@
 
 namespace {
 constexpr float kPitchStep = 5;        // degrees between the pitches it tries when it rises
+constexpr float kYawStep = 15;         // degrees between the headings it tries where it cannot rise
 constexpr float kPitchSpeed = 60;      // degrees a second it eases its pitch by
 constexpr float kReachSpeed = 3;       // metres a second it eases back out by
 constexpr float kWalking = 0.5f;       // metres a second: slower than this she stands
@@ -40,6 +43,42 @@ float towards(float from, float to, float step) {
 float horizontalDistance(Vec3 a, Vec3 b) { return Vec2{a.x - b.x, a.z - b.z}.length(); }
 
 Vec3 backAlong(float down, float yaw) { return Quat::euler({down, yaw, 0}) * -Vec3::forward(); }
+
+// A door is drawn swung or rolled open while its controller says so; its scene placement stays
+// where it is shut, and no collider stands in it.
+const Animator* doorController(const SceneObject& o) {
+    const auto* a = o.GetComponent<Animator>();
+    return a && o.visual().shape == Visual::Shape::Box && (a->parameter("MainDoor") || a->parameter("door")) ? a : nullptr;
+}
+
+bool shut(const Animator& door) {
+    if (const AnimatorParameter* swing = door.parameter("MainDoor")) return swing->value <= 0;
+    return door.parameter("door")->value != 1;
+}
+
+void findDoors(SceneObject& o, std::vector<Ref<SceneObject>>& out) {
+    if (doorController(o)) out.emplace_back(&o);
+    for (size_t i = 0; i < o.childCount(); ++i) findDoors(*o.child(i), out);
+}
+
+// Where a ray from `from` along the unit `dir` enters a box of half size `half` about the origin,
+// if it does within `reach` (slabs).
+std::optional<float> entersBox(Vec3 from, Vec3 dir, Vec3 half, float reach) {
+    float lo = 0, hi = reach;
+    const float o[3] = {from.x, from.y, from.z}, d[3] = {dir.x, dir.y, dir.z}, h[3] = {half.x, half.y, half.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-6f) {
+            if (std::abs(o[i]) > h[i]) return std::nullopt;
+            continue;
+        }
+        float a = (-h[i] - o[i]) / d[i], b = (h[i] - o[i]) / d[i];
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+        if (lo > hi) return std::nullopt;
+    }
+    return lo;
+}
 }  // namespace
 
 void ThirdPersonCamera::describe(Describe<ThirdPersonCamera>& d) {
@@ -63,6 +102,8 @@ void ThirdPersonCamera::onEnable() { snapBehind(); }
 void ThirdPersonCamera::start() {
     // The level places the player in its own first run, after this camera was enabled.
     snapBehind();
+    doors_.clear();
+    for (auto& root : Run::current().scene().all()) findDoors(*root, doors_);
     if (turnStick) return;
     for (auto& root : Run::current().scene().all())
         if (auto* s = root->GetComponentInChildren<TouchJoystick>(true)) {
@@ -77,8 +118,7 @@ void ThirdPersonCamera::snapBehind() {
 }
 
 void ThirdPersonCamera::turn(float seconds) {
-    const float hers = yawOf(*target);
-    const float d = shortestTurn(heading, hers);
+    const float d = shortestTurn(heading, yawOf(*target));
     TouchJoystick* stick = turnStick.get();
     if (!stick || !stick->isActiveAndEnabled()) {
         heading = towards(heading, heading + d, followSpeed * seconds);
@@ -93,18 +133,45 @@ void ThirdPersonCamera::turn(float seconds) {
 }
 
 float ThirdPersonCamera::reachFor(Vec3 pivot, float down, float yaw) const {
+    const Vec3 back = backAlong(down, yaw);
     RaycastHit hit;
-    return Physics::SphereCast(pivot, radius, backAlong(down, yaw), distance, hit) ? hit.distance : distance;
+    return beforeShutDoors(pivot, back, Physics::SphereCast(pivot, radius, back, distance, hit) ? hit.distance : distance);
 }
 
-float ThirdPersonCamera::roomyPitch(Vec3 pivot) const {
-    const float comfortable = std::max(closest, distance * 0.5f);
-    float best = pitch, bestReach = -1;
-    for (float down = pitch; down <= highestPitch + 1e-3f; down += kPitchStep) {
-        const float reach = reachFor(pivot, down, heading);
-        if (reach >= comfortable) return down;
-        if (reach > bestReach) best = down, bestReach = reach;
+float ThirdPersonCamera::beforeShutDoors(Vec3 pivot, Vec3 back, float reach) const {
+    for (const auto& ref : doors_) {
+        const SceneObject* door = ref.get();
+        if (!door || !door->activeInHierarchy() || !shut(*doorController(*door))) continue;
+        const Quat toDoor = door->rotation().inverse();
+        const Vec3 size = door->visual().size;
+        const Vec3 half = Vec3{std::abs(size.x), std::abs(size.y), std::abs(size.z)} * 0.5f + Vec3{radius, radius, radius};
+        // A door the sphere already stands in is one she is going through.
+        if (const auto at = entersBox(toDoor * (pivot - door->position()), toDoor * back, half, reach); at && *at > 0) reach = *at;
     }
+    return reach;
+}
+
+ThirdPersonCamera::Room ThirdPersonCamera::roomAt(Vec3 pivot, float yaw) const {
+    const float comfortable = std::max(closest, distance * 0.5f);
+    Room best{pitch, -1};
+    for (float down = pitch; down <= highestPitch + 1e-3f; down += kPitchStep) {
+        const float reach = reachFor(pivot, down, yaw);
+        if (reach >= comfortable) return {down, reach};
+        if (reach > best.reach) best = {down, reach};
+    }
+    return best;
+}
+
+// In a doorway under its lintel, or backed into a corner, there may be no room behind her at any
+// pitch.
+float ThirdPersonCamera::roomyHeading(Vec3 pivot) const {
+    float best = heading, bestReach = roomAt(pivot, heading).reach;
+    for (float off = kYawStep; off <= 180 + 1e-3f; off += kYawStep)
+        for (float side : {-1.0f, 1.0f}) {
+            const float yaw = heading + side * off, reach = roomAt(pivot, yaw).reach;
+            if (reach >= closest) return yaw;
+            if (reach > bestReach) best = yaw, bestReach = reach;
+        }
     return best;
 }
 
@@ -116,17 +183,25 @@ void ThirdPersonCamera::lateUpdate() {
     turn(placed_ ? seconds : 0);
     lastAt_ = at;
     const Vec3 pivot = at + Vec3::up() * height;  // her head
-    const float wanted = roomyPitch(pivot);
+    Room wanted = roomAt(pivot, heading);
+    if (wanted.reach < closest) {
+        // Swung round where there is little room; turned at once where it would be in her head.
+        const bool cramped = !placed_ || wanted.reach < closest * 0.5f;
+        heading = towards(heading, roomyHeading(pivot), cramped ? 360 : followSpeed * seconds);
+        wanted = roomAt(pivot, heading);
+    }
     if (!placed_) {
-        lookDown_ = wanted;
+        lookDown_ = wanted.pitch;
         reach_ = reachFor(pivot, lookDown_, heading);
         placed_ = true;
     } else {
-        lookDown_ = towards(lookDown_, wanted, kPitchSpeed * seconds);
+        lookDown_ = towards(lookDown_, wanted.pitch, kPitchSpeed * seconds);
         float room = reachFor(pivot, lookDown_, heading);
-        // No room where it is: up to where there is, at once, rather than into her head.
-        if (room < closest && wanted > lookDown_) room = reachFor(pivot, lookDown_ = wanted, heading);
-        reach_ = room < reach_ ? room : std::min(room, reach_ + kReachSpeed * seconds);
+        // No room at the pitch it eases through: to the one with room at once, rather than into
+        // her head.
+        if (room < closest && wanted.reach > room) room = reachFor(pivot, lookDown_ = wanted.pitch, heading);
+        // Drawn in at once; eased out, but never left in her head where there is room.
+        reach_ = room < reach_ ? room : std::min(room, std::max(reach_ + kReachSpeed * seconds, closest));
     }
     gameObject().setPositionAndRotation(pivot + backAlong(lookDown_, heading) * reach_, Quat::euler({lookDown_, heading, 0}));
 }

@@ -4,9 +4,12 @@
 // and with Q and E, while that stick is enabled; as she walks away from it or to a side it
 // swings round behind her, and while the stick is disabled (a checkpoint has taken the controls
 // and may turn her) it swings behind her quickly. She never walks it round by coming towards it.
-// A sphere cast from her head keeps it in front of any wall behind; where that leaves too little
-// room (a small room, a wall at her back) it rises and looks down on her from above, so it never
-// stands inside a wall or in her head.
+// A sphere cast from her head keeps it in front of any wall behind, and of any shut door (a prop
+// whose controller has "MainDoor" or "door"); where that leaves too little room (a small room, a
+// wall at her back) it rises and looks down on her from above, and in a doorway it turns to
+// where there is room, so it never stands inside a wall or in her head.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
 #include "platform/kits/TouchJoystick.h"
@@ -32,17 +35,25 @@ public:
     void start() override;     // behind her where the level has placed her
     void lateUpdate() override;
 
-    // How far back it can stand from the pivot along the pitch and yaw without entering scenery.
-    float reachFor(Vec3 pivot, float down, float yaw) const;
-
 private:
     void turn(float seconds);
     void snapBehind();
-    // The lowest pitch with room to stand back comfortably; else the one with the most room.
-    float roomyPitch(Vec3 pivot) const;
+    // How far back it can stand from the pivot along the pitch and yaw without entering scenery.
+    float reachFor(Vec3 pivot, float down, float yaw) const;
+    // How far a sphere from the pivot along `back` goes before a shut door, up to `reach`.
+    float beforeShutDoors(Vec3 pivot, Vec3 back, float reach) const;
+    struct Room {
+        float pitch, reach;
+    };
+    // The lowest pitch with room to stand back comfortably along the yaw; else the one with
+    // the most room.
+    Room roomAt(Vec3 pivot, float yaw) const;
+    // The nearest heading with room to stand back, else the one with the most room.
+    float roomyHeading(Vec3 pivot) const;
 
     float lookDown_ = 0;  // the pitch it looks down at now, easing to the roomy one
     float reach_ = 0;     // how far back it stands now, easing out, drawn in at once
     Vec3 lastAt_{};       // the target's position at the last frame
+    std::vector<Ref<SceneObject>> doors_;  // found at the first run
     bool placed_ = false;
 };

@@ -118,11 +118,11 @@ std::string metres(float m) {
 }
 
 // Small things (a checkpoint's marker, a lamp, a head) leave most of what lies behind them in
-// view: only what is half a metre across both ways hides it.
+// view: only what is 35 cm across both ways (a body, a wall, a door) hides it.
 bool hidesWhatIsBehind(const ShapeAt& s) {
     float e[3] = {s.half.x, s.half.y, s.half.z};
     std::sort(e, e + 3);
-    return e[1] * 2 >= 0.5f;
+    return e[1] * 2 >= 0.35f;
 }
 
 // Does the line cross the inside of the shape? Tested at steps along the part of the line that
@@ -225,9 +225,7 @@ std::string inView(const Run& run, const SceneObject& object) {
                       static_cast<double>(x), static_cast<double>(y));
         return b;
     }
-    const auto* follow = eye.GetComponent<ThirdPersonCamera>();
-    const SceneObject* followed = follow && follow->target ? follow->target.get() : nullptr;
-    if (auto b = blocker(run, eye.position(), seen, &object, followed, kGoalSlack)) return "hidden from " + eye.path() + " by " + *b;
+    if (auto b = blocker(run, eye.position(), seen, &object, &eye, kGoalSlack)) return "hidden from " + eye.path() + " by " + *b;
     return "";
 }
 }  // namespace ViewChecks

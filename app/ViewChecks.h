@@ -38,6 +38,7 @@ std::optional<std::string> blocker(const Run& run, Vec3 from, Vec3 to, const Sce
 std::string cameraClear(const Run& run, float margin);
 
 // "" when the middle of what the object draws (its position, when it draws nothing) lies inside
-// the drawn camera's view with nothing solid in front of it; else where it is.
+// the drawn camera's view with nothing solid in front of it (the player's own body included);
+// else where it is.
 std::string inView(const Run& run, const SceneObject& object);
 }  // namespace ViewChecks

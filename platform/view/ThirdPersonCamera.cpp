@@ -94,6 +94,7 @@ void ThirdPersonCamera::describe(Describe<ThirdPersonCamera>& d) {
         .field("radius", &ThirdPersonCamera::radius, "of the sphere it keeps clear of walls")
         .field("closest", &ThirdPersonCamera::closest, "metres from the pivot it keeps at least, rising to look down where a wall is nearer")
         .field("highestPitch", &ThirdPersonCamera::highestPitch, "degrees it looks down at most when it rises above the target")
+        .field("actionPitch", &ThirdPersonCamera::actionPitch, "degrees it looks down at least while the stick is disabled, over her shoulder at what she does")
         .state("heading", &ThirdPersonCamera::heading, "degrees of yaw it looks along; the target's heading whenever it is enabled");
 }
 
@@ -120,7 +121,8 @@ void ThirdPersonCamera::snapBehind() {
 void ThirdPersonCamera::turn(float seconds) {
     const float d = shortestTurn(heading, yawOf(*target));
     TouchJoystick* stick = turnStick.get();
-    if (!stick || !stick->isActiveAndEnabled()) {
+    held_ = stick && !stick->isActiveAndEnabled();
+    if (!stick || held_) {
         heading = towards(heading, heading + d, followSpeed * seconds);
         return;
     }
@@ -153,8 +155,9 @@ float ThirdPersonCamera::beforeShutDoors(Vec3 pivot, Vec3 back, float reach) con
 
 ThirdPersonCamera::Room ThirdPersonCamera::roomAt(Vec3 pivot, float yaw) const {
     const float comfortable = std::max(closest, distance * 0.5f);
-    Room best{pitch, -1};
-    for (float down = pitch; down <= highestPitch + 1e-3f; down += kPitchStep) {
+    const float lowest = held_ ? std::max(pitch, actionPitch) : pitch;
+    Room best{lowest, -1};
+    for (float down = lowest; down <= highestPitch + 1e-3f; down += kPitchStep) {
         const float reach = reachFor(pivot, down, yaw);
         if (reach >= comfortable) return {down, reach};
         if (reach > best.reach) best = {down, reach};

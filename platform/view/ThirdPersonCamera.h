@@ -3,7 +3,8 @@
 // player turns it with the touch joystick (its knob, or a drag on the right half of the screen)
 // and with Q and E, while that stick is enabled; as she walks away from it or to a side it
 // swings round behind her, and while the stick is disabled (a checkpoint has taken the controls
-// and may turn her) it swings behind her quickly. She never walks it round by coming towards it.
+// and may turn her) it swings behind her quickly and looks down over her shoulder at what she
+// does. She never walks it round by coming towards it.
 // A sphere cast from her head keeps it in front of any wall behind, and of any shut door (a prop
 // whose controller has "MainDoor" or "door"); where that leaves too little room (a small room, a
 // wall at her back) it rises and looks down on her from above, and in a doorway it turns to
@@ -29,6 +30,7 @@ public:
     float radius = 0.25f;      // of the sphere kept clear of walls
     float closest = 1.0f;      // never nearer the pivot than this where it can rise instead
     float highestPitch = 85;   // degrees down at most, looking on her from above
+    float actionPitch = 40;    // degrees down at least while the stick is disabled
     float heading = 0;         // degrees of yaw
 
     void onEnable() override;  // back behind the target (the player is out of the car)
@@ -56,4 +58,5 @@ private:
     Vec3 lastAt_{};       // the target's position at the last frame
     std::vector<Ref<SceneObject>> doors_;  // found at the first run
     bool placed_ = false;
+    bool held_ = false;   // its stick is disabled: a checkpoint holds the controls
 };

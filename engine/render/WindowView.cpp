@@ -1,5 +1,7 @@
 #include "engine/render/WindowView.h"
 
+#include "engine/render/GoalPointerPaint.h"
+
 #include "platform/core/SceneObject.h"
 #include "platform/run/Run.h"
 #include "platform/view/Camera.h"
@@ -211,6 +213,7 @@ void WindowView::draw() {
     look.time = run_.clock().unscaledTime();
     const LayoutFit fit = LayoutFit::of(display.x, display.y);
     painter_.paint(dl, imgui_.font(), ui_, fit, look);
+    paintGoalPointers(dl, fit);
     if (const auto& toasts = device_.toasts(); !toasts.empty())
         UiPainter::paintToast(dl, imgui_.font(), toasts.back().text, run_.clock().unscaledTime() - toasts.back().shownAt, fit);
     ad_.paint(dl, imgui_.font(), display);

@@ -103,6 +103,7 @@ std::vector<LayoutRect> dropdownRows(const Dropdown& d, const LayoutRect& at) {
 }
 
 float mapHeading(const MinimapKit& map) {
+    if (!map.turnsWithCamera) return 0;
     if (const Camera* c = map.playerCamera.get()) return c->gameObject().eulerAngles().y;
     if (const SceneObject* p = map.playerTransform.get()) return p->eulerAngles().y;
     return 0;

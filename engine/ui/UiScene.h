@@ -60,6 +60,6 @@ struct LayoutFit {
 // list template's item (or the dropdown itself when it has none).
 std::vector<LayoutRect> dropdownRows(const Dropdown& d, const LayoutRect& dropdownRect);
 
-// The heading (degrees of yaw) at the top of the minimap: the player camera's, else the
-// player's, else north (+z).
+// The heading (degrees of yaw) at the top of the minimap: north (+z), or for a map that turns
+// with the camera the player camera's, else the player's.
 float mapHeading(const MinimapKit& map);

@@ -199,14 +199,16 @@ std::string cameraClear(const Run& run, float margin) {
     const SceneObject& eye = cam->gameObject();
     if (margin < 0) margin = nearPlaneReach(cam->fieldOfView, aspectOfView());
     const Vec3 at = eye.position();
-    if (Nearest n = nearestShape(run, at); n.object && n.distance < margin)
-        return "the eye of " + eye.path() + " " + (n.distance < 0 ? metres(-n.distance) + " inside " : metres(n.distance) + " from ") +
-               n.object->path() + " (it needs " + metres(margin) + ")";
+    if (Nearest n = nearestShape(run, at); n.object && n.distance < margin) {
+        const std::string where = n.distance < 0 ? metres(-n.distance) + " inside " : metres(n.distance) + " from ";
+        return "the eye of " + eye.path() + " " + where + n.object->path() + " (it needs " + metres(margin) + ")";
+    }
     const auto* follow = eye.GetComponent<ThirdPersonCamera>();
     if (!follow || !follow->target) return "";
     const SceneObject& who = *follow->target;
     const Vec3 head = who.position() + Vec3::up() * follow->height;
-    if (auto b = blocker(run, head, at, &who, &eye, kEndSlack)) return "the line from " + who.path() + "'s head to the eye crosses " + *b;
+    if (auto b = blocker(run, head, at, &who, &eye, kEndSlack))
+        return "the line from " + who.path() + "'s head to the eye crosses " + *b;
     return "";
 }
 

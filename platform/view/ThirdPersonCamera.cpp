@@ -94,7 +94,7 @@ void ThirdPersonCamera::describe(Describe<ThirdPersonCamera>& d) {
         .field("radius", &ThirdPersonCamera::radius, "of the sphere it keeps clear of walls")
         .field("closest", &ThirdPersonCamera::closest, "metres from the pivot it keeps at least, rising to look down where a wall is nearer")
         .field("highestPitch", &ThirdPersonCamera::highestPitch, "degrees it looks down at most when it rises above the target")
-        .field("actionPitch", &ThirdPersonCamera::actionPitch, "degrees it looks down at least while the stick is disabled, over her shoulder at what she does")
+        .field("actionPitch", &ThirdPersonCamera::actionPitch, "degrees it looks down at least while the stick is disabled: over her shoulder")
         .state("heading", &ThirdPersonCamera::heading, "degrees of yaw it looks along; the target's heading whenever it is enabled");
 }
 

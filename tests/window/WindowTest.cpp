@@ -124,9 +124,11 @@ void checkShot(const ShotSpec& spec, const Image& im, int width, int height) {
     checkDrawn(spec.name, lookOf(im, 0, 0, im.w, im.h));
     const Look middle = lookOf(im, im.w / 3, im.h / 3, 2 * im.w / 3, 2 * im.h / 3);
     if (spec.middleDrawn) checkDrawn(spec.name + " (its middle)", middle);
-    if (spec.below <= 255 || spec.above >= 0) std::printf("window test: %s's middle has a mean brightness of %.1f\n", spec.name.c_str(), middle.mean);
-    check(middle.mean < spec.below, spec.name + ": expected its middle darker than " + std::to_string(spec.below) + ", got " + std::to_string(middle.mean));
-    check(middle.mean > spec.above, spec.name + ": expected its middle brighter than " + std::to_string(spec.above) + ", got " + std::to_string(middle.mean));
+    if (spec.below > 255 && spec.above < 0) return;
+    std::printf("window test: %s's middle has a mean brightness of %.1f\n", spec.name.c_str(), middle.mean);
+    const std::string got = ", got " + std::to_string(middle.mean);
+    check(middle.mean < spec.below, spec.name + ": expected its middle darker than " + std::to_string(spec.below) + got);
+    check(middle.mean > spec.above, spec.name + ": expected its middle brighter than " + std::to_string(spec.above) + got);
 }
 
 double meanDifference(const Image& a, const Image& b) {

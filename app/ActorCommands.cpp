@@ -17,6 +17,12 @@ void addActorCommands(PlaytestCommands& t) {
                p.check(apart <= w.number(2), w.text(0) + " within " + w.text(2) + " of " + w.text(1),
                        Data::ofNumber(apart).toText() + " apart");
            }});
+    t.add({"expect apart", {path(), path("OTHER"), number("R", kToleranceRange)}, 0, [](Playtest& p, const CommandWords& w) {
+               const Vec3 a = p.object(w.path(0)).position(), b = p.object(w.path(1)).position();
+               const double apart = std::hypot(a.x - b.x, a.z - b.z);
+               p.check(apart >= w.number(2), w.text(0) + " at least " + w.text(2) + " from " + w.text(1),
+                       Data::ofNumber(apart).toText() + " apart");
+           }});
     t.add({"expect facing", {path(), path("OTHER"), optional(number("DEGREES", kToleranceRange))}, 0,
            [](Playtest& p, const CommandWords& w) {
                const SceneObject& o = p.object(w.path(0));

@@ -72,6 +72,7 @@
 #include "platform/kits/TouchJoystick.h"
 #include "platform/nav/AutoplayRoute.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/nav/NavMeshArea.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -91,6 +92,8 @@
 #include "platform/vehicle/CarPedal.h"
 #include "platform/vehicle/VehicleKitSettings.h"
 #include "platform/view/Camera.h"
+#include "platform/view/Environment.h"
+#include "platform/view/GoalPointer.h"
 #include "platform/view/ParticleEffect.h"
 #include "platform/view/ThirdPersonCamera.h"
 
@@ -110,6 +113,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<PauseOnReturn>(),
         &typeInfoOf<SettingsPanel>(),
         &typeInfoOf<NavMeshAgent>(),
+        &typeInfoOf<NavMeshObstacle>(),
         &typeInfoOf<NavMeshArea>(),
         &typeInfoOf<CarCamera>(),
         &typeInfoOf<CarControls>(),
@@ -130,6 +134,8 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<UIRect>(),
         &typeInfoOf<Camera>(),
         &typeInfoOf<ThirdPersonCamera>(),
+        &typeInfoOf<Environment>(),
+        &typeInfoOf<GoalPointer>(),
         &typeInfoOf<ParticleEffect>(),
         // level/: the level flow, the HUD and its popups.
         &typeInfoOf<AudioManager>(),

@@ -156,6 +156,7 @@ const PlaytestCommands& playtestCommands() {
         addServicesCommands(t);
         addPhysicsCommands(t);
         addActorCommands(t);
+        addViewCommands(t);
         addVehicleCommands(t);
         addAutoplayCommands(t);
         return t;

@@ -112,5 +112,6 @@ void addUICommands(PlaytestCommands& t);
 void addServicesCommands(PlaytestCommands& t);
 void addPhysicsCommands(PlaytestCommands& t);
 void addActorCommands(PlaytestCommands& t);
+void addViewCommands(PlaytestCommands& t);
 void addVehicleCommands(PlaytestCommands& t);
 void addAutoplayCommands(PlaytestCommands& t);

@@ -57,6 +57,7 @@ public:
     void screenshot(const std::string& name) override { shots_.push_back(name); }
     void measure(bool on) override { measuring_ = on; }
     bool adShowing() const override { return game_.services().ads->showing().has_value(); }
+    void storeInt(const std::string& key, int value) override { game_.services().store->setInt(key, value); }
 
     bool frame();  // one frame of the run; false once it is over
     int finish();  // after the last frame: the exit status

@@ -4,6 +4,7 @@
 
 #include "app/ScriptPath.h"
 #include "app/ScriptWords.h"
+#include "app/ViewChecks.h"
 #include "engine/ui/AdScreen.h"
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiScene.h"
@@ -96,12 +97,30 @@ std::string checkLine(const WindowScriptLine& l) {
             if (std::string why = pathCheck(w[2]); !why.empty()) return why;
         return w.size() == 3 ? "" : numberCheck(w[3], kSecondsRange, "expected seconds, got " + quoted(w[3]));
     }
-    if (c == "expect")
+    if (c == "expect") {
+        if (count(1, 2) && w[1] == "camera-clear")
+            return w.size() == 2 ? "" : numberCheck(w[2], kToleranceRange, "expected expect camera-clear [METRES]");
+        if (count(2, 2) && w[1] == "in-view") return pathCheck(w[2]);
         return (count(2, 2) && w[1] == "scene") || (count(3, 3) && w[1] == "text") ||
                        (count(3, 3) && w[1] == "shown" && (w[3] == "true" || w[3] == "false")) ||
                        (count(2, 2) && w[1] == "ad" && (w[2] == "shown" || w[2] == "none"))
                    ? ""
-                   : "expected expect scene NAME, expect text TARGET \"TEXT\", expect shown TARGET true|false or expect ad shown|none";
+                   : "expected expect scene NAME, expect text TARGET \"TEXT\", expect shown TARGET true|false, expect ad shown|none, "
+                     "expect camera-clear [METRES] or expect in-view TARGET";
+    }
+    if (c == "store") {
+        const std::string usage = "expected store set KEY N";
+        return count(3, 3) && w[1] == "set" ? numberCheck(w[3], kInt32Range, usage) : usage;
+    }
+    if (c == "load") return count(1, 1) ? "" : "expected load SCENE";
+    if (c == "place") {
+        const std::string usage = "expected place TARGET X Y Z [YAW]";
+        if (!count(4, 5)) return usage;
+        if (std::string why = pathCheck(w[1]); !why.empty()) return why;
+        for (size_t i = 2; i < w.size(); ++i)
+            if (std::string why = numberCheck(w[i], kFloatRange, usage); !why.empty()) return why;
+        return "";
+    }
     if (c == "click") {
         const std::string usage = "expected click TARGET or click X Y";
         if (count(1, 1)) return pathCheck(w[1]);
@@ -275,6 +294,19 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
             fail(l, host.adShowing() ? "expected no advertisement on screen, got one" : "expected an advertisement on screen, got none");
             return false;
         }
+    } else if (c == "expect" && (w[1] == "camera-clear" || w[1] == "in-view")) {
+        Run::Scope scope(host.run());
+        std::string wrong;
+        if (w[1] == "camera-clear") {
+            wrong = ViewChecks::cameraClear(host.run(), w.size() > 2 ? static_cast<float>(numberIn(w[2], kToleranceRange)) : -1);
+        } else if (SceneObject* o = resolve(host.run(), w[2], wrong)) {
+            wrong = ViewChecks::inView(host.run(), *o);
+        }
+        if (!wrong.empty()) {
+            fail(l, "expected " + (w[1] == "in-view" ? w[2] + " in view" : std::string("the camera clear of walls and bodies")) + ", got " +
+                        wrong);
+            return false;
+        }
     } else if (c == "expect") {
         if (host.run().scene().name() != w[2]) {
             fail(l, "expected scene " + quoted(w[2]) + ", got " + quoted(host.run().scene().name()));
@@ -321,6 +353,21 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         host.screenshot(w[1]);
         wait_ = Wait::Frames;  // saved once the next frame is drawn
         framesLeft_ = 0;
+    } else if (c == "store") {
+        host.storeInt(w[2], static_cast<int>(numberIn(w[3], kInt32Range)));
+    } else if (c == "load") {
+        host.run().requests().loadAtNextFrame(w[1]);
+    } else if (c == "place") {
+        Run::Scope scope(host.run());
+        std::string why;
+        SceneObject* o = resolve(host.run(), w[1], why);
+        if (!o) {
+            fail(l, why);
+            return false;
+        }
+        auto at = [&](size_t i) { return static_cast<float>(numberIn(w[i], kFloatRange)); };
+        o->setPosition({at(2), at(3), at(4)});
+        if (w.size() > 5) o->setRotation(Quat::euler({0, at(5), 0}));
     } else if (c == "measure") {
         host.measure(w[1] == "start");
     }

@@ -16,6 +16,11 @@
 //   key NAME                 a key pressed this frame and released the next (playtest names)
 //   hold NAME SECONDS        a key held down for that much real time
 //   screenshot NAME          save this frame as DIR/NAME.png (--screenshot-dir)
+//   store set KEY N          write a persisted value (the level select reads it when it opens)
+//   load SCENE               open a scene, as the game's own scene changes do
+//   place TARGET X Y Z [YAW] put an object at a world position (and heading, degrees)
+//   expect camera-clear [METRES]  the drawn camera stands clear of walls and bodies
+//   expect in-view TARGET    the object lies in the drawn camera's view, nothing solid in front
 //   measure start|stop       record the frame times between the two for the frame report
 //   quit                     end the run
 #include <optional>
@@ -50,6 +55,7 @@ public:
         virtual void screenshot(const std::string& name) = 0;
         virtual void measure(bool on) = 0;
         virtual bool adShowing() const = 0;
+        virtual void storeInt(const std::string& key, int value) = 0;
     };
 
     enum class Status { Running, Done, Failed };

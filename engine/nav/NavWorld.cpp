@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/run/Run.h"
 
 namespace {
@@ -78,6 +79,20 @@ dtCrowdAgentParams paramsOf(const NavMeshAgent& a, bool avoiding) {
     return p;
 }
 
+// An obstacle is a crowd member that never steers: the agents see it as a neighbour to keep
+// apart from and to avoid, going the way it goes.
+dtCrowdAgentParams paramsOf(const NavMeshObstacle& o) {
+    dtCrowdAgentParams p{};
+    p.radius = o.radius;
+    p.height = o.height;
+    p.maxAcceleration = 1;
+    p.maxSpeed = 0;
+    p.collisionQueryRange = o.radius * 6;
+    p.pathOptimizationRange = o.radius * 30;
+    p.obstacleAvoidanceType = kAvoidance;
+    return p;
+}
+
 bool sameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
     return a.radius == b.radius && a.height == b.height && a.maxAcceleration == b.maxAcceleration &&
            a.maxSpeed == b.maxSpeed && a.updateFlags == b.updateFlags;
@@ -112,6 +127,12 @@ struct NavWorld::Impl {
     float crowdRadius = 0;
     std::vector<Slot> slots;  // by crowd index
     size_t live = 0;
+    struct Obstacle {
+        NavMeshObstacle* obstacle = nullptr;  // obstacles leave before they go
+        int idx = -1;                         // in the crowd, once it has been put there
+        Vec3 last{};
+    };
+    std::vector<Obstacle> obstacles;
     dtQueryFilter filter;
 
     bool ensureMesh();
@@ -121,6 +142,7 @@ struct NavWorld::Impl {
     float pathLength(const dtCrowdAgent& ag, Slot& s) const;
     void settleShort(int idx);
     void reportMove(int idx, float dt);
+    void placeObstacles(float dt);
 };
 
 bool NavWorld::Impl::ensureMesh() {
@@ -174,6 +196,7 @@ bool NavWorld::Impl::ensureCrowd(size_t agents, float radius) {
     }
     crowd = std::move(next);
     slots = std::move(moved);
+    for (Obstacle& o : obstacles) o.idx = -1;
     capacity = cap;
     crowdRadius = r;
     return true;
@@ -330,7 +353,7 @@ void NavWorld::agentJoined(NavMeshAgent& a) {
         slot = kOffMesh;
         return;
     }
-    if (!m.ensureCrowd(m.live + 1, a.radius)) return;
+    if (!m.ensureCrowd(m.live + m.obstacles.size() + 1, a.radius)) return;
     const dtCrowdAgentParams params = paramsOf(a, true);
     const int idx = m.crowd->addAgent(&onMesh.x, &params);
     if (idx < 0) {
@@ -387,9 +410,58 @@ bool NavWorld::setDestination(NavMeshAgent& a, Vec3 target) {
     return true;
 }
 
+// Each obstacle where its object stands now, going the way it went since the last move; one
+// away from the mesh (in a car, off the edge) is left out until it comes back.
+void NavWorld::Impl::placeObstacles(float dt) {
+    for (Obstacle& o : obstacles) {
+        const NavMeshObstacle& ob = *o.obstacle;
+        const Vec3 at = ob.gameObject().position();
+        dtPolyRef ref;
+        Vec3 onMesh;
+        const bool near = nearest(at, ref, onMesh) && std::abs(onMesh.y - at.y) < ob.height;
+        if (o.idx < 0 && near && ensureCrowd(live + obstacles.size(), ob.radius)) {
+            const dtCrowdAgentParams params = paramsOf(ob);
+            o.idx = crowd->addAgent(&onMesh.x, &params);
+            o.last = at;
+        }
+        if (o.idx < 0) continue;
+        if (!near) {
+            crowd->removeAgent(o.idx);
+            o.idx = -1;
+            continue;
+        }
+        dtCrowdAgent* ag = crowd->getEditableAgent(o.idx);
+        Vec3 vel = (at - o.last) / dt;
+        vel.y = 0;
+        ag->corridor.reset(ref, &onMesh.x);
+        dtVcopy(ag->npos, &onMesh.x);
+        dtVcopy(ag->vel, &vel.x);
+        dtVcopy(ag->dvel, &vel.x);
+        dtVcopy(ag->nvel, &vel.x);
+        o.last = at;
+    }
+}
+
+void NavWorld::obstacleJoined(NavMeshObstacle& o) {
+    Impl& m = *impl_;
+    for (const Impl::Obstacle& known : m.obstacles)
+        if (known.obstacle == &o) return;
+    m.obstacles.push_back({&o, -1, o.gameObject().position()});
+}
+
+void NavWorld::obstacleLeft(NavMeshObstacle& o) {
+    Impl& m = *impl_;
+    std::erase_if(m.obstacles, [&](const Impl::Obstacle& known) {
+        if (known.obstacle != &o) return false;
+        if (known.idx >= 0 && m.crowd) m.crowd->removeAgent(known.idx);
+        return true;
+    });
+}
+
 void NavWorld::moveAgents(float dt) {
     Impl& m = *impl_;
     if (!m.crowd || m.live == 0 || dt <= 0) return;
+    m.placeObstacles(dt);
     for (size_t i = 0; i < m.slots.size(); ++i) {
         Impl::Slot& s = m.slots[i];
         if (!s.agent) continue;

@@ -4,8 +4,9 @@
 // the widest and tallest agent the scene holds: in the play scene the levels not being played
 // stay inactive, so the mesh is the level's own. It is built in milliseconds (bench/NavBench),
 // so nothing is cached. Once a frame, after the sequences and before the late per-frame calls,
-// the crowd plans the paths asked for, steers every agent around the others, and the agents'
-// objects, headings and reports are written back.
+// the crowd plans the paths asked for, steers every agent around the others and the obstacles
+// (each one a crowd member that never steers, put where its object is before the crowd moves),
+// and the agents' objects, headings and reports are written back.
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     void agentJoined(NavMeshAgent& a) override;
     void agentLeft(NavMeshAgent& a) override;
     bool setDestination(NavMeshAgent& a, Vec3 target) override;
+    void obstacleJoined(NavMeshObstacle& o) override;
+    void obstacleLeft(NavMeshObstacle& o) override;
 
     // The mesh a scene gets when its first agent joins.
     static NavMeshBuild buildFor(const std::vector<std::unique_ptr<SceneObject>>& roots);

@@ -16,13 +16,8 @@ namespace {
 constexpr int kShadowSize = 1024;
 constexpr float kShadowRadius = 28;  // metres of ground around the view's focus that cast shadows
 constexpr float kShadowDistance = 90;  // metres from the eye: past the map's reach from any focus
-const glm::vec3 kSunTravel = glm::normalize(glm::vec3(-0.45f, -1.0f, 0.35f));
-const glm::vec3 kSunColor(0.74f, 0.70f, 0.62f);
-const glm::vec3 kSkyAmbient(0.36f, 0.40f, 0.47f);
-const glm::vec3 kGroundAmbient(0.22f, 0.20f, 0.18f);
-const glm::vec3 kHorizon(0.80f, 0.87f, 0.94f);
-const glm::vec3 kZenith(0.36f, 0.60f, 0.90f);
-constexpr float kFogDensity = 0.0035f;
+// The minimap is a plan to read, whatever the hour: always in daylight.
+const SceneLight kMapLight{};
 const glm::vec3 kMapGround(0.45f, 0.62f, 0.42f);  // under the minimap's view of the level
 
 // The shapes' shaders come in variants, chosen by defines before compiling, because the software
@@ -176,6 +171,21 @@ void main() {
 
 glm::vec3 toGlm(Vec3 v) { return {v.x, v.y, v.z}; }
 
+glm::vec3 sunTravelOf(const SceneLight& l) {
+    const float length = glm::length(l.sunTravel);
+    return length > 1e-6f ? l.sunTravel / length : SceneLight{}.sunTravel / glm::length(SceneLight{}.sunTravel);
+}
+
+// The program in use takes the light.
+void setLight(const GlProgram& program, const SceneLight& l) {
+    glUniform3fv(program.uniform("uSunTravel"), 1, glm::value_ptr(sunTravelOf(l)));
+    glUniform3fv(program.uniform("uSunColor"), 1, glm::value_ptr(l.sunColor));
+    glUniform3fv(program.uniform("uSkyAmbient"), 1, glm::value_ptr(l.skyAmbient));
+    glUniform3fv(program.uniform("uGroundAmbient"), 1, glm::value_ptr(l.groundAmbient));
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(l.fogColor));
+    glUniform1f(program.uniform("uFogDensity"), l.fogDensity);
+}
+
 // Eye space of a camera whose forward is +z in the scene: GL looks down -z, so the view also
 // mirrors z (which is why front faces wind clockwise on screen).
 glm::mat4 viewMatrix(const ViewCamera& c) {
@@ -222,9 +232,9 @@ struct LightBox {
     int x = 0, y = 0, width = 0, height = 0;  // that part in texels
 };
 
-LightBox lightBox(const ViewCamera& c, float aspect) {
+LightBox lightBox(const ViewCamera& c, float aspect, glm::vec3 sunTravel) {
     glm::vec3 focus = viewFocus(c);
-    glm::mat4 view = glm::lookAt(focus - kSunTravel * 80.0f, focus, glm::vec3(0, 1, 0));
+    glm::mat4 view = glm::lookAt(focus - sunTravel * 80.0f, focus, glm::vec3(0, 1, 0));
     // Move the box in whole texels so shadow edges stand still while the camera moves.
     const float texel = 2 * kShadowRadius / kShadowSize;
     glm::vec4 origin = view * glm::vec4(0, 0, 0, 1);
@@ -314,15 +324,10 @@ void SceneRenderer::makeShapePrograms() {
             const std::string vertex = defines + kShapeVertex, fragment = defines + kShapeFragment;
             auto& program = shapes_[look][textured];
             program = std::make_unique<GlProgram>(vertex.c_str(), fragment.c_str(), look == kSceneLook ? "lit" : "minimap");
-            // What stays the same from frame to frame is set once; a location the variant
-            // lacks is -1, which GL ignores.
+            // What stays the same from frame to frame is set once (the scene look's light is the
+            // frame's); a location the variant lacks is -1, which GL ignores.
             program->use();
-            glUniform3fv(program->uniform("uSunTravel"), 1, glm::value_ptr(kSunTravel));
-            glUniform3fv(program->uniform("uSunColor"), 1, glm::value_ptr(kSunColor));
-            glUniform3fv(program->uniform("uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
-            glUniform3fv(program->uniform("uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
-            glUniform3fv(program->uniform("uFogColor"), 1, glm::value_ptr(kHorizon));
-            glUniform1f(program->uniform("uFogDensity"), kFogDensity);
+            if (look == kMapLook) setLight(*program, kMapLight);
             glUniform1f(program->uniform("uShadowTexel"), 1.0f / kShadowSize);
             glUniform1i(program->uniform("uShadowMap"), 0);
             glUniform1i(program->uniform("uTextures"), 1);
@@ -464,14 +469,14 @@ void SceneRenderer::drawShadowMap(int x, int y, int width, int height) {
 
 // The sky fills what the shapes left at the far plane, after them: the depth test spares the
 // pixels they cover.
-void SceneRenderer::drawSky(const float viewProj[16]) {
+void SceneRenderer::drawSky(const float viewProj[16], const SceneLight& light) {
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     sky_->use();
     const glm::mat4 inverse = glm::inverse(glm::make_mat4(viewProj));
     glUniformMatrix4fv(sky_->uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(sky_->uniform("uHorizon"), 1, glm::value_ptr(kHorizon));
-    glUniform3fv(sky_->uniform("uZenith"), 1, glm::value_ptr(kZenith));
+    glUniform3fv(sky_->uniform("uHorizon"), 1, glm::value_ptr(light.horizon));
+    glUniform3fv(sky_->uniform("uZenith"), 1, glm::value_ptr(light.zenith));
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
@@ -479,7 +484,15 @@ void SceneRenderer::drawSky(const float viewProj[16]) {
     glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int width, int height,
+void SceneRenderer::useLight(const SceneLight& light) {
+    light_ = light;
+    for (const auto& program : shapes_[kSceneLook]) {
+        program->use();
+        setLight(*program, light);
+    }
+}
+
+void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, const SceneLight& light, int width, int height,
                            const std::function<void()>& afterShadowMap) {
     stats_ = {};
     unflushedTriangles_ = 0;
@@ -490,23 +503,24 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, int w
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const LightBox light = lightBox(camera, aspect);
-    std::memcpy(lightClip_, glm::value_ptr(light.clip), sizeof lightClip_);
-    std::memcpy(lightSample_, glm::value_ptr(light.sample), sizeof lightSample_);
+    useLight(light);
+    const LightBox sun = lightBox(camera, aspect, sunTravelOf(light));
+    std::memcpy(lightClip_, glm::value_ptr(sun.clip), sizeof lightClip_);
+    std::memcpy(lightSample_, glm::value_ptr(sun.sample), sizeof lightSample_);
     const glm::mat4 viewProj = projection(camera, aspect) * viewMatrix(camera);
 
     plan_.prepare(list);
     plan_.clearPasses();
-    const bool shadowed = light.width > 0 && light.height > 0;
+    const bool shadowed = sun.width > 0 && sun.height > 0;
     const RenderPlan::View view = viewOf(camera, viewProj, height);
-    if (shadowed) plan_.planShadow({light.casters, toGlm(camera.position), kShadowSize / (2 * kShadowRadius), true}, view);
+    if (shadowed) plan_.planShadow({sun.casters, toGlm(camera.position), kShadowSize / (2 * kShadowRadius), true}, view);
     plan_.planView(view);
     uploadInstances();
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    drawShadowMap(light.x, light.y, light.width, light.height);
+    drawShadowMap(sun.x, sun.y, sun.width, sun.height);
     if (afterShadowMap) {
         handOver();
         afterShadowMap();
@@ -556,7 +570,7 @@ void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, int look, PassSt
     drawRuns(plan_.opaque(), opaque, look);
     if (look == kSceneLook) {
         glDisable(GL_CULL_FACE);
-        drawSky(viewProj);
+        drawSky(viewProj, light_);
         glEnable(GL_CULL_FACE);
     }
 

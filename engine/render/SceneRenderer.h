@@ -6,6 +6,8 @@
 // one array texture, chosen per instance.
 #include "engine/render/Gl.h"
 
+#include <glm/glm.hpp>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -14,6 +16,18 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderPlan.h"
+
+// The light and air a frame is drawn in: the scene's environment.
+struct SceneLight {
+    glm::vec3 sunTravel{-0.45f, -1.0f, 0.35f};  // normalised by the renderer
+    glm::vec3 sunColor{0.74f, 0.70f, 0.62f};
+    glm::vec3 skyAmbient{0.36f, 0.40f, 0.47f};
+    glm::vec3 groundAmbient{0.22f, 0.20f, 0.18f};
+    glm::vec3 horizon{0.80f, 0.87f, 0.94f};
+    glm::vec3 zenith{0.36f, 0.60f, 0.90f};
+    glm::vec3 fogColor{0.80f, 0.87f, 0.94f};
+    float fogDensity = 0.0035f;
+};
 
 struct ViewCamera {
     Vec3 position{0, 8, -12};
@@ -33,7 +47,7 @@ public:
     // Draws into the bound framebuffer's viewport 0,0,width,height. `afterShadowMap` runs once a
     // call, when the sun's map is handed to the rasteriser, before the view is drawn (the window
     // shows the last frame there); with nothing to draw, at once.
-    void render(const DrawList& list, const ViewCamera& camera, int width, int height,
+    void render(const DrawList& list, const ViewCamera& camera, const SceneLight& light, int width, int height,
                 const std::function<void()>& afterShadowMap = {});
     // Draws the last rendered list again through another camera into a part of the framebuffer
     // (pixels from the bottom left): the minimap's view. No sky; the ground shows under it.
@@ -74,9 +88,10 @@ private:
     void drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats& counted, int look);
     // Into the part of the map (in texels) that the view sees.
     void drawShadowMap(int x, int y, int width, int height);
-    void drawSky(const float viewProj[16]);
+    void drawSky(const float viewProj[16], const SceneLight& light);
     // The opaque and see-through runs of the plan; in the scene's look the sky between them.
     void litPass(const float viewProj[16], Vec3 eye, int look, PassStats& opaque, PassStats& seeThrough);
+    void useLight(const SceneLight& light);  // the scene look's programs take the frame's light
     void makeMesh(size_t mesh, Visual::Shape kind, int detail);
     void makeTextures();
 
@@ -87,6 +102,7 @@ private:
     std::unique_ptr<GlProgram> shapes_[2][2];  // [look][textured]
     std::unique_ptr<GlProgram> depth_, sky_;
     float lightClip_[16] = {}, lightSample_[16] = {};  // the sun's map: to draw into, to look up
+    SceneLight light_;  // of the last frame drawn
     RenderPlan plan_;
     Stats stats_;
 };

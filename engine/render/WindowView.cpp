@@ -1,12 +1,29 @@
 #include "engine/render/WindowView.h"
 
+#include "engine/render/GoalPointerPaint.h"
+
 #include "platform/core/SceneObject.h"
 #include "platform/run/Run.h"
 #include "platform/view/Camera.h"
+#include "platform/view/Environment.h"
 
 namespace {
 constexpr float kMapHeight = 40;    // metres above the player
 constexpr float kMapHalfSize = 10;  // metres from the map's centre to its top edge
+glm::vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+
+SceneLight lightOf(const Lighting& l) {
+    SceneLight s;
+    s.sunTravel = {l.sunTravel.x, l.sunTravel.y, l.sunTravel.z};
+    s.sunColor = rgb(l.sun);
+    s.skyAmbient = rgb(l.skyAmbient);
+    s.groundAmbient = rgb(l.groundAmbient);
+    s.horizon = rgb(l.horizon);
+    s.zenith = rgb(l.zenith);
+    s.fogColor = rgb(l.fog);
+    s.fogDensity = l.fogDensity;
+    return s;
+}
 }  // namespace
 
 std::optional<Key> keyOf(SDL_Keycode k) {
@@ -184,7 +201,8 @@ void WindowView::draw() {
 
     poser_.beginFrame(run_.clock().time(), run_.clock().frame());
     collectDrawList(run_, drawList_, [this](const SceneObject& o, PoseOffset& off) { return poser_.pose(o, off); });
-    renderer_.render(drawList_, activeCamera(), window_.width(), window_.height(), [this] { showLastFrame(); });
+    renderer_.render(drawList_, activeCamera(), lightOf(Lighting::inEffect()), window_.width(), window_.height(),
+                     [this] { showLastFrame(); });
     collectUi(run_, ui_);
     drawMinimaps();
 
@@ -197,6 +215,7 @@ void WindowView::draw() {
     look.time = run_.clock().unscaledTime();
     const LayoutFit fit = LayoutFit::of(display.x, display.y);
     painter_.paint(dl, imgui_.font(), ui_, fit, look);
+    paintGoalPointers(dl, fit);
     if (const auto& toasts = device_.toasts(); !toasts.empty())
         UiPainter::paintToast(dl, imgui_.font(), toasts.back().text, run_.clock().unscaledTime() - toasts.back().shownAt, fit, ui_);
     ad_.paint(dl, imgui_.font(), display);

@@ -128,6 +128,7 @@ LayoutRect toastRect(Vec2 size, const UiFrame& frame) {
 }
 
 float mapHeading(const MinimapKit& map) {
+    if (!map.turnsWithCamera) return 0;
     if (const Camera* c = map.playerCamera.get()) return c->gameObject().eulerAngles().y;
     if (const SceneObject* p = map.playerTransform.get()) return p->eulerAngles().y;
     return 0;

@@ -65,6 +65,6 @@ std::vector<LayoutRect> dropdownRows(const Dropdown& d, const LayoutRect& dropdo
 // shown text, else the first that covers nothing to press, else low in the middle.
 LayoutRect toastRect(Vec2 size, const UiFrame& frame);
 
-// The heading (degrees of yaw) at the top of the minimap: the player camera's, else the
-// player's, else north (+z).
+// The heading (degrees of yaw) at the top of the minimap: north (+z), or for a map that turns
+// with the camera the player camera's, else the player's.
 float mapHeading(const MinimapKit& map);

@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 
 class NavMeshAgent;
+class NavMeshObstacle;
 
 class NavigationScene {
 public:
@@ -17,6 +18,8 @@ public:
     virtual void agentLeft(NavMeshAgent& a) = 0;
     // Aims the agent at the mesh point nearest `target`; false when no mesh point is near.
     virtual bool setDestination(NavMeshAgent& a, Vec3 target) = 0;
+    virtual void obstacleJoined(NavMeshObstacle& o) = 0;
+    virtual void obstacleLeft(NavMeshObstacle& o) = 0;  // before it goes
 
 protected:
     // What the back end writes into an agent: its handle, its destination and the last move.

@@ -8,6 +8,7 @@
 #include "level/LevelManager.h"
 #include "level/ObjectiveManager.h"
 #include "platform/core/SceneResolver.h"
+#include "engine/ui/UiScene.h"
 #include "platform/kits/MinimapKit.h"
 #include "platform/services/ProgressStore.h"
 #include "platform/view/Camera.h"
@@ -171,4 +172,16 @@ TEST(LevelManager, OnFootStartPointsTheMinimapAtTheRigsCameraEvenWhileTheRigIsOf
     const MinimapKit& minimap = *g.component<MinimapKit>("GameManager/HUD/Minimap");
     EXPECT_EQ(minimap.playerCamera.get(), rig.GetComponent<Camera>());
     EXPECT_EQ(minimap.playerTransform.get(), &rig);
+}
+
+TEST(LevelManager, TheMinimapKeepsNorthUpUnlessItTurnsWithTheCamera) {
+    TestGame g;
+    loadPlayScene(g, 1);
+    g.frames(1);
+    MinimapKit& minimap = *g.component<MinimapKit>("GameManager/HUD/Minimap");
+    Run::Scope scope(g.run());
+    g.find("Level1/PlayerCamera")->setRotation(Quat::euler({18, 120, 0}));
+    EXPECT_EQ(mapHeading(minimap), 0);
+    minimap.turnsWithCamera = true;
+    EXPECT_NEAR(mapHeading(minimap), 120, 1e-3);
 }

@@ -20,7 +20,9 @@ std::string scriptError(const std::string& text) {
 TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
     EXPECT_EQ(scriptError("# a walk\nframes 2\nclick Canvas/Play\nclick 10 20\nkey escape\nhold w 0.5\nawait scene Menu 3\n"
                           "await shown */Start\nclose ad\nexpect scene Menu\nscreenshot menu\nmeasure start\nquit\n"
-                          "click Canvas/#1  # the second child\nawait shown \"*/Start Button\"\nclick 1920 1080\n"),
+                          "click Canvas/#1  # the second child\nawait shown \"*/Start Button\"\nclick 1920 1080\n"
+                          "store set openlevel 12\nload 1\nplace &Player 1 0 -2.5 90\nplace &Player 0 0 0\n"
+                          "expect camera-clear\nexpect camera-clear 0.3\nexpect in-view &CP\n"),
               "");
     struct Case {
         const char* text;
@@ -45,6 +47,14 @@ TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"click Canvas/#x\n", "1: bad path \"Canvas/#x\": expected a number in \"x\""},
         {"screenshot \"\"\n", "1: expected screenshot NAME (a plain file name)"},
         {"expect scene \"Menu\n", "1: unclosed quote"},
+        {"store openlevel 12\n", "1: expected store set KEY N"},
+        {"store set openlevel many\n", "1: expected store set KEY N"},
+        {"load\n", "1: expected load SCENE"},
+        {"place &Player 1 0\n", "1: expected place TARGET X Y Z [YAW]"},
+        {"place &Player 1 0 up\n", "1: expected place TARGET X Y Z [YAW]"},
+        {"expect camera-clear near\n", "1: expected expect camera-clear [METRES]"},
+        {"expect in-view\n",
+         "1: expected expect scene NAME, expect text TARGET \"TEXT\", expect camera-clear [METRES] or expect in-view TARGET"},
     };
     for (auto& c : cases) EXPECT_EQ(scriptError(c.text), c.error) << c.text;
 }

@@ -3,8 +3,11 @@
 // screen), and the named pairs of them must differ (a click changed what is shown). Exits 77
 // (skipped) without Xvfb.
 //   window_test SCRIPT SHOTS PAIRS [GAME ARGS…]
-// SHOTS: the screenshot names, "a,b,c"; PAIRS: "a:b:N,…", the mean difference of each pair's
-// pixels must exceed N (of 255); GAME ARGS go to busyday (--scenes DIR --scene NAME).
+// SHOTS: the screenshot names, "a,b,c"; a name may end in "+" (the middle ninth of the picture,
+// the scene away from the HUD, must show something too: not a view into one flat wall), then in
+// "<N" or ">N" (that middle's mean brightness, 0 to 255, must be below or above N: night looks
+// dark); PAIRS: "a:b:N,…", the mean difference of each pair's pixels must exceed N (of 255); GAME
+// ARGS go to busyday (--scenes DIR --scene NAME).
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -61,25 +64,71 @@ Image load(const fs::path& p) {
     return im;
 }
 
-// A blank frame is one colour or nearly: count colours and the spread of brightness.
-void checkNotBlank(const std::string& name, const Image& im, int width, int height) {
-    check(im.w == width && im.h == height, name + ": expected a " + std::to_string(width) + " x " + std::to_string(height) + " picture, got " +
-                                               std::to_string(im.w) + " x " + std::to_string(im.h));
-    if (im.rgb.empty()) return;
+struct Look {
+    size_t colours = 0;
+    double mean = 0, spread = 0;  // of the brightness
+};
+
+// What a part of the picture shows: its colours (to 5 bits each) and the spread of brightness.
+Look lookOf(const Image& im, int x0, int y0, int x1, int y1) {
     std::set<int> colours;
     double sum = 0, sum2 = 0;
-    const size_t pixels = im.rgb.size() / 3;
-    for (size_t i = 0; i < pixels; ++i) {
-        int r = im.rgb[i * 3], g = im.rgb[i * 3 + 1], b = im.rgb[i * 3 + 2];
-        colours.insert((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
-        double l = 0.3 * r + 0.59 * g + 0.11 * b;
-        sum += l;
-        sum2 += l * l;
+    size_t pixels = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(im.w) + static_cast<size_t>(x)) * 3;
+            int r = im.rgb[i], g = im.rgb[i + 1], b = im.rgb[i + 2];
+            colours.insert((r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+            double l = 0.3 * r + 0.59 * g + 0.11 * b;
+            sum += l;
+            sum2 += l * l;
+            ++pixels;
+        }
+    Look look;
+    if (!pixels) return look;
+    look.colours = colours.size();
+    look.mean = sum / static_cast<double>(pixels);
+    look.spread = std::sqrt(std::max(0.0, sum2 / static_cast<double>(pixels) - look.mean * look.mean));
+    return look;
+}
+
+// A blank frame is one colour or nearly: count colours and the spread of brightness.
+void checkDrawn(const std::string& what, const Look& look) {
+    check(look.colours >= 40, what + ": expected a drawn screen, got " + std::to_string(look.colours) + " colours");
+    check(look.spread > 8, what + ": expected a drawn screen, got a brightness spread of " + std::to_string(look.spread));
+}
+
+// A screenshot's name with what its middle must show: "pan+", "night+<60".
+struct ShotSpec {
+    std::string name;
+    bool middleDrawn = false;
+    double below = 256, above = -1;
+};
+
+ShotSpec shotSpec(const std::string& word) {
+    ShotSpec s;
+    const size_t bound = word.find_first_of("<>");
+    s.name = word.substr(0, bound);
+    if (!s.name.empty() && s.name.back() == '+') {
+        s.middleDrawn = true;
+        s.name.pop_back();
     }
-    const double mean = sum / static_cast<double>(pixels);
-    const double spread = std::sqrt(std::max(0.0, sum2 / static_cast<double>(pixels) - mean * mean));
-    check(colours.size() >= 40, name + ": expected a drawn screen, got " + std::to_string(colours.size()) + " colours");
-    check(spread > 8, name + ": expected a drawn screen, got a brightness spread of " + std::to_string(spread));
+    if (bound != std::string::npos) (word[bound] == '<' ? s.below : s.above) = std::stod(word.substr(bound + 1));
+    return s;
+}
+
+void checkShot(const ShotSpec& spec, const Image& im, int width, int height) {
+    check(im.w == width && im.h == height, spec.name + ": expected a " + std::to_string(width) + " x " + std::to_string(height) +
+                                               " picture, got " + std::to_string(im.w) + " x " + std::to_string(im.h));
+    if (im.rgb.empty()) return;
+    checkDrawn(spec.name, lookOf(im, 0, 0, im.w, im.h));
+    const Look middle = lookOf(im, im.w / 3, im.h / 3, 2 * im.w / 3, 2 * im.h / 3);
+    if (spec.middleDrawn) checkDrawn(spec.name + " (its middle)", middle);
+    if (spec.below > 255 && spec.above < 0) return;
+    std::printf("window test: %s's middle has a mean brightness of %.1f\n", spec.name.c_str(), middle.mean);
+    const std::string got = ", got " + std::to_string(middle.mean);
+    check(middle.mean < spec.below, spec.name + ": expected its middle darker than " + std::to_string(spec.below) + got);
+    check(middle.mean > spec.above, spec.name + ": expected its middle brighter than " + std::to_string(spec.above) + got);
 }
 
 double meanDifference(const Image& a, const Image& b) {
@@ -145,7 +194,8 @@ int main(int argc, char** argv) {
         std::printf("window test skipped: %s\n", why.c_str());
         return kSkipped;
     }
-    const std::vector<std::string> names = split(argv[2], ',');
+    std::vector<ShotSpec> specs;
+    for (const std::string& word : split(argv[2], ',')) specs.push_back(shotSpec(word));
     fs::path dir = fs::temp_directory_path() / ("busyday-window-" + std::to_string(getpid()));
     fs::create_directories(dir / "data");
     std::vector<std::string> args{BUSYDAY_EXE, "--mute", "--script", argv[1], "--screenshot-dir", dir.string()};
@@ -162,10 +212,10 @@ int main(int argc, char** argv) {
     const int status = run(args, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, 90);
     check(status == 0, std::string("expected the script ") + argv[1] + " to run to its end (exit 0), got exit " + std::to_string(status));
     std::map<std::string, Image> shots;
-    for (const std::string& name : names) {
-        Image& shot = shots[name] = load(dir / (name + ".png"));
-        check(!shot.rgb.empty(), "expected the screenshot " + name + ".png");
-        checkNotBlank(name, shot, width, height);
+    for (const ShotSpec& spec : specs) {
+        Image& shot = shots[spec.name] = load(dir / (spec.name + ".png"));
+        check(!shot.rgb.empty(), "expected the screenshot " + spec.name + ".png");
+        checkShot(spec, shot, width, height);
     }
     for (const std::string& pair : split(argv[3], ',')) {
         std::vector<std::string> two = split(pair, ':');

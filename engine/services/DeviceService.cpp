@@ -1,13 +1,8 @@
 #include "engine/services/DeviceService.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cstring>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -46,7 +41,7 @@ void DeviceService::setCursorLocked(bool locked) {
 
 void DeviceService::applyToWindow() {
     if (!windowRuns()) return;
-    opener_ = "xdg-open";
+    opener_ = kWindowOpener;
     SDL_ShowCursor(cursorVisible_ ? SDL_ENABLE : SDL_DISABLE);
     SDL_SetRelativeMouseMode(cursorLocked_ ? SDL_TRUE : SDL_FALSE);
 }
@@ -62,39 +57,7 @@ void DeviceService::openLink(const std::string& url) {
         notOpened(url, "no browser to open it in here");
         return;
     }
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = opener_, link = url;
-    char* argv[] = {program.data(), link.data(), nullptr};
-    pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, program.c_str(), &quiet, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (failed) {
-        notOpened(url, opener_ + " could not be started: " + std::strerror(failed));
-        return;
-    }
-    openers_.push_back({pid, url, std::chrono::steady_clock::now()});
-    showToast("Opening your browser");
-}
-
-void DeviceService::uiEvents() {
-    std::erase_if(openers_, [this](const Opener& o) {
-        int status = 0;
-        const pid_t ended = ::waitpid(o.pid, &status, WNOHANG);
-        if (ended == 0) return false;
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - o.started).count();
-        if (took > kOpenerSeconds) return true;  // the browser closing, long after the page showed
-        if (ended == o.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            showToast("Opened in your browser");
-        else if (ended == o.pid && WIFEXITED(status))
-            notOpened(o.url, opener_ + " found no browser that would open it (exit status " + std::to_string(WEXITSTATUS(status)) + ")");
-        else
-            notOpened(o.url, opener_ + " ended without opening it");
-        return true;
-    });
+    launch(url);
 }
 
 // Headless there is nothing to open a link with; in a window it is a fault of the desktop's.

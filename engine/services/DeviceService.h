@@ -2,8 +2,9 @@
 // The device requests of a run. Every request is recorded for tests and for the window; when
 // SDL's video runs (a window), the engine carries it out: the share text to the clipboard, the
 // cursor's visibility and lock through SDL, links through the desktop's opener (xdg-open, run
-// with the link as its one argument, never through a shell). Whether the browser opened shows
-// only when the opener ends, a frame or more later: a toast says what happened, and where
+// with the link as its one argument, never through a shell; in a browser, a new tab). On the
+// desktop whether the browser opened shows only when the opener ends, a frame or more later
+// (DeviceLinksDesktop.cpp, DeviceLinksWeb.cpp): a toast says what happened, and where
 // nothing could open the link (an opener that fails or is missing, or headless, where there is
 // no display) the link goes to the clipboard instead. Headless, links and shares are recorded
 // with one log line each.
@@ -44,7 +45,7 @@ public:
     // Called by the window once it exists: the cursor requests made before it take effect, and
     // links are opened from then on.
     void applyToWindow();
-    // The program links are handed to (the window's is xdg-open); none: they are copied.
+    // The program links are handed to (the window's is kWindowOpener); none: they are copied.
     void setLinkOpener(std::string program) { opener_ = std::move(program); }
     // How long an opener has to say whether the browser opened; one still running after that
     // is the browser itself, started and showing the page.
@@ -53,8 +54,12 @@ public:
     // FrameStage: an opener that has ended says whether the link opened.
     void uiEvents() override;
 
+    // What a window hands links to: the desktop's opener, or the page's browser.
+    static const char* const kWindowOpener;
+
 private:
     static bool windowRuns();
+    void launch(const std::string& url);  // hands the link to opener_, per platform
     bool copy(const std::string& text);  // false when the window's clipboard refused it
     void notOpened(const std::string& url, const std::string& why);
 

@@ -54,7 +54,8 @@ TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"place &Player 1 0 up\n", "1: expected place TARGET X Y Z [YAW]"},
         {"expect camera-clear near\n", "1: expected expect camera-clear [METRES]"},
         {"expect in-view\n",
-         "1: expected expect scene NAME, expect text TARGET \"TEXT\", expect camera-clear [METRES] or expect in-view TARGET"},
+         "1: expected expect scene NAME, expect text TARGET \"TEXT\", expect shown TARGET true|false, expect ad shown|none, "
+         "expect camera-clear [METRES] or expect in-view TARGET"},
     };
     for (auto& c : cases) EXPECT_EQ(scriptError(c.text), c.error) << c.text;
 }

@@ -16,6 +16,7 @@
   // The page's parameters, each checked before it reaches the game's command line:
   //   ?autoplay[&levels=5,7]  the autoplay plays headless, printing its lines on the page
   //   &seed=N  the run's seed      &mute  no sound      &log  the whole log in the console
+  //   &debug-keys  for developers: releasing 0 fails the level being played, 1 wins it
   const params = new URLSearchParams(location.search);
   const args = [];
   const autoplay = params.has("autoplay");
@@ -35,6 +36,7 @@
   }
   if (params.has("mute")) args.push("--mute");
   if (params.has("log")) args.push("--log");
+  if (params.has("debug-keys")) args.push("--debug-keys");
 
   // The autoplay's lines (and what goes wrong) show on the page as well as in the console.
   function showOnPage(line) {

@@ -130,7 +130,7 @@ const tests = {
   },
 
   async "a click on Play reaches the level select; a won level's progress survives a reload and a closed tab"() {
-    await withBrowser("", async (g, {context}) => {
+    await withBrowser("?debug-keys", async (g, {context}) => {
       await toLevelSelect(g, (target) => g.click(target));
       assert.equal((await g.probe("store openlevel")).value, 1);
       await g.click("Canvas/Levels/Level1");
@@ -141,7 +141,7 @@ const tests = {
       const f = await frameTimes(g, 5);
       figures.push(`level 1 frame time under software WebGL at 1280 x 720: median ${f.median.toFixed(0)} ms, ` +
                    `90th percentile ${f.p90.toFixed(0)} ms (${f.frames} frames)`);
-      await g.press("1");  // the game's own key that wins the level
+      await g.press("1");  // the developers' key that wins the level (?debug-keys)
       await g.waitFor("level 2 to open", async () => (await g.probe("store openlevel")).value === 2);
       await savedToStore(g);
 

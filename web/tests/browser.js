@@ -137,8 +137,11 @@ class GamePage {
     return false;
   }
 
+  // Held as long as a person holds a key: the game reads keys in its frame, and a browser
+  // grants the full screen only inside an input event, so the frame that asks for it must
+  // come before the key is let go (an instant press can let go first).
   async press(key) {
-    await this.page.keyboard.press(key);
+    await this.page.keyboard.press(key, {delay: 150});
   }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/ui/Button.h"
 
-#include "platform/run/Run.h"
+#include "platform/core/Log.h"
 #include "platform/ui/UIEvents.h"
 #include "platform/ui/UILayer.h"
 
@@ -28,10 +28,9 @@ void Button::click() {
     // Counts taken first: what a listener adds waits for the next press.
     size_t bindings = onClick.size(), listeners = listeners_.size();
     for (size_t i = 0; i < bindings && i < onClick.size(); ++i) onClick[i].invoke();
-    Run& run = Run::current();
     for (size_t i = 0; i < listeners && i < listeners_.size(); ++i) {
         Listener l = listeners_[i];  // a copy: a listener may add listeners while it runs
-        if (l.owner.alive()) run.log().guarded(l.action);
+        if (l.owner.alive()) RunGuarded(l.action);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/run/Run.h"
 
 void CarCamera::describe(Describe<CarCamera>& d) {
     d.field("target", &CarCamera::target, "the car it follows; getting in aims it")
@@ -68,7 +67,5 @@ CarCamera* CarCamera::find(const SceneObject& near) {
     const SceneObject* root = &near;
     while (root->parent()) root = root->parent();
     if (auto* c = root->GetComponentInChildren<CarCamera>(true)) return c;
-    for (auto& r : Run::current().scene().all())
-        if (auto* c = r->GetComponentInChildren<CarCamera>(true)) return c;
-    return nullptr;
+    return FindObjectOfType<CarCamera>(true);
 }

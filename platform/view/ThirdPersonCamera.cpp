@@ -10,7 +10,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
-#include "platform/run/Run.h"
 #include "platform/ui/UILayer.h"
 
 namespace {
@@ -104,13 +103,8 @@ void ThirdPersonCamera::start() {
     // The level places the player in its own first run, after this camera was enabled.
     snapBehind();
     doors_.clear();
-    for (auto& root : Run::current().scene().all()) findDoors(*root, doors_);
-    if (turnStick) return;
-    for (auto& root : Run::current().scene().all())
-        if (auto* s = root->GetComponentInChildren<TouchJoystick>(true)) {
-            turnStick = s;
-            return;
-        }
+    for (SceneObject* root : SceneRootObjects()) findDoors(*root, doors_);
+    if (!turnStick) turnStick = FindObjectOfType<TouchJoystick>(true);
 }
 
 void ThirdPersonCamera::snapBehind() {

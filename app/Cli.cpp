@@ -7,11 +7,11 @@
 
 #include "app/AutoplayRun.h"
 #include "app/Cli.h"
-#include "app/ComponentTypes.h"
-#include "app/Game.h"
+#include "app/session/ComponentTypes.h"
+#include "app/session/Game.h"
 #include "app/HeadlessRun.h"
-#include "app/Playtest.h"
-#include "app/Recording.h"
+#include "app/playtest/Playtest.h"
+#include "app/session/Recording.h"
 #include "app/WindowRun.h"
 #include "engine/core/GamePaths.h"
 

@@ -14,9 +14,9 @@
 
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
-#include "app/LogSink.h"
+#include "app/session/LogSink.h"
 #include "app/PageProbe.h"
-#include "app/WindowScript.h"
+#include "app/playtest/WindowScript.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/MainLoop.h"
 #include "engine/render/GlWindow.h"

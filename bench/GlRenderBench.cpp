@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
+#include "app/session/Game.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"

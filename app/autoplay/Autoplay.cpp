@@ -1,9 +1,9 @@
-#include "app/Autoplay.h"
+#include "app/autoplay/Autoplay.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Game.h"
+#include "app/session/Game.h"
 #include "engine/ui/AdScreen.h"
 #include "frontend/levelmanager.h"
 #include "level/ClosingScreen.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoplayHands.h"
-#include "app/AutoplayLevel.h"
+#include "app/autoplay/AutoplayHands.h"
+#include "app/autoplay/AutoplayLevel.h"
 
 class Game;
 

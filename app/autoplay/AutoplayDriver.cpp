@@ -1,4 +1,4 @@
-#include "app/AutoplayDriver.h"
+#include "app/autoplay/AutoplayDriver.h"
 
 #include <algorithm>
 #include <cmath>

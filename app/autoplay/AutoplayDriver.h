@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoplayHands.h"
-#include "app/AutoplayScreen.h"
+#include "app/autoplay/AutoplayHands.h"
+#include "app/autoplay/AutoplayScreen.h"
 
 class CarController;
 

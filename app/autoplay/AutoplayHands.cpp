@@ -1,4 +1,4 @@
-#include "app/AutoplayHands.h"
+#include "app/autoplay/AutoplayHands.h"
 
 void AutoplayHands::send(InputEvent::Kind kind, Vec2 at, Key key) {
     InputEvent e;

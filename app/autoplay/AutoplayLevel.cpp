@@ -1,4 +1,4 @@
-#include "app/AutoplayLevel.h"
+#include "app/autoplay/AutoplayLevel.h"
 
 #include <cmath>
 #include <limits>

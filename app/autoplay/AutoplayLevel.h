@@ -9,10 +9,10 @@
 // wants the car (or an objective of getting in or out), by car along the town's roads.
 #include <string>
 
-#include "app/AutoplayDriver.h"
-#include "app/AutoplayHands.h"
-#include "app/AutoplayScreen.h"
-#include "app/AutoplayWalker.h"
+#include "app/autoplay/AutoplayDriver.h"
+#include "app/autoplay/AutoplayHands.h"
+#include "app/autoplay/AutoplayScreen.h"
+#include "app/autoplay/AutoplayWalker.h"
 
 class CheckPointSystem;
 class HUD_PopupManager;

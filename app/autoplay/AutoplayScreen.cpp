@@ -1,4 +1,4 @@
-#include "app/AutoplayScreen.h"
+#include "app/autoplay/AutoplayScreen.h"
 
 #include "engine/ui/UiPointer.h"
 #include "platform/run/Run.h"

@@ -1,4 +1,4 @@
-#include "app/AutoplayWalker.h"
+#include "app/autoplay/AutoplayWalker.h"
 
 #include <algorithm>
 #include <cmath>

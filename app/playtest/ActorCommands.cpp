@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Playtest.h"
+#include "app/playtest/Playtest.h"
 #include "platform/core/SceneObject.h"
 
 void addActorCommands(PlaytestCommands& t) {

@@ -1,8 +1,8 @@
 // The playtest command `autoplay`: the autoplay's player plays the level being played to its
 // end, through the player's input, and the level must be won; within a budget of seconds of
 // play (the autoplay's own, 600 s, unless given).
-#include "app/Autoplay.h"
-#include "app/Playtest.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/playtest/Playtest.h"
 #include "platform/run/Run.h"
 #include "platform/core/SceneObject.h"
 

@@ -2,7 +2,7 @@
 // script cannot spell out in full (an absolute scene path in a load error, say). `expect log…`
 // moves past the line it finds, so later checks search after it; `expect no-log…` searches
 // from there on.
-#include "app/Playtest.h"
+#include "app/playtest/Playtest.h"
 #include "platform/run/Run.h"
 
 namespace {

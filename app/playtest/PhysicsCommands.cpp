@@ -3,7 +3,7 @@
 // naming what stood in the way, when the volume's report does not come within kMaxFrames frames.
 #include <map>
 
-#include "app/Playtest.h"
+#include "app/playtest/Playtest.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "app/Playtest.h"
+#include "app/playtest/Playtest.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,10 +7,10 @@
 #include <typeindex>
 #include <vector>
 
-#include "app/Game.h"
-#include "app/PlaytestCommand.h"
-#include "app/ScriptPath.h"
-#include "app/ScriptWords.h"
+#include "app/session/Game.h"
+#include "app/playtest/PlaytestCommand.h"
+#include "app/playtest/ScriptPath.h"
+#include "app/playtest/ScriptWords.h"
 
 // The run options of the command line, carried whole into each script's run. An empty dataDir
 // gives each run a fresh temporary folder.

@@ -1,4 +1,4 @@
-#include "app/PlaytestCommand.h"
+#include "app/playtest/PlaytestCommand.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ScriptPath.h"
-#include "app/ScriptWords.h"
+#include "app/playtest/ScriptPath.h"
+#include "app/playtest/ScriptWords.h"
 #include "platform/core/Data.h"
 #include "platform/core/Input.h"
 

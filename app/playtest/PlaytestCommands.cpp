@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "app/Playtest.h"
+#include "app/playtest/Playtest.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneResolver.h"

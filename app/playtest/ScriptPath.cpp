@@ -1,4 +1,4 @@
-#include "app/ScriptPath.h"
+#include "app/playtest/ScriptPath.h"
 
 #include <functional>
 

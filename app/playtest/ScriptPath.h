@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ScriptWords.h"
+#include "app/playtest/ScriptWords.h"
 #include "platform/core/Data.h"
 
 class Component;

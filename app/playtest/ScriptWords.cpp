@@ -1,4 +1,4 @@
-#include "app/ScriptWords.h"
+#include "app/playtest/ScriptWords.h"
 
 #include <cctype>
 #include <cmath>

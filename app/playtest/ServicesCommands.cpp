@@ -2,7 +2,7 @@
 // animation controllers and the device; docs/playtest.md says what each does.
 #include <algorithm>
 
-#include "app/Playtest.h"
+#include "app/playtest/Playtest.h"
 #include "platform/animation/Animator.h"
 
 namespace {

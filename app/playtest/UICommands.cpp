@@ -1,5 +1,5 @@
 // Playtest commands for the UI widgets and the screen kits; docs/playtest.md says what each does.
-#include "app/Playtest.h"
+#include "app/playtest/Playtest.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Playtest.h"
+#include "app/playtest/Playtest.h"
 #include "platform/core/SceneObject.h"
 #include "platform/run/Run.h"
 

@@ -1,4 +1,4 @@
-#include "app/ViewChecks.h"
+#include "app/playtest/ViewChecks.h"
 
 #include <algorithm>
 #include <cmath>

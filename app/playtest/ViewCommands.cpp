@@ -1,7 +1,7 @@
 // Playtest commands for what the drawn camera shows (app/ViewChecks.h); docs/playtest.md says
 // what each does.
-#include "app/Playtest.h"
-#include "app/ViewChecks.h"
+#include "app/playtest/Playtest.h"
+#include "app/playtest/ViewChecks.h"
 #include "platform/view/Environment.h"
 
 void addViewCommands(PlaytestCommands& t) {

@@ -1,10 +1,10 @@
-#include "app/WindowScript.h"
+#include "app/playtest/WindowScript.h"
 
 #include <SDL.h>
 
-#include "app/ScriptPath.h"
-#include "app/ScriptWords.h"
-#include "app/ViewChecks.h"
+#include "app/playtest/ScriptPath.h"
+#include "app/playtest/ScriptWords.h"
+#include "app/playtest/ViewChecks.h"
 #include "engine/ui/AdScreen.h"
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiScene.h"

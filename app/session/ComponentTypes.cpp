@@ -1,5 +1,5 @@
 // The one list of every component type a scene can name, platform kits and game alike.
-#include "app/ComponentTypes.h"
+#include "app/session/ComponentTypes.h"
 
 #include "actors/ArrowPointer.h"
 #include "actors/Bullet.h"

@@ -1,14 +1,14 @@
-#include "app/Game.h"
+#include "app/session/Game.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/ComponentTypes.h"
-#include "app/Recording.h"
+#include "app/session/ComponentTypes.h"
+#include "app/session/Recording.h"
 #include "engine/core/GamePaths.h"
 #include "platform/services/DeveloperOptions.h"
-#include "app/LogSink.h"
+#include "app/session/LogSink.h"
 
 Game::Game(const GameOptions& options) : options_(options), types_(componentTypesWith(options.extraTypes)) {
     std::vector<std::string> folders = options.sceneFolders;

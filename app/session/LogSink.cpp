@@ -1,4 +1,4 @@
-#include "app/LogSink.h"
+#include "app/session/LogSink.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "app/Recording.h"
+#include "app/session/Recording.h"
 
 #include <array>
 #include <charconv>

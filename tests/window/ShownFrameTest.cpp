@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Game.h"
+#include "app/session/Game.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"

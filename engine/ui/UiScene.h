@@ -8,7 +8,7 @@
 
 #include "platform/kits/MinimapKit.h"
 #include "platform/kits/SquaredFader.h"
-#include "platform/kits/Stick.h"
+#include "platform/input/Stick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "platform/kits/MovementStick.h"
+#include "platform/input/MovementStick.h"
 
 #include <algorithm>
 

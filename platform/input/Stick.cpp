@@ -1,4 +1,4 @@
-#include "platform/kits/Stick.h"
+#include "platform/input/Stick.h"
 
 #include <algorithm>
 

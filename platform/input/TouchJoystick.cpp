@@ -1,4 +1,4 @@
-#include "platform/kits/TouchJoystick.h"
+#include "platform/input/TouchJoystick.h"
 
 void TouchJoystick::describe(Describe<TouchJoystick>&) {}
 

@@ -1,3 +1,3 @@
-#include "actors/CutSceneManager.h"
+#include "level/CutSceneManager.h"
 
 void CutSceneManager::describe(Describe<CutSceneManager>&) {}

@@ -1,3 +1,3 @@
-#include "actors/DialogueManager.h"
+#include "level/DialogueManager.h"
 
 void DialogueManager::describe(Describe<DialogueManager>&) {}

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "actors/CutSceneManager.h"
-#include "actors/DialogueManager.h"
-#include "actors/LevelStartCutscene.h"
+#include "level/CutSceneManager.h"
+#include "level/DialogueManager.h"
+#include "level/LevelStartCutscene.h"
 #include "frontend/levelmanager.h"
 #include "level/AudioManager.h"
 #include "level/GameManager.h"

@@ -1,4 +1,4 @@
-#include "actors/LevelStartCutscene.h"
+#include "level/LevelStartCutscene.h"
 
 #include <algorithm>
 

@@ -5,10 +5,7 @@
 #include "actors/Bullet.h"
 #include "actors/CameraFollow.h"
 #include "actors/CursorLockHide.h"
-#include "actors/CutSceneManager.h"
-#include "actors/DialogueManager.h"
 #include "actors/EventCamera.h"
-#include "actors/LevelStartCutscene.h"
 #include "actors/LookAtCamera.h"
 #include "actors/Lookat.h"
 #include "actors/Movement.h"
@@ -38,9 +35,12 @@
 #include "level/ClosingScreen.h"
 #include "level/ControlObjectives.h"
 #include "level/ControlsShift.h"
+#include "level/CutSceneManager.h"
+#include "level/DialogueManager.h"
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/LevelManager.h"
+#include "level/LevelStartCutscene.h"
 #include "level/ObjectiveManager.h"
 #include "minigames/Forfunctioncalling.h"
 #include "minigames/Hide.h"
@@ -62,18 +62,18 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/LegacyAnimation.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/kits/MinimapKit.h"
 #include "platform/input/MovementStick.h"
+#include "platform/input/TouchJoystick.h"
+#include "platform/kits/MinimapKit.h"
+#include "platform/kits/PauseOnReturn.h"
 #include "platform/kits/QuizKit.h"
+#include "platform/kits/SettingsPanel.h"
 #include "platform/kits/SplashScreen.h"
 #include "platform/kits/SquaredFader.h"
-#include "platform/kits/PauseOnReturn.h"
-#include "platform/kits/SettingsPanel.h"
-#include "platform/input/TouchJoystick.h"
 #include "platform/nav/AutoplayRoute.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/nav/NavMeshObstacle.h"
 #include "platform/nav/NavMeshArea.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterMover.h"
@@ -86,8 +86,8 @@
 #include "platform/ui/UILayer.h"
 #include "platform/ui/UIRect.h"
 #include "platform/vehicle/CarCamera.h"
-#include "platform/vehicle/CarControls.h"
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/CarControls.h"
 #include "platform/vehicle/CarDashboard.h"
 #include "platform/vehicle/CarPedal.h"
 #include "platform/vehicle/VehicleKitSettings.h"
@@ -137,11 +137,14 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<Environment>(),
         &typeInfoOf<GoalPointer>(),
         &typeInfoOf<ParticleEffect>(),
-        // level/: the level flow, the HUD and its popups.
+        // level/: the level flow and its opening cutscene, the HUD and its popups.
         &typeInfoOf<AudioManager>(),
         &typeInfoOf<ClosingScreen>(),
         &typeInfoOf<ControlObjectives>(),
         &typeInfoOf<ControlsShift>(),
+        &typeInfoOf<CutSceneManager>(),
+        &typeInfoOf<DialogueManager>(),
+        &typeInfoOf<LevelStartCutscene>(),
         &typeInfoOf<GameManager>(),
         &typeInfoOf<HUD_PopupManager>(),
         &typeInfoOf<LevelManager>(),
@@ -155,12 +158,9 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<SimpleCheckpoint>(),
         &typeInfoOf<Transponder>(),
         &typeInfoOf<changeenv>(),
-        // actors/: cutscenes and cameras, walking characters, player and camera helpers, getting in
+        // actors/: cameras, walking characters, player and camera helpers, getting in
         // and out of the car.
-        &typeInfoOf<CutSceneManager>(),
-        &typeInfoOf<DialogueManager>(),
         &typeInfoOf<EventCamera>(),
-        &typeInfoOf<LevelStartCutscene>(),
         &typeInfoOf<NM_MoveToDes>(),
         &typeInfoOf<NM_Patrol>(),
         &typeInfoOf<startNavmesh>(),

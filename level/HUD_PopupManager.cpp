@@ -6,8 +6,8 @@
 #include "level/ControlObjectives.h"
 #include "level/GameManager.h"
 #include "level/LevelManager.h"
-#include "platform/input/MovementStick.h"
-#include "platform/input/TouchJoystick.h"
+#include "platform/kits/MovementStick.h"
+#include "platform/kits/TouchJoystick.h"
 #include "platform/services/Device.h"
 
 void HUD_PopupManager::describe(Describe<HUD_PopupManager>& d) {

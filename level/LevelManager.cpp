@@ -10,7 +10,7 @@
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/ObjectiveManager.h"
-#include "platform/kits/MinimapKit.h"
+#include "platform/view/MinimapKit.h"
 #include "platform/services/Device.h"
 #include "platform/view/Camera.h"
 

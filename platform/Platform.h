@@ -15,10 +15,10 @@
 #include "platform/core/Time.h"
 #include "platform/core/TimedSequence.h"
 // UI widgets and the screen kits.
-#include "platform/kits/MinimapKit.h"
-#include "platform/input/MovementStick.h"
+#include "platform/view/MinimapKit.h"
+#include "platform/kits/MovementStick.h"
 #include "platform/kits/SquaredFader.h"
-#include "platform/input/TouchJoystick.h"
+#include "platform/kits/TouchJoystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"

@@ -8,7 +8,7 @@
 #include "platform/run/Run.h"
 #include "platform/core/SceneObject.h"
 #include "platform/animation/Animator.h"
-#include "platform/input/MovementStick.h"
+#include "platform/kits/MovementStick.h"
 #include "platform/nav/NavMeshArea.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMover.h"

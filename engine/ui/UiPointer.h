@@ -7,7 +7,7 @@
 // starts on the right half of the screen away from every widget swipes the shown touch
 // joystick (the camera's turn).
 #include "engine/ui/UiScene.h"
-#include "platform/input/TouchJoystick.h"
+#include "platform/kits/TouchJoystick.h"
 
 class UiPointer {
 public:

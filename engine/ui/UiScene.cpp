@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
-#include "platform/input/MovementStick.h"
-#include "platform/input/TouchJoystick.h"
+#include "platform/kits/MovementStick.h"
+#include "platform/kits/TouchJoystick.h"
 #include "platform/run/Run.h"
 #include "platform/ui/UILayer.h"
 

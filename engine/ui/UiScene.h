@@ -6,9 +6,9 @@
 // the end of a frame): the list holds plain pointers.
 #include <vector>
 
-#include "platform/kits/MinimapKit.h"
+#include "platform/view/MinimapKit.h"
 #include "platform/kits/SquaredFader.h"
-#include "platform/input/Stick.h"
+#include "platform/kits/Stick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "platform/input/MovementStick.h"
+#include "platform/kits/MovementStick.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // where it was until re-centred) and the keyboard. On a desktop, WASD and the arrow keys feed
 // the same axes, and, as with a finger, only while the stick is shown.
 #include "platform/core/Reflect.h"
-#include "platform/input/Stick.h"
+#include "platform/kits/Stick.h"
 
 class MovementStick : public Stick {
     BUSY_COMPONENT(MovementStick)

@@ -1,4 +1,4 @@
-#include "platform/input/Stick.h"
+#include "platform/kits/Stick.h"
 
 #include <algorithm>
 

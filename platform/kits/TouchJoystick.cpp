@@ -1,4 +1,4 @@
-#include "platform/input/TouchJoystick.h"
+#include "platform/kits/TouchJoystick.h"
 
 void TouchJoystick::describe(Describe<TouchJoystick>&) {}
 

@@ -3,7 +3,7 @@
 // joystick ignores drags and reads 0. On a desktop, a drag on the right half of the screen
 // away from any widget swipes it: the pointer's travel adds up until the reader takes it.
 #include "platform/core/Reflect.h"
-#include "platform/input/Stick.h"
+#include "platform/kits/Stick.h"
 
 class TouchJoystick : public Stick {
     BUSY_COMPONENT(TouchJoystick)

@@ -7,7 +7,7 @@
 // Without a `stick` it takes the scene's first movement stick at its first run.
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
-#include "platform/input/MovementStick.h"
+#include "platform/kits/MovementStick.h"
 
 class CharacterMover : public Component {
     BUSY_COMPONENT(CharacterMover)

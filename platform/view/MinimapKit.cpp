@@ -1,4 +1,4 @@
-#include "platform/kits/MinimapKit.h"
+#include "platform/view/MinimapKit.h"
 
 void MinimapKit::describe(Describe<MinimapKit>& d) {
     d.field("playerCamera", &MinimapKit::playerCamera, "the camera the map is seen through; the level flow points it at the player's")

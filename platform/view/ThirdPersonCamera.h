@@ -13,7 +13,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
-#include "platform/input/TouchJoystick.h"
+#include "platform/kits/TouchJoystick.h"
 
 class ThirdPersonCamera : public Component {
     BUSY_COMPONENT(ThirdPersonCamera)

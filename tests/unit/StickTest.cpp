@@ -1,8 +1,8 @@
 // The touch joystick and the movement stick: drags, freezing, re-centring and the keyboard.
 #include <gtest/gtest.h>
 
-#include "platform/input/MovementStick.h"
-#include "platform/input/TouchJoystick.h"
+#include "platform/kits/MovementStick.h"
+#include "platform/kits/TouchJoystick.h"
 #include "platform/ui/UILayer.h"
 #include "tests/support/TestGame.h"
 

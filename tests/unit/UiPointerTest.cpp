@@ -6,8 +6,8 @@
 
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiScene.h"
-#include "platform/input/MovementStick.h"
-#include "platform/input/TouchJoystick.h"
+#include "platform/kits/MovementStick.h"
+#include "platform/kits/TouchJoystick.h"
 #include "tests/support/TestGame.h"
 
 using Lines = std::vector<std::string>;

@@ -14,6 +14,8 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/TimedSequence.h"
+// What the player's keys mean.
+#include "platform/input/Bindings.h"
 // UI widgets and the screen kits.
 #include "platform/view/MinimapKit.h"
 #include "platform/kits/MovementStick.h"

@@ -54,6 +54,7 @@ SDL_Keycode sdlKey(Key k) {
         case Key::Left: return SDLK_LEFT;
         case Key::Right: return SDLK_RIGHT;
         case Key::F1: return SDLK_F1;
+        case Key::F11: return SDLK_F11;
         default: return SDLK_UNKNOWN;
     }
 }

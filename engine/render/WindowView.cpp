@@ -3,6 +3,7 @@
 #include "engine/render/GoalPointerPaint.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/input/Bindings.h"
 #include "platform/run/Run.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Environment.h"
@@ -40,6 +41,7 @@ std::optional<Key> keyOf(SDL_Keycode k) {
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_F1: return Key::F1;
+        case SDLK_F11: return Key::F11;
         default: return std::nullopt;
     }
 }
@@ -94,17 +96,20 @@ bool WindowView::handle(const SDL_Event& e) {
 void WindowView::keyEvent(const SDL_Event& e) {
     const bool down = e.type == SDL_KEYDOWN;
     if (e.key.repeat) return;
-    if (down && e.key.keysym.sym == SDLK_F11) {
+    std::optional<Key> k = keyOf(e.key.keysym.sym);
+    if (!k) return;
+    const Bindings* given = run_.services().get<Bindings>();
+    const Bindings& bindings = given ? *given : Bindings::defaults();
+    // The window's own keys: fullscreen never reaches the game, the debug overlay does.
+    if (down && bindings.bound(Action::Fullscreen, *k)) {
         PlayerSettings s = settings_.settings();
         s.fullscreen = !s.fullscreen;
         settings_.change(s);  // the loop applies it
         return;
     }
-    if (down && e.key.keysym.sym == SDLK_F1) overlay_.toggle();
-    std::optional<Key> k = keyOf(e.key.keysym.sym);
-    if (!k) return;
+    if (down && bindings.bound(Action::DebugOverlay, *k)) overlay_.toggle();
     if (error_.showing()) {
-        if (down && live_ && (*k == Key::Enter || *k == Key::Escape)) take(error_.key());
+        if (down && live_ && (bindings.bound(Action::Confirm, *k) || bindings.bound(Action::Back, *k))) take(error_.key());
         return;
     }
     // The advertisement covers the game (or has just gone by itself): a key's press closes it and

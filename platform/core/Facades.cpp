@@ -34,7 +34,8 @@ bool TakeKeyDown(Key k) { return Run::current().input().takeDown(k); }
 namespace {
 const std::pair<const char*, Key> kNamedKeys[] = {
     {"escape", Key::Escape}, {"space", Key::Space}, {"enter", Key::Enter}, {"up", Key::Up},
-    {"down", Key::Down},     {"left", Key::Left},   {"right", Key::Right}, {"f1", Key::F1}};
+    {"down", Key::Down},     {"left", Key::Left},   {"right", Key::Right}, {"f1", Key::F1},
+    {"f11", Key::F11}};
 }  // namespace
 
 std::optional<Key> keyFromName(const std::string& n) {

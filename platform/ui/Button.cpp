@@ -7,12 +7,12 @@
 void Button::describe(Describe<Button>& d) {
     d.field("interactable", &Button::interactable, "presses count only while set; the button looks dimmed otherwise")
         .field("onClick", &Button::onClick, "operations a press runs, before the listeners added while playing")
-        .field("shortcut", &Button::shortcut, "keys that press it too while it is the topmost shown button with that key: a name (\"left\") or a list; none by default")
+        .field("shortcut", &Button::shortcut, "actions whose keys press it too while it is the topmost shown button with that key: a name (\"Pause\") or a list; none by default")
         .op("Press", &Button::Press, "queues a press for the next UI-event step");
 }
 
 void Button::onCreate() {
-    if (!shortcut.keys.empty()) UIEvents::current().watchShortcut(*this);
+    if (!shortcut.actions.empty()) UIEvents::current().watchShortcut(*this);
 }
 
 void Button::AddListener(Component& owner, std::function<void()> action) {
@@ -36,13 +36,13 @@ void Button::click() {
 
 Ref<Image> Button::image() const { return GetComponent<Image>(); }
 
-KeyShortcut Codec<KeyShortcut>::read(const Data& d, Resolver& r) {
-    KeyShortcut s;
+ActionShortcut Codec<ActionShortcut>::read(const Data& d, Resolver& r) {
+    ActionShortcut s;
     if (d.isNull()) return s;
     auto one = [&](const Data& name) {
-        std::optional<Key> key = keyFromName(Codec<std::string>::read(name, r));
-        if (!key) reflectdetail::fail("expected a key name, got " + name.toText());
-        s.keys.push_back(*key);
+        std::optional<Action> action = actionFromName(Codec<std::string>::read(name, r));
+        if (!action) reflectdetail::fail("expected an action name (platform/input/Bindings.h), got " + name.toText());
+        s.actions.push_back(*action);
     };
     if (d.kind == Data::Kind::Array)
         for (const Data& item : d.items) one(item);
@@ -51,10 +51,10 @@ KeyShortcut Codec<KeyShortcut>::read(const Data& d, Resolver& r) {
     return s;
 }
 
-Data Codec<KeyShortcut>::write(const KeyShortcut& s) {
-    if (s.keys.empty()) return Data{};
-    if (s.keys.size() == 1) return Data::ofString(keyName(s.keys[0]));
+Data Codec<ActionShortcut>::write(const ActionShortcut& s) {
+    if (s.actions.empty()) return Data{};
+    if (s.actions.size() == 1) return Data::ofString(actionName(s.actions[0]));
     Data list = Data::array();
-    for (Key k : s.keys) list.items.push_back(Data::ofString(keyName(k)));
+    for (Action a : s.actions) list.items.push_back(Data::ofString(actionName(a)));
     return list;
 }

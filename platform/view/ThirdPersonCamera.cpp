@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/Input.h"
+#include "platform/input/Bindings.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
@@ -121,7 +121,7 @@ void ThirdPersonCamera::turn(float seconds) {
         return;
     }
     float rate = stick->axes().x;
-    if (isShown(*stick)) rate += (Input::GetKey(Key::E) ? 1.0f : 0.0f) - (Input::GetKey(Key::Q) ? 1.0f : 0.0f);
+    if (isShown(*stick)) rate += Input::ActionAxis(Action::TurnLeft, Action::TurnRight);
     heading += std::clamp(rate, -1.0f, 1.0f) * turnSpeed * seconds + stick->takeSwipe().x * swipeTurn;
     const bool walking = seconds > 0 && horizontalDistance(target->position(), lastAt_) > kWalking * seconds;
     if (walking && std::abs(d) < kComingTowards) heading = towards(heading, heading + d, walkFollow * seconds);

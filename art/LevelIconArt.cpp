@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "engine/ui/SpriteCanvas.h"
+#include "art/SpriteCanvas.h"
 
 namespace SpriteArt {
 namespace {
@@ -99,11 +99,11 @@ void book(const Canvas& c) {
 
 void moon(const Canvas& c) {
     disc(c, -0.08f, 0, 0.56f, {1, 0.92f, 0.55f});
-    const ImVec2 notch = c.sq(0.18f, -0.16f);
-    c.dl->AddCircleFilled(notch, c.side() * 0.25f, c.col(0.28f, 0.3f, 0.62f), 32);
+    const ArtPoint notch = c.sq(0.18f, -0.16f);
+    c.circleFilled(notch, c.side() * 0.25f, c.col(0.28f, 0.3f, 0.62f), 32);
     for (auto [x, y] : {std::array{0.55f, 0.45f}, {0.42f, -0.62f}, {-0.6f, -0.62f}}) {
         Canvas spot = c;
-        const ImVec2 at = c.sq(x, y);
+        const ArtPoint at = c.sq(x, y);
         const float r = c.side() * 0.08f;
         spot.min = {at.x - r, at.y - r};
         spot.max = {at.x + r, at.y + r};
@@ -132,15 +132,15 @@ Canvas pictureArea(const Canvas& c) {
 }
 
 void badge(const Canvas& c, int level) {
-    const ImVec2 at = c.at(0.16f, 0.16f);
+    const ArtPoint at = c.at(0.16f, 0.16f);
     const float r = c.side() * 0.14f;
-    c.dl->AddCircleFilled(at, r, c.white(), 32);
-    if (!c.font) return;
+    c.circleFilled(at, r, c.white(), 32);
+    if (!c.hasFont()) return;
     char digits[16];
     std::snprintf(digits, sizeof digits, "%d", level);
     const float size = r * 1.3f;
-    const ImVec2 extent = c.font->CalcTextSizeA(size, 1e9f, 0, digits);
-    c.dl->AddText(c.font, size, {at.x - extent.x * 0.5f, at.y - extent.y * 0.5f}, c.col(0.25f, 0.25f, 0.3f), digits);
+    const ArtPoint extent = c.textSize(size, digits);
+    c.text(size, {at.x - extent.x * 0.5f, at.y - extent.y * 0.5f}, c.col(0.25f, 0.25f, 0.3f), digits);
 }
 }  // namespace
 
@@ -155,7 +155,7 @@ void levelIcon(const Canvas& c, int level) {
         char digits[16];
         std::snprintf(digits, sizeof digits, "%d", level);
         // Above the middle: entries often carry a caption along their bottom.
-        centredText(c, digits, c.h() * 0.46f, ImGui::ColorConvertFloat4ToU32({1, 1, 1, c.tint.w}), {c.side() * 0.02f, c.side() * 0.03f},
+        centredText(c, digits, c.h() * 0.46f, ArtCanvas::rgba(1, 1, 1, c.tint.a), {c.side() * 0.02f, c.side() * 0.03f},
                     0.42f);
         return;
     }

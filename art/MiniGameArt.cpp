@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/ui/SpriteCanvas.h"
+#include "art/SpriteCanvas.h"
 
 namespace SpriteArt {
 namespace {
@@ -25,7 +25,7 @@ void paint(const Canvas& c) {
     const float drops[][3] = {{-0.72f, -0.5f, 0.14f}, {0.7f, -0.42f, 0.11f}, {0.78f, 0.45f, 0.15f}, {-0.68f, 0.62f, 0.1f}, {0.05f, -0.82f, 0.09f}};
     for (auto& d : drops) disc(c, d[0], d[1], d[2], kWhite);
     // The shine stays white whatever the paint's colour.
-    c.dl->AddCircleFilled(c.sq(-0.22f, -0.2f), c.side() * 0.09f, ImGui::ColorConvertFloat4ToU32({1, 1, 1, 0.45f * c.tint.w}), 20);
+    c.circleFilled(c.sq(-0.22f, -0.2f), c.side() * 0.09f, ArtCanvas::rgba(1, 1, 1, 0.45f * c.tint.a), 20);
 }
 
 void frypan(const Canvas& c) {
@@ -51,12 +51,12 @@ void cereal(const Canvas& c) {
         disc(c, x, i % 2 ? -0.02f : -0.12f, 0.16f, bits[i % 3]);
     }
     line(c, 0.25f, -0.1f, 0.75f, -0.78f, 0.1f, {0.8f, 0.8f, 0.85f});
-    std::vector<ImVec2> bowl;
+    std::vector<ArtPoint> bowl;
     for (int i = 0; i <= 20; ++i) {
         float a = kPi * static_cast<float>(i) / 20;
         bowl.push_back(c.sq(0.9f * std::cos(a), 0.05f + 0.75f * std::sin(a)));
     }
-    c.dl->AddConvexPolyFilled(bowl.data(), static_cast<int>(bowl.size()), col(c, {0.95f, 0.42f, 0.38f}));
+    c.convexPolyFilled(bowl, col(c, {0.95f, 0.42f, 0.38f}));
     box(c, -0.92f, -0.02f, 0.92f, 0.12f, {0.98f, 0.6f, 0.55f}, 0.06f);
 }
 
@@ -102,7 +102,7 @@ void toyCrane(const Canvas& c) {
 
 void toyTrain(const Canvas& c) {
     const Rgb green{0.22f, 0.7f, 0.38f}, red{0.9f, 0.25f, 0.25f};
-    for (auto& puff : {ImVec2{-0.5f, -0.82f}, ImVec2{-0.25f, -0.92f}}) disc(c, puff.x, puff.y, 0.13f, {0.85f, 0.85f, 0.9f});
+    for (auto& puff : {ArtPoint{-0.5f, -0.82f}, ArtPoint{-0.25f, -0.92f}}) disc(c, puff.x, puff.y, 0.13f, {0.85f, 0.85f, 0.9f});
     box(c, -0.62f, -0.62f, -0.4f, -0.1f, kDark);
     box(c, -0.85f, -0.15f, 0.3f, 0.4f, green, 0.08f);
     box(c, 0.25f, -0.5f, 0.88f, 0.4f, green, 0.06f);
@@ -112,8 +112,8 @@ void toyTrain(const Canvas& c) {
 }
 
 void shopBag(const Canvas& c) {
-    c.dl->PathArcTo(c.sq(0, -0.28f), c.side() * 0.2f, kPi, 2 * kPi, 16);
-    c.dl->PathStroke(col(c, {0.55f, 0.3f, 0.1f}), 0, c.side() * 0.06f);
+    c.pathArcTo(c.sq(0, -0.28f), c.side() * 0.2f, kPi, 2 * kPi, 16);
+    c.pathStroke(col(c, {0.55f, 0.3f, 0.1f}), c.side() * 0.06f);
     poly(c, {{-0.62f, -0.28f}, {0.62f, -0.28f}, {0.75f, 0.88f}, {-0.75f, 0.88f}}, {1, 0.6f, 0.22f});
     box(c, -0.62f, -0.28f, 0.62f, -0.14f, {0.95f, 0.48f, 0.15f});
 }
@@ -127,8 +127,8 @@ void shampoo(const Canvas& c) {
 }
 
 void soap(const Canvas& c) {
-    for (auto& b : {ImVec2{-0.35f, -0.55f}, ImVec2{0.1f, -0.72f}, ImVec2{0.45f, -0.45f}})
-        c.dl->AddCircle(c.sq(b.x, b.y), c.side() * 0.1f, col(c, {0.55f, 0.8f, 1}), 20, c.side() * 0.03f);
+    for (auto& b : {ArtPoint{-0.35f, -0.55f}, ArtPoint{0.1f, -0.72f}, ArtPoint{0.45f, -0.45f}})
+        c.circle(c.sq(b.x, b.y), c.side() * 0.1f, col(c, {0.55f, 0.8f, 1}), 20, c.side() * 0.03f);
     box(c, -0.8f, -0.12f, 0.8f, 0.6f, {0.92f, 0.45f, 0.62f}, 0.25f);
     box(c, -0.7f, -0.12f, 0.7f, 0.3f, {1, 0.62f, 0.76f}, 0.2f);
 }
@@ -142,8 +142,8 @@ void towel(const Canvas& c) {
 
 // An arrow tile, its arrow turned by `turn` quarter turns from pointing up.
 void danceArrow(const Canvas& c, int turn, Rgb tileColour) {
-    const bool lit = c.tint.w > 0.9f;
-    if (lit) c.dl->AddRectFilled(c.min, c.max, col(c, {1, 0.85f, 0.25f}), c.rounding());
+    const bool lit = c.tint.a > 0.9f;
+    if (lit) c.rectFilled(c.min, c.max, col(c, {1, 0.85f, 0.25f}), c.rounding());
     const float inset = lit ? c.side() * 0.06f : 0;
     Canvas inner = c;
     inner.min = {c.min.x + inset, c.min.y + inset};
@@ -157,11 +157,10 @@ void danceArrow(const Canvas& c, int turn, Rgb tileColour) {
         }
         return c.sq(x * 0.8f, y * 0.8f - 0.04f);
     };
-    const ImU32 white = col(c, kWhite);
-    ImVec2 head[3] = {at(0, -0.65f), at(0.55f, -0.05f), at(-0.55f, -0.05f)};
-    c.dl->AddTriangleFilled(head[0], head[1], head[2], white);
-    ImVec2 shaft[4] = {at(-0.2f, -0.1f), at(0.2f, -0.1f), at(0.2f, 0.6f), at(-0.2f, 0.6f)};
-    c.dl->AddConvexPolyFilled(shaft, 4, white);
+    const ArtColour white = col(c, kWhite);
+    ArtPoint head[3] = {at(0, -0.65f), at(0.55f, -0.05f), at(-0.55f, -0.05f)};
+    c.triangleFilled(head[0], head[1], head[2], white);
+    c.convexPolyFilled({at(-0.2f, -0.1f), at(0.2f, -0.1f), at(0.2f, 0.6f), at(-0.2f, 0.6f)}, white);
 }
 }  // namespace
 

@@ -15,16 +15,13 @@
 //   sticks              "stick_base", "joystick", "stick_knob"
 //   mini-games          "paint", kitchen, shop and bath items, dance buttons (MiniGameArt.cpp)
 // Every sprite is multiplied by the image's colour. An image with no sprite is a plain
-// rectangle of its colour (a dimmer behind a popup, a flat panel). Unknown names draw a plain
-// rounded panel and are reported once on stderr.
-#include <imgui.h>
-
+// rectangle of its colour (a dimmer behind a popup, a flat panel); the engine draws a name the
+// art does not know as a plain rounded panel and reports it once on stderr.
 #include <string>
 
+#include "engine/art/ArtCanvas.h"
+
 namespace SpriteArt {
-// Draws the sprite into [min, max] of the draw list; `font` for sprites that carry text;
-// `greyed` drains the art's own colours to grey (a picture on a button that cannot be pressed).
-// Returns false for a name it does not know (after drawing the fallback panel).
-bool draw(ImDrawList* dl, const std::string& name, ImVec2 min, ImVec2 max, ImVec4 tint, ImFont* font, bool greyed = false);
-bool known(const std::string& name);
+// Draws the sprite filling the canvas; false, drawing nothing, for a name it does not know.
+bool draw(const ArtCanvas& c, const std::string& name);
 }  // namespace SpriteArt

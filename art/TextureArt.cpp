@@ -1,4 +1,4 @@
-#include "engine/render/TextureArt.h"
+#include "art/TextureArt.h"
 
 #include <algorithm>
 #include <cmath>

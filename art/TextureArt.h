@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/art/ArtCatalogue.h"
 #include "platform/core/Material.h"
 
 namespace TextureArt {
-constexpr int kSize = 128;  // pixels along each side
+constexpr int kSize = ArtCatalogue::kTextureSize;  // pixels along each side
 // kSize * kSize pixels, RGBA with 8 bits each (red in the lowest byte), rows from the top.
 std::vector<uint32_t> pixels(Texture t);
 }  // namespace TextureArt

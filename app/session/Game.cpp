@@ -5,12 +5,14 @@
 #include <filesystem>
 
 #include "app/session/ComponentTypes.h"
+#include "art/GameArt.h"
 #include "app/session/Recording.h"
 #include "engine/core/GamePaths.h"
 #include "platform/services/DeveloperOptions.h"
 #include "app/session/LogSink.h"
 
-Game::Game(const GameOptions& options) : options_(options), types_(componentTypesWith(options.extraTypes)) {
+Game::Game(const GameOptions& options)
+    : options_(options), types_(componentTypesWith(options.extraTypes)), art_(gameArt()) {
     std::vector<std::string> folders = options.sceneFolders;
     folders.push_back(shippedScenesFolder());
     engine_ = std::make_unique<Engine>(types_, folders);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/art/ArtCatalogue.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PlatformServices.h"
@@ -45,6 +46,8 @@ public:
     PlayerInput& input() { return *input_; }
     PhysicsWorld& physics() { return *physics_; }
     NavWorld& navigation() { return *navigation_; }
+    // What the engine draws and plays of the game's own: its sprites, icon, textures and sounds.
+    const ArtCatalogue& art() const { return art_; }
 
     // Records the run from here on (call it before the first scene): its start, then each
     // frame's time and the player's inputs before it. False, with the reason, when the file
@@ -67,6 +70,7 @@ public:
 private:
     GameOptions options_;
     ComponentRegistry types_;
+    const ArtCatalogue& art_;
     UIEventStage uiEvents_;  // outlives the engine that calls it
     std::shared_ptr<PhysicsWorld> physics_;  // also served by the run to its colliders
     std::shared_ptr<NavWorld> navigation_;   // and this to its agents

@@ -47,14 +47,17 @@ std::optional<Key> keyOf(SDL_Keycode k) {
 }
 
 WindowView::WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device, PlayerInput& input, bool live,
-                       PlayerSettingsBackend& settings)
+                       PlayerSettingsBackend& settings, const ArtCatalogue& art)
     : window_(window),
       run_(run),
       device_(device),
       input_(input),
       settings_(settings),
       live_(live),
+      renderer_(art),
       imgui_(window.sdl(), window.glContext()),
+      sprites_(art),
+      painter_(sprites_),
       ad_(ads, [this] { send(InputEvent::Kind::AdClosed); }) {
     device_.applyToWindow();
 }
@@ -223,8 +226,8 @@ void WindowView::draw() {
     paintGoalPointers(dl, fit);
     if (const auto& toasts = device_.toasts(); !toasts.empty())
         UiPainter::paintToast(dl, imgui_.font(), toasts.back().text, run_.clock().unscaledTime() - toasts.back().shownAt, fit, ui_);
-    ad_.paint(dl, imgui_.font(), display);
-    error_.paint(dl, imgui_.font(), display);
+    ad_.paint(dl, imgui_.font(), display, sprites_);
+    error_.paint(dl, imgui_.font(), display, sprites_);
     OverlayFacts facts = DebugOverlay::factsOf(run_);
     facts.drawn = renderer_.stats().instances;
     facts.drawCalls = renderer_.stats().drawCalls;

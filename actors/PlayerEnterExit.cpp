@@ -55,7 +55,7 @@ void PlayerEnterExit::update() {
     const VehicleEnterExit* car = hit.collider ? hit.collider->gameObject().GetComponentInParent<VehicleEnterExit>() : nullptr;
     if (car) {
         if (SitInCar && !SitInCar->gameObject().activeSelf() && !car->isPlayerIn) SitInCar->gameObject().SetActive(true);
-        if (Input::GetKeyDown(VehicleKitSettings::current().enterExitKey)) {
+        if (Input::GetActionDown(Action::EnterExit)) {
             // The key is the sit-in button's shortcut: the press counts only while the button
             // can be pressed, and gets in as the button does. Without the button, at once.
             if (SitInCar)

@@ -70,7 +70,7 @@ TimedSequence VehicleEnterExit::DisableDashboard() {
 }
 
 void VehicleEnterExit::update() {
-    if (opened && Input::GetKeyDown(VehicleKitSettings::current().enterExitKey)) {
+    if (opened && Input::GetActionDown(Action::EnterExit)) {
         // The key is the button's shortcut: the press counts only while the button can be
         // pressed, and does all the button does.
         if (GetOutCar)

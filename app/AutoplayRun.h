@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
-#include "app/Game.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/session/Game.h"
 
 // The levels of the game, played in order by --autoplay without --levels.
 inline constexpr int kGameLevels = 12;

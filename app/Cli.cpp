@@ -1,26 +1,13 @@
-// The command line of busyday: in a window when there is a display, else headless; --play
-// runs playtest scripts.
-#include <CLI/CLI.hpp>
+// The command line of busyday: in a window when there is a display, else headless; --play runs
+// playtest scripts, --autoplay the autoplay, --replay a recording.
+#include "app/Cli.h"
+
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 
-#include "app/AutoplayRun.h"
-#include "app/Cli.h"
-#include "app/ComponentTypes.h"
-#include "app/Game.h"
-#include "app/HeadlessRun.h"
-#include "app/Playtest.h"
-#include "app/Recording.h"
-#include "app/WindowRun.h"
+#include "app/CliModes.h"
+#include "app/session/ComponentTypes.h"
 #include "engine/core/GamePaths.h"
-
-namespace {
-constexpr long long kMaxFrames = 2147483647;
-constexpr int kLastAdPlacement = 4;  // the game's ad placements are 0 to 4
-// The window also stays within the display; 8192 x 8192 is already 256 MB a frame buffer.
-constexpr int kMaxWindowSide = 8192;
-}  // namespace
 
 int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     // A type list with two types under one name is refused before anything starts.
@@ -30,129 +17,16 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         std::fprintf(stderr, "busyday: %s\n", e.what());
         return 2;
     }
-    CLI::App cli{"Busy Day"};
-    cli.set_version_flag("--version", "busyday " BUSYDAY_VERSION);
-    // The options of a run go straight into the one GameOptions every kind of run is given.
-    GameOptions g;
-    g.extraTypes = extraTypes;
-    bool headless = false;
-    std::string scene;
-    long long frames = -1;
-    std::vector<std::string> playFiles;
-    bool logToStderr = false;
-    cli.add_flag("--headless", headless, "run without a window, with a fixed frame time");
-    auto* seed = cli.add_option("--seed", g.seed, "seed of the run's random generator");
-    auto* sceneOption = cli.add_option("--scene", scene, "start in this scene");
-    auto* framesOption = cli.add_option("--frames", frames, "stop after this many frames (headless default: a second of the main menu)")
-                             ->check(CLI::Range(0LL, kMaxFrames));
-    cli.add_option("--scenes", g.sceneFolders, "scene folder searched before the game's own")->check(CLI::ExistingDirectory);
-    auto* play = cli.add_option("--play", playFiles, "run playtest scripts")->check(CLI::ExistingFile);
-    auto* dataDir = cli.add_option("--data-dir", g.dataDir, "folder of the saved progress");
-    std::string recordFile, replayFile;
-    auto* record = cli.add_option("--record", recordFile, "write a recording of the run (its start, frame times and inputs) to this file")
-                       ->excludes(play);
-    // A replay starts as the recording says (its scene folders given again with --scenes) and
-    // plays for as long as it lasts.
-    cli.add_option("--replay", replayFile, "play a recorded run back, headless or in a window")
-        ->check(CLI::ExistingFile)
-        ->excludes(play, record, seed, sceneOption, dataDir, framesOption);
-    bool autoplay = false;
-    std::vector<int> levels;
-    auto* autoplayFlag = cli.add_flag("--autoplay", autoplay, "play the game from its menu as a player would; exits 0 when every level is won")
-                             ->excludes(play, sceneOption, framesOption, dataDir);
-    cli.add_option("--levels", levels, "with --autoplay: play these levels only, in this order, e.g. 5,7")
-        ->delimiter(',')
-        ->check(CLI::Range(1, 999))
-        ->needs(autoplayFlag);
-    auto* debugKeys = cli.add_flag("--debug-keys", g.debugKeys, "for developers: releasing 0 fails the level being played, 1 wins it (playtests always have them)");
-    cli.add_flag("--log", logToStderr, "write the whole log to stderr as it grows (without it a window shows only warnings and errors, playtests and the autoplay nothing)");
-    auto* ads = cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
-                    ->delimiter(',')
-                    ->check(CLI::Range(0, kLastAdPlacement));
-    auto* adGap = cli.add_option("--ad-gap", g.interstitialGap,
-                                 "least seconds between two interstitials the ad service shows (a player's window: 180; "
-                                 "playtests, window scripts and the autoplay: 0, every one)")
-                      ->check(CLI::Range(0, 86400));
-    WindowOptions w;
-    bool noVsync = false, mute = false;
-    cli.add_flag("--fullscreen", w.fullscreen, "window: fill the screen");
-    cli.add_option("--width", w.width, "window: width in pixels")->check(CLI::Range(160, kMaxWindowSide));
-    cli.add_option("--height", w.height, "window: height in pixels")->check(CLI::Range(120, kMaxWindowSide));
-    cli.add_flag("--no-vsync", noVsync, "window: draw as fast as it can");
-    cli.add_flag("--mute", mute, "window: no sound");
-    auto* script = cli.add_option("--script", w.script, "window: play this window script of clicks and keys")->check(CLI::ExistingFile);
-    cli.add_option("--screenshot-dir", w.screenshotDir, "window: folder for the script's screenshots")->check(CLI::ExistingDirectory);
-    cli.add_option("--frame-report", w.frameReport, "window: write start-up time, frame times and memory to this file");
-    // A replay has the debug keys and the interstitials' gap its recording had.
-    cli.get_option("--replay")->excludes(ads, adGap, script, autoplayFlag, debugKeys);
-    CLI11_PARSE(cli, argc, argv);
+    CliOptions o;
+    o.game.extraTypes = extraTypes;
+    if (std::optional<int> status = parseCommandLine(argc, argv, o)) return *status;
     if (!std::filesystem::is_directory(shippedScenesFolder())) {
         std::fprintf(stderr, "busyday: the game's scenes are missing: no folder %s (is the game installed whole?)\n",
                      shippedScenesFolder().c_str());
         return 2;
     }
-
-    const std::string firstScene = scene.empty() ? Game::kFirstScene : scene;
-    if (!playFiles.empty()) {
-        // Each script's run gets every option; without --data-dir, a fresh folder of its own.
-        PlaytestOptions p{g, firstScene};
-        p.echoLog = logToStderr;
-        return runPlaytests(playFiles, p);
-    }
-
-    if (autoplay) {
-        if (levels.empty())
-            for (int level = 1; level <= kGameLevels; ++level) levels.push_back(level);
-        g.echoLog = logToStderr;
-        if (!headless) {
-            w.vsync = !noVsync;
-            w.sound = !mute;
-            w.record = recordFile;
-            w.recordAsked = !recordFile.empty();
-            w.autoplay = &levels;
-            std::string why;
-            int status = runWindowed(autoplayOptions(g), Game::kFirstScene, w, why);
-            if (status != kNoWindow) return status;
-            std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
-        }
-        return runAutoplayHeadless(g, levels, recordFile);
-    }
-
-    std::optional<Recording> replay;
-    if (!replayFile.empty()) {
-        std::string error;
-        replay = readRecording(replayFile, error);
-        if (!replay) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
-        }
-        g = replayOptions(replay->start, g);
-    } else if (g.dataDir.empty()) {
-        g.dataDir = defaultDataDir();
-    }
-    if (!headless) {
-        // A player's window caps the interstitials as ad services do; a replay keeps its own.
-        if (!replay && adGap->count() == 0 && w.script.empty()) g.interstitialGap = static_cast<int>(LocalAdService::kPlayersGap);
-        w.vsync = !noVsync;
-        w.sound = !mute;
-        w.frames = frames;
-        w.replay = replay ? &*replay : nullptr;
-        // A window run keeps its recording, in the data folder unless --record says where (in a
-        // browser only where --record says).
-        w.record = recordFile.empty() && !replay && kRunFilesInDataFolder ? (std::filesystem::path(g.dataDir) / kWindowRecording).string()
-                                                                          : recordFile;
-        w.recordAsked = !recordFile.empty();
-        std::string why;
-        // A window keeps its log in the data folder; the terminal shows what went wrong.
-        GameOptions windowed = g;
-        windowed.echoLog = logToStderr;
-        windowed.echoProblems = true;
-        if (kRunFilesInDataFolder) windowed.logFile = (std::filesystem::path(g.dataDir) / "busyday.log").string();
-        int status = runWindowed(windowed, replay ? replay->start.firstScene : firstScene, w, why);
-        if (status != kNoWindow) return status;
-        std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
-    }
-    g.echoLog = true;
-    if (replay) return replayHeadless(*replay, g);
-    return runHeadless(g, firstScene, frames, recordFile);
+    if (!o.playFiles.empty()) return playtestMode(o);
+    if (o.autoplay) return autoplayMode(o);
+    if (!o.replayFile.empty()) return replayMode(o);
+    return playMode(o);
 }

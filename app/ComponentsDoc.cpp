@@ -31,13 +31,12 @@ the object that carries it. An operation marked *sequence* runs as a timed seque
 component; one that has a result drops it when a binding, a message or a playtest calls it.
 )";
 
-// The game's folders first, in the order of its subsystems, then the platform's.
+// Sections in the order of the tree's top folders in the layer table (layers.txt, top down):
+// the game's folders, then the platform's, then the tests'.
 int folderRank(const std::string& folder) {
-    static const char* const kOrder[] = {"level", "checkpoints", "minigames", "actors", "frontend", "platform"};
-    std::string top = folder.substr(0, folder.find('/'));
-    for (int i = 0; i < static_cast<int>(std::size(kOrder)); ++i)
-        if (top == kOrder[i]) return i;
-    return static_cast<int>(std::size(kOrder));
+    const std::vector<std::string>& tops = reflectdetail::topFolders();
+    const std::string top = folder.substr(0, folder.find('/'));
+    return static_cast<int>(std::find(tops.begin(), tops.end(), top) - tops.begin());
 }
 
 std::string lower(std::string s) {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/ComponentTypes.h"
+#include "app/session/ComponentTypes.h"
 #include "app/ComponentsDoc.h"
 
 int main(int argc, char** argv) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "art/GameArt.h"
 #include "engine/ui/GameIcon.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string why;
-    if (!writePng(drawGameIcon(size), argv[1], why)) {
+    if (!writePng(drawGameIcon(gameArt(), size), argv[1], why)) {
         std::fprintf(stderr, "game_icon: %s\n", why.c_str());
         return 1;
     }

@@ -4,8 +4,8 @@
 // recorded run, frame by frame at the recorded frame times with the recorded inputs.
 #include <string>
 
-#include "app/Game.h"
-#include "app/Recording.h"
+#include "app/session/Game.h"
+#include "app/session/Recording.h"
 
 // With a frame count, runs that many frames. Without one (frames < 0) it runs until the main
 // menu has shown for a second, and at most kHeadlessFrameCap frames. `recordTo` (when not

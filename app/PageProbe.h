@@ -5,7 +5,7 @@
 // saved progress. The tests then click and tap through the browser itself, as a player does.
 // The page calls busyday_probe("scene" | "point TARGET" | "ad" | "store KEY"), which answers
 // in JSON (app/PageProbeWeb.cpp; the desktop build has no page to answer).
-#include "app/WindowScript.h"
+#include "app/playtest/WindowScript.h"
 
 class PageProbe {
 public:

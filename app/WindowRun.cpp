@@ -14,9 +14,9 @@
 
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
-#include "app/LogSink.h"
+#include "app/session/LogSink.h"
 #include "app/PageProbe.h"
-#include "app/WindowScript.h"
+#include "app/playtest/WindowScript.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/core/MainLoop.h"
 #include "engine/render/GlWindow.h"
@@ -264,7 +264,7 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
         std::string noSound;
         {
             SilencedStderr quiet;  // the audio back end's own chatter
-            s.mixer = MixerAudio::open(noSound);
+            s.mixer = MixerAudio::open(noSound, game.art());
         }
         if (s.mixer)
             game.services().audio->setOutput(s.mixer);
@@ -274,7 +274,7 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
     if (!startRecording(game, firstScene, s.options)) return 2;
     // The recording or the autoplay plays: the mouse and keys of the window do not.
     s.view = std::make_unique<WindowView>(*s.window, game.run(), *game.services().ads, *game.services().device, game.input(),
-                                          !o.replay && !o.autoplay, *game.services().settings);
+                                          !o.replay && !o.autoplay, *game.services().settings, game.art());
     game.engine().addStage(s.view.get());
     std::string err;
     if (!game.engine().loadScene(firstScene, &err)) {

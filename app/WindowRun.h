@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
-#include "app/Recording.h"
+#include "app/session/Game.h"
+#include "app/session/Recording.h"
 
 struct WindowOptions {
     int width = 1280, height = 720;

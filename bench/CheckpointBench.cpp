@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/Game.h"
+#include "app/session/Game.h"
 #include "bench/PlayScene.h"
 #include "checkpoints/CheckPointSystem.h"
 #include "level/LevelManager.h"

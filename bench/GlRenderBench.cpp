@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Game.h"
+#include "app/session/Game.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"
@@ -124,7 +124,7 @@ bool measure(GlWindow& window, const View& v, int draws, const std::string& shot
     v.reach(game);
     play(game, 1.5);  // the camera settles behind the player
     WindowView view(window, game.run(), *game.services().ads, *game.services().device, game.input(), false,
-                    *game.services().settings);
+                    *game.services().settings, game.art());
     Run::Scope s(game.run());
     std::vector<double> ms;
     double cpu = 0;

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 
-#include "app/Game.h"
+#include "app/session/Game.h"
 #include "bench/PlayScene.h"
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/Game.h"
+#include "app/session/Game.h"
 #include "bench/BenchGoals.h"
 #include "bench/PlayScene.h"
 #include "engine/core/Engine.h"

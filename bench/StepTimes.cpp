@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/AutoplayRun.h"
 #include "level/LevelManager.h"
 #include "level/ObjectiveManager.h"

@@ -1,7 +1,7 @@
 // The timed actions of CheckPointSystem: one sequence per checkpoint kind except SetActive.
 // Each reads the checkpoint's fields when its step runs; all of them stop when the checkpoint
 // is removed (a chain advance) or deactivated.
-#include "actors/LevelStartCutscene.h"
+#include "level/LevelStartCutscene.h"
 #include "checkpoints/CheckPointSystem.h"
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"

@@ -25,7 +25,7 @@ set_property(TARGET busyday APPEND PROPERTY LINK_DEPENDS ${scene_files} ${librar
 
 # game_icon runs under node at build time, writing to the real disk.
 add_executable(game_icon GameIconMain.cpp)
-target_link_libraries(game_icon PRIVATE engine busyday_thirdparty)
+target_link_libraries(game_icon PRIVATE art engine busyday_thirdparty)
 target_link_options(game_icon PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1)
 set(icons)
 foreach(size 192 512)

@@ -91,5 +91,5 @@ void levelmanager::markEntry(SceneObject& entry, int levelNumber, int unlocked) 
 
 void levelmanager::update() {
     // Held over several frames this asks again each frame; the last request of a frame decides.
-    if (Input::GetKey(Key::Escape)) Scenes::Load("Menu");
+    if (Input::GetAction(Action::Back)) Scenes::Load("Menu");
 }

@@ -44,11 +44,11 @@ void GameManager::start() {
 
 void GameManager::lateUpdate() {
     if (!Developer::DebugKeys()) return;
-    if (Input::GetKeyUp(Key::Digit0)) {
+    if (Input::GetActionUp(Action::DebugFail)) {
         onFail();
         return;
     }
-    if (Input::GetKeyUp(Key::Digit1)) onSuccess();
+    if (Input::GetActionUp(Action::DebugWin)) onSuccess();
 }
 
 void GameManager::click() { AudioManager->PlaySound(AudioManager->Click); }

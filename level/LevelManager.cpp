@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "actors/CutSceneManager.h"
-#include "actors/DialogueManager.h"
-#include "actors/LevelStartCutscene.h"
+#include "level/CutSceneManager.h"
+#include "level/DialogueManager.h"
+#include "level/LevelStartCutscene.h"
 #include "frontend/levelmanager.h"
 #include "level/AudioManager.h"
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/ObjectiveManager.h"
-#include "platform/kits/MinimapKit.h"
+#include "platform/view/MinimapKit.h"
 #include "platform/services/Device.h"
 #include "platform/view/Camera.h"
 

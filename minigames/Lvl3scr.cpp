@@ -1,6 +1,6 @@
 #include "minigames/Lvl3scr.h"
 
-#include "actors/LevelStartCutscene.h"
+#include "level/LevelStartCutscene.h"
 
 void Lvl3scr::describe(Describe<Lvl3scr>& d) {
     d.field("quizgame", &Lvl3scr::quizgame, "the level's quiz, shown 12 s into the level")

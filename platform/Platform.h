@@ -14,8 +14,10 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/core/TimedSequence.h"
+// What the player's keys mean.
+#include "platform/input/Bindings.h"
 // UI widgets and the screen kits.
-#include "platform/kits/MinimapKit.h"
+#include "platform/view/MinimapKit.h"
 #include "platform/kits/MovementStick.h"
 #include "platform/kits/SquaredFader.h"
 #include "platform/kits/TouchJoystick.h"

@@ -6,25 +6,25 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/audio/SoundSynth.h"
+#include "engine/audio/WavFile.h"
 
 namespace {
 constexpr int kStartChannels = 16;
 const char* const kMusicClip = "music";
 
 Mix_Chunk* chunkOf(const std::vector<float>& samples) {
-    std::vector<uint8_t> wav = SoundSynth::wavFile(samples);
+    std::vector<uint8_t> wav = wavFile(samples);
     // The mixer converts to the device's format while loading, so the buffer may go after.
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 }
 }  // namespace
 
-std::shared_ptr<MixerAudio> MixerAudio::open(std::string& why, bool music) {
+std::shared_ptr<MixerAudio> MixerAudio::open(std::string& why, const ArtCatalogue& art, bool music) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(SoundSynth::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(ArtCatalogue::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
         why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -32,11 +32,11 @@ std::shared_ptr<MixerAudio> MixerAudio::open(std::string& why, bool music) {
     auto a = std::shared_ptr<MixerAudio>(new MixerAudio);
     a->opened_ = true;
     a->channels_ = Mix_AllocateChannels(kStartChannels);
-    for (const std::string& name : SoundSynth::cueNames())
-        if (Mix_Chunk* c = chunkOf(SoundSynth::cue(name))) a->chunks_[name] = c;
+    for (const std::string& name : art.cueNames())
+        if (Mix_Chunk* c = chunkOf(art.cue(name))) a->chunks_[name] = c;
     if (music) {
         // The music stream reads its source while it plays, so the file stays with us.
-        a->musicFile_ = SoundSynth::wavFile(SoundSynth::musicLoop());
+        a->musicFile_ = wavFile(art.music());
         SDL_RWops* rw = SDL_RWFromConstMem(a->musicFile_.data(), static_cast<int>(a->musicFile_.size()));
         a->music_ = Mix_LoadMUS_RW(rw, 1);
         if (a->music_) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/art/ArtCatalogue.h"
 #include "platform/audio/Audio.h"
 
 struct Mix_Chunk;
@@ -18,8 +19,9 @@ typedef struct _Mix_Music Mix_Music;
 
 class MixerAudio : public AudioBackend {
 public:
-    // Null, with the reason in `why`, when no audio device opens.
-    static std::shared_ptr<MixerAudio> open(std::string& why, bool music = true);
+    // Null, with the reason in `why`, when no audio device opens. The sound cues and the music
+    // come from the game's art.
+    static std::shared_ptr<MixerAudio> open(std::string& why, const ArtCatalogue& art, bool music = true);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;

@@ -10,7 +10,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/render/TextureArt.h"
 
 namespace {
 constexpr int kShadowSize = 1024;
@@ -283,7 +282,7 @@ RenderPlan::View viewOf(const ViewCamera& c, const glm::mat4& viewProj, int heig
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer() {
+SceneRenderer::SceneRenderer(const ArtCatalogue& art) : art_(art) {
     makeShapePrograms();
     depth_ = std::make_unique<GlProgram>(kDepthVertex, kDepthFragment, "shadow");
     sky_ = std::make_unique<GlProgram>(kSkyVertex, kSkyFragment, "sky");
@@ -367,11 +366,12 @@ void SceneRenderer::makeTextures() {
     constexpr auto layers = static_cast<GLsizei>(Texture::kNames.size());
     glGenTextures(1, &textures_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, textures_);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, TextureArt::kSize, TextureArt::kSize, layers, 0, GL_RGBA,
+    constexpr GLsizei side = ArtCatalogue::kTextureSize;
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, side, side, layers, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
     for (GLint layer = 0; layer < layers; ++layer) {
-        const std::vector<uint32_t> pixels = TextureArt::pixels(Texture::named(Texture::kNames[static_cast<size_t>(layer)]));
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, TextureArt::kSize, TextureArt::kSize, 1, GL_RGBA,
+        const std::vector<uint32_t> pixels = art_.texture(Texture::named(Texture::kNames[static_cast<size_t>(layer)]));
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, side, side, 1, GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels.data());
     }
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);

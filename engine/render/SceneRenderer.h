@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/art/ArtCatalogue.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderPlan.h"
@@ -39,7 +40,8 @@ struct ViewCamera {
 
 class SceneRenderer {
 public:
-    SceneRenderer();  // needs a current OpenGL 3.3 context
+    // Needs a current OpenGL 3.3 context; the textures come from the game's art.
+    explicit SceneRenderer(const ArtCatalogue& art);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -95,6 +97,7 @@ private:
     void makeMesh(size_t mesh, Visual::Shape kind, int detail);
     void makeTextures();
 
+    const ArtCatalogue& art_;
     std::array<Mesh, RenderPlan::kMeshes> meshes_{};
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;

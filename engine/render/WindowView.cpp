@@ -3,6 +3,7 @@
 #include "engine/render/GoalPointerPaint.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/input/Bindings.h"
 #include "platform/run/Run.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Environment.h"
@@ -40,19 +41,23 @@ std::optional<Key> keyOf(SDL_Keycode k) {
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_F1: return Key::F1;
+        case SDLK_F11: return Key::F11;
         default: return std::nullopt;
     }
 }
 
 WindowView::WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device, PlayerInput& input, bool live,
-                       PlayerSettingsBackend& settings)
+                       PlayerSettingsBackend& settings, const ArtCatalogue& art)
     : window_(window),
       run_(run),
       device_(device),
       input_(input),
       settings_(settings),
       live_(live),
+      renderer_(art),
       imgui_(window.sdl(), window.glContext()),
+      sprites_(art),
+      painter_(sprites_),
       ad_(ads, [this] { send(InputEvent::Kind::AdClosed); }) {
     device_.applyToWindow();
 }
@@ -94,17 +99,20 @@ bool WindowView::handle(const SDL_Event& e) {
 void WindowView::keyEvent(const SDL_Event& e) {
     const bool down = e.type == SDL_KEYDOWN;
     if (e.key.repeat) return;
-    if (down && e.key.keysym.sym == SDLK_F11) {
+    std::optional<Key> k = keyOf(e.key.keysym.sym);
+    if (!k) return;
+    const Bindings* given = run_.services().get<Bindings>();
+    const Bindings& bindings = given ? *given : Bindings::defaults();
+    // The window's own keys: fullscreen never reaches the game, the debug overlay does.
+    if (down && bindings.bound(Action::Fullscreen, *k)) {
         PlayerSettings s = settings_.settings();
         s.fullscreen = !s.fullscreen;
         settings_.change(s);  // the loop applies it
         return;
     }
-    if (down && e.key.keysym.sym == SDLK_F1) overlay_.toggle();
-    std::optional<Key> k = keyOf(e.key.keysym.sym);
-    if (!k) return;
+    if (down && bindings.bound(Action::DebugOverlay, *k)) overlay_.toggle();
     if (error_.showing()) {
-        if (down && live_ && (*k == Key::Enter || *k == Key::Escape)) take(error_.key());
+        if (down && live_ && (bindings.bound(Action::Confirm, *k) || bindings.bound(Action::Back, *k))) take(error_.key());
         return;
     }
     // The advertisement covers the game (or has just gone by itself): a key's press closes it and
@@ -218,8 +226,8 @@ void WindowView::draw() {
     paintGoalPointers(dl, fit);
     if (const auto& toasts = device_.toasts(); !toasts.empty())
         UiPainter::paintToast(dl, imgui_.font(), toasts.back().text, run_.clock().unscaledTime() - toasts.back().shownAt, fit, ui_);
-    ad_.paint(dl, imgui_.font(), display);
-    error_.paint(dl, imgui_.font(), display);
+    ad_.paint(dl, imgui_.font(), display, sprites_);
+    error_.paint(dl, imgui_.font(), display, sprites_);
     OverlayFacts facts = DebugOverlay::factsOf(run_);
     facts.drawn = renderer_.stats().instances;
     facts.drawCalls = renderer_.stats().drawCalls;

@@ -29,9 +29,10 @@
 
 class WindowView : public FrameStage {
 public:
-    // `live`: the player's events go to `input` (false while a replay feeds it).
+    // `live`: the player's events go to `input` (false while a replay feeds it). What it draws
+    // of the game's own (sprites, textures) comes from `art`.
     WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceService& device, PlayerInput& input, bool live,
-               PlayerSettingsBackend& settings);
+               PlayerSettingsBackend& settings, const ArtCatalogue& art);
 
     // One SDL event, between frames. Returns false for the window's close request.
     bool handle(const SDL_Event& e);
@@ -68,6 +69,7 @@ private:
     bool live_;
     SceneRenderer renderer_;
     ImGuiLayer imgui_;
+    Sprites sprites_;
     UiPainter painter_;
     AdScreen ad_;
     ErrorScreen error_;

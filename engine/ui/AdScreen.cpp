@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/ui/SpriteArt.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiScene.h"
 
@@ -51,7 +50,7 @@ std::string AdScreen::rewardText() const {
     return ads_.subscriptions() > 0 ? "Watch it to the end to skip to the next level" : "This video earns no reward";
 }
 
-void AdScreen::paint(ImDrawList* dl, ImFont* font, ImVec2 display) const {
+void AdScreen::paint(ImDrawList* dl, ImFont* font, ImVec2 display, const Sprites& sprites) const {
     if (!covering()) return;
     const LayoutFit fit = LayoutFit::of(display.x, display.y);
     const Vec2 middle = (fit.canvas - UIRect::kReferenceSize) * 0.5f;  // the reference box, centred
@@ -82,7 +81,7 @@ void AdScreen::paint(ImDrawList* dl, ImFont* font, ImVec2 display) const {
         UiPainter::paintText(dl, font, line, 48 * fit.scale, ta, tb, IM_COL32(230, 230, 230, 255));
         auto [a, b] = box(closeMark(fit.canvas));
         dl->AddCircleFilled({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f}, (b.x - a.x) * 0.5f, IM_COL32(80, 80, 90, 255), 40);
-        SpriteArt::draw(dl, "close", {a.x + (b.x - a.x) * 0.25f, a.y + (b.y - a.y) * 0.25f},
-                        {b.x - (b.x - a.x) * 0.25f, b.y - (b.y - a.y) * 0.25f}, {1, 1, 1, 1}, font);
+        sprites.draw(dl, "close", {a.x + (b.x - a.x) * 0.25f, a.y + (b.y - a.y) * 0.25f},
+                     {b.x - (b.x - a.x) * 0.25f, b.y - (b.y - a.y) * 0.25f}, {1, 1, 1, 1}, font);
     }
 }

@@ -14,6 +14,8 @@
 #include "engine/services/LocalAdService.h"
 #include "engine/ui/UiScene.h"
 
+class Sprites;
+
 class AdScreen {
 public:
     static constexpr double kRewardSeconds = 5;
@@ -36,7 +38,7 @@ public:
     // The close mark in the top right corner of a canvas (a click anywhere closes, but the mark
     // says so).
     static LayoutRect closeMark(Vec2 canvas) { return {{canvas.x - 170, 40}, {120, 120}}; }
-    void paint(ImDrawList* dl, ImFont* font, ImVec2 display) const;
+    void paint(ImDrawList* dl, ImFont* font, ImVec2 display, const Sprites& sprites) const;
 
 private:
     bool closable() const;

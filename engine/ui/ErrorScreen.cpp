@@ -1,6 +1,5 @@
 #include "engine/ui/ErrorScreen.h"
 
-#include "engine/ui/SpriteArt.h"
 #include "engine/ui/UiPainter.h"
 
 namespace {
@@ -24,7 +23,7 @@ ErrorScreen::Action ErrorScreen::click(Vec2 p, Vec2 canvas) { return showing() &
 
 ErrorScreen::Action ErrorScreen::key() { return take(); }
 
-void ErrorScreen::paint(ImDrawList* dl, ImFont* font, ImVec2 display) const {
+void ErrorScreen::paint(ImDrawList* dl, ImFont* font, ImVec2 display, const Sprites& sprites) const {
     if (!refused_) return;
     const LayoutFit fit = LayoutFit::of(display.x, display.y);
     auto at = [&](Vec2 p) {
@@ -38,6 +37,6 @@ void ErrorScreen::paint(ImDrawList* dl, ImFont* font, ImVec2 display) const {
     UiPainter::paintText(dl, font, refused_->message.c_str(), 36 * fit.scale, at(c + Vec2{-800, -140}), at(c + Vec2{800, 80}),
                          IM_COL32(255, 200, 140, 255));
     const LayoutRect b = button(fit.canvas);
-    SpriteArt::draw(dl, "button", at(b.min), at(b.max()), {0.98f, 0.62f, 0.25f, 1}, font);
+    sprites.draw(dl, "button", at(b.min), at(b.max()), {0.98f, 0.62f, 0.25f, 1}, font);
     UiPainter::paintText(dl, font, buttonLabel(), 52 * fit.scale, at(b.min), at(b.max()), IM_COL32(255, 255, 255, 255));
 }

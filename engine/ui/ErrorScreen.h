@@ -10,6 +10,8 @@
 
 #include "engine/ui/UiScene.h"
 
+class Sprites;
+
 class ErrorScreen {
 public:
     enum class Action { None, BackToMenu, Quit };
@@ -23,7 +25,7 @@ public:
     // A click at a layout point or the taking key: what to do (the screen then closes).
     Action click(Vec2 p, Vec2 canvas);
     Action key();
-    void paint(ImDrawList* dl, ImFont* font, ImVec2 display) const;
+    void paint(ImDrawList* dl, ImFont* font, ImVec2 display, const Sprites& sprites) const;
 
 private:
     Action take();

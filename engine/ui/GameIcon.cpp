@@ -6,12 +6,11 @@
 #include <array>
 #include <cmath>
 
-#include "engine/ui/SpriteArt.h"
 
 namespace {
 using Rgba = std::array<float, 4>;
 
-struct Texture {
+struct FontAtlas {
     const unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     Rgba at(ImVec2 uv) const {
@@ -33,7 +32,7 @@ float edge(ImVec2 a, ImVec2 b, ImVec2 p) { return (b.x - a.x) * (p.y - a.y) - (b
 // interpolated across each triangle, blended over what lies below (straight alpha).
 class Painter {
 public:
-    Painter(int size, Texture font) : size_(size), font_(font), image_(static_cast<size_t>(size) * static_cast<size_t>(size)) {}
+    Painter(int size, FontAtlas font) : size_(size), font_(font), image_(static_cast<size_t>(size) * static_cast<size_t>(size)) {}
 
     void paint(const ImDrawData& data) {
         for (int l = 0; l < data.CmdListsCount; ++l) {
@@ -87,29 +86,25 @@ private:
     }
 
     int size_;
-    Texture font_;
+    FontAtlas font_;
     std::vector<Rgba> image_;
 };
 }  // namespace
 
-Pixels drawGameIcon(int size) {
+Pixels drawGameIcon(const ArtCatalogue& art, int size) {
     ImGuiContext* context = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.DisplaySize = {static_cast<float>(size), static_cast<float>(size)};
     io.DeltaTime = 1.0f / 60.0f;
-    Texture font;
+    FontAtlas font;
     unsigned char* atlas = nullptr;
     io.Fonts->GetTexDataAsRGBA32(&atlas, &font.width, &font.height);
     font.pixels = atlas;
     ImGui::NewFrame();
 
-    ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const float s = static_cast<float>(size);
-    const auto at = [s](float fx, float fy) { return ImVec2{s * fx, s * fy}; };
-    SpriteArt::draw(dl, "round", at(0.02f, 0.02f), at(0.98f, 0.98f), {1.0f, 0.62f, 0.22f, 1}, nullptr);
-    SpriteArt::draw(dl, "home", at(0.18f, 0.14f), at(0.82f, 0.78f), {1, 1, 1, 1}, nullptr);
-    SpriteArt::draw(dl, "heart", at(0.56f, 0.56f), at(0.86f, 0.86f), {0.93f, 0.25f, 0.42f, 1}, nullptr);
+    art.drawIcon(ArtCanvas(ImGui::GetBackgroundDrawList(), {0, 0}, {s, s}, {1, 1, 1, 1}, nullptr));
 
     ImGui::Render();
     Painter painter(size, font);

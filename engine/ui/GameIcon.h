@@ -1,7 +1,8 @@
 #pragma once
-// The game's icon, drawn with its own sprite art (a house on a round tile, a heart beside it)
-// and painted on the CPU, so a build makes it without a display or a downloaded picture.
+// The game's icon, drawn by its art catalogue and painted on the CPU, so a build makes it
+// without a display or a downloaded picture.
+#include "engine/art/ArtCatalogue.h"
 #include "engine/render/Screenshot.h"
 
-// A square RGBA picture of `size` pixels a side, transparent around the tile.
-Pixels drawGameIcon(int size);
+// A square RGBA picture of `size` pixels a side, transparent around the icon.
+Pixels drawGameIcon(const ArtCatalogue& art, int size);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/SpriteArt.h"
 
 namespace {
 const char* const kKnobSprite = "stick_knob";
@@ -33,16 +32,16 @@ Placed place(const LayoutRect& r, const UiWidget& w, const LayoutFit& fit, doubl
 
 // The knob sits in the stick's rectangle, moved by the axes. A stick whose own image is a knob
 // sprite moves that image; otherwise its image is the base and a plain knob rides on it.
-void paintStick(ImDrawList* dl, const UiWidget& w, const Placed& p) {
+void paintStick(ImDrawList* dl, const Sprites& sprites, const UiWidget& w, const Placed& p) {
     const bool ownKnob = w.image && w.image->sprite.name == kKnobSprite;
-    if (!w.image) SpriteArt::draw(dl, "stick_base", p.min, p.max, {1, 1, 1, 1}, nullptr);
+    if (!w.image) sprites.draw(dl, "stick_base", p.min, p.max, {1, 1, 1, 1}, nullptr);
     float side = std::min(p.max.x - p.min.x, p.max.y - p.min.y);
     float knob = side * 0.42f;
     Vec2 axes = w.stick->knobAxes();
     float reach = (side - knob) * 0.5f;
     ImVec2 centre{(p.min.x + p.max.x) * 0.5f + axes.x * reach, (p.min.y + p.max.y) * 0.5f - axes.y * reach};
     ImVec4 tint = ownKnob ? toImGui(w.image->color) : ImVec4{1, 1, 1, 0.9f};
-    SpriteArt::draw(dl, kKnobSprite, {centre.x - knob * 0.5f, centre.y - knob * 0.5f}, {centre.x + knob * 0.5f, centre.y + knob * 0.5f},
+    sprites.draw(dl, kKnobSprite, {centre.x - knob * 0.5f, centre.y - knob * 0.5f}, {centre.x + knob * 0.5f, centre.y + knob * 0.5f},
                     tint, nullptr);
 }
 
@@ -64,7 +63,7 @@ void paintTick(ImDrawList* dl, ImVec2 c, float r) {
     dl->AddPolyline(points, 3, IM_COL32(40, 160, 70, 255), 0, std::max(2.0f, r * 0.35f));
 }
 
-void paintDropdownList(ImDrawList* dl, ImFont* font, const UiWidget& w, const LayoutFit& fit, double time) {
+void paintDropdownList(ImDrawList* dl, ImFont* font, const Sprites& sprites, const UiWidget& w, const LayoutFit& fit, double time) {
     const Dropdown& d = *w.dropdown;
     std::vector<LayoutRect> rows = dropdownRows(d, w.rect);
     const Image* background = d.itemBackground().get();
@@ -78,7 +77,7 @@ void paintDropdownList(ImDrawList* dl, ImFont* font, const UiWidget& w, const La
         const int row = static_cast<int>(i);
         const bool current = row == d.selectedIndex(), done = d.checklist && row < d.selectedIndex();
         if (current) tint = d.checklist ? ImVec4{1.0f, 0.86f, 0.45f, tint.w} : ImVec4{tint.x * 0.8f, tint.y * 0.9f, tint.z, tint.w};
-        SpriteArt::draw(dl, sprite, p.min, p.max, tint, font);
+        sprites.draw(dl, sprite, p.min, p.max, tint, font);
         ImVec4 colour = textColour;
         if (done) colour.w *= 0.55f;
         const float tickRoom = d.checklist ? (p.max.y - p.min.y) : 0;
@@ -166,11 +165,11 @@ void UiPainter::paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const 
                 if (w.image->sprite.empty())
                     dl->AddRectFilled(p.min, p.max, ImGui::ColorConvertFloat4ToU32(tint));
                 else
-                    SpriteArt::draw(dl, w.image->sprite.name, p.min, p.max, tint, font, grey);
+                    sprites_.draw(dl, w.image->sprite.name, p.min, p.max, tint, font, grey);
                 if (clip) dl->PopClipRect();
             }
         }
-        if (w.stick) paintStick(dl, w, p);
+        if (w.stick) paintStick(dl, sprites_, w, p);
         if (w.text && !w.text->text.empty()) {
             ImVec4 c = toImGui(w.text->color);
             // A label on a button that cannot be pressed fades with it.
@@ -179,7 +178,7 @@ void UiPainter::paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const 
         }
     }
     for (const UiWidget& w : frame.widgets)
-        if (w.dropdown && w.dropdown->expanded()) paintDropdownList(dl, font, w, fit, look.time);
+        if (w.dropdown && w.dropdown->expanded()) paintDropdownList(dl, font, sprites_, w, fit, look.time);
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     for (const SquaredFader* f : frame.faders) {
         if (f->alpha <= 0) continue;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/ui/Sprites.h"
 #include "engine/ui/UiScene.h"
 
 struct UiLook {
@@ -17,6 +18,7 @@ struct UiLook {
 
 class UiPainter {
 public:
+    explicit UiPainter(const Sprites& sprites) : sprites_(sprites) {}
     void paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const LayoutFit& fit, const UiLook& look) const;
 
     // A colour drained to a dim grey, half see-through: what cannot be pressed.
@@ -31,4 +33,7 @@ public:
                            const UiFrame& frame);
     // The text's lines as drawn: wrapped to the width, each centred; exposed for tests.
     static void paintText(ImDrawList* dl, ImFont* font, const char* text, float size, ImVec2 min, ImVec2 max, ImU32 colour);
+
+private:
+    const Sprites& sprites_;
 };

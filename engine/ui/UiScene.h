@@ -6,7 +6,7 @@
 // the end of a frame): the list holds plain pointers.
 #include <vector>
 
-#include "platform/kits/MinimapKit.h"
+#include "platform/view/MinimapKit.h"
 #include "platform/kits/SquaredFader.h"
 #include "platform/kits/Stick.h"
 #include "platform/ui/Button.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/run/Run.h"
+#include "platform/core/Services.h"
 
 void AudioSource::describe(Describe<AudioSource>& d) {
     d.field("clip", &AudioSource::clip, "the source's own clip, for Play")
@@ -18,10 +18,7 @@ AudioBackend* AudioSource::backend(const SoundClip& c) {
         LogWarning("AudioSource on " + gameObject().path() + " cannot play " + c.name + ": it is disabled or inactive");
         return nullptr;
     }
-    Run& run = Run::current();
-    auto* b = run.services().get<AudioBackend>();
-    if (!b) run.log().error("no audio in this run");
-    return b;
+    return Services::Require<AudioBackend>("audio");
 }
 
 void AudioSource::Play() {
@@ -34,7 +31,7 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     if (!voice_) return;
-    if (auto* b = Run::current().services().get<AudioBackend>()) b->stopVoice(voice_);
+    if (auto* b = Services::Find<AudioBackend>()) b->stopVoice(voice_);
     voice_ = 0;
 }
 

@@ -1,14 +1,17 @@
-// The small facades game code calls: log, time, keyboard, scenes and random numbers.
+// The small facades game code and the platform's kits call: log, time, keyboard, scenes, random
+// numbers and the run's services.
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Services.h"
 #include "platform/core/Time.h"
 #include "platform/run/Run.h"
 
 void Log(const std::string& line) { Run::current().log().write(line); }
 void LogWarning(const std::string& line) { Run::current().log().write("warning: " + line); }
 void LogError(const std::string& line) { Run::current().log().error(line); }
+void RunGuarded(const std::function<void()>& call) { Run::current().log().guarded(call); }
 
 namespace Time {
 float deltaTime() { return Run::current().clock().deltaTime(); }
@@ -31,7 +34,8 @@ bool TakeKeyDown(Key k) { return Run::current().input().takeDown(k); }
 namespace {
 const std::pair<const char*, Key> kNamedKeys[] = {
     {"escape", Key::Escape}, {"space", Key::Space}, {"enter", Key::Enter}, {"up", Key::Up},
-    {"down", Key::Down},     {"left", Key::Left},   {"right", Key::Right}, {"f1", Key::F1}};
+    {"down", Key::Down},     {"left", Key::Left},   {"right", Key::Right}, {"f1", Key::F1},
+    {"f11", Key::F11}};
 }  // namespace
 
 std::optional<Key> keyFromName(const std::string& n) {
@@ -70,3 +74,17 @@ int Range(int lo, int hi) { return Run::current().random().range(lo, hi); }
 float Range(float lo, float hi) { return Run::current().random().range(lo, hi); }
 float value() { return Range(0.0f, 1.0f); }
 }  // namespace Random
+
+namespace servicedetail {
+void* find(std::type_index type) {
+    Run* r = Run::currentOrNull();
+    return r ? r->services().find(type) : nullptr;
+}
+
+void* require(std::type_index type, const char* what) {
+    Run& r = Run::current();
+    void* s = r.services().find(type);
+    if (!s && r.services().firstMiss(type)) r.log().error(std::string("no ") + what + " in this run");
+    return s;
+}
+}  // namespace servicedetail

@@ -1,5 +1,6 @@
 #include "platform/core/Reflect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,11 +30,24 @@ const std::string& text(const Data& d) {
 }
 std::string objectPath(const SceneObject* o) { return o ? o->path() : std::string(); }
 
+const std::vector<std::string>& topFolders() {
+    // The build gives them from the layer table (layers.txt), in its order.
+    static const std::vector<std::string> tops = [] {
+        std::vector<std::string> v;
+        std::string_view all = BUSYDAY_TOP_FOLDERS;
+        for (size_t at = 0; at < all.size();) {
+            size_t comma = std::min(all.find(',', at), all.size());
+            v.emplace_back(all.substr(at, comma - at));
+            at = comma + 1;
+        }
+        return v;
+    }();
+    return tops;
+}
+
 std::string sourceFolder(std::string_view file) {
     // The compiler may give the path from anywhere (absolute, or relative to the build folder):
     // the folder starts at the last part named as one of the tree's top folders.
-    static constexpr std::string_view kTops[] = {"platform", "engine", "level", "checkpoints", "minigames",
-                                                 "actors", "frontend", "app", "tests", "bench"};
     std::vector<std::string_view> parts;
     for (size_t at = 0; at <= file.size();) {
         size_t slash = file.find_first_of("/\\", at);
@@ -44,7 +58,7 @@ std::string sourceFolder(std::string_view file) {
     parts.pop_back();  // the file's own name
     size_t from = 0;
     for (size_t i = 0; i < parts.size(); ++i)
-        for (auto top : kTops)
+        for (auto& top : topFolders())
             if (parts[i] == top) from = i;
     std::string folder;
     for (size_t i = from; i < parts.size(); ++i) folder += (folder.empty() ? "" : "/") + std::string(parts[i]);

@@ -86,6 +86,8 @@ std::string objectPath(const SceneObject* o);
 [[noreturn]] void fail(std::string message);
 // The folder of a source file from its path as the compiler gives it ("level", "platform/ui").
 std::string sourceFolder(std::string_view file);
+// The tree's top folders ("checkpoints", "platform", …), in the order of the layer table.
+const std::vector<std::string>& topFolders();
 }  // namespace reflectdetail
 
 template <>

@@ -114,6 +114,12 @@ void SceneObject::SendMessage(const std::string& operation, const Data* argument
 
 SceneObject* FindWithTag(const std::string& tag) { return Run::current().scene().findWithTag(tag); }
 
+std::vector<SceneObject*> SceneRootObjects() {
+    std::vector<SceneObject*> roots;
+    for (auto& root : Run::current().scene().all()) roots.push_back(root.get());
+    return roots;
+}
+
 void Remove(SceneObject* object) {
     if (object) Run::current().lifecycle().requestRemoval(*object);
 }

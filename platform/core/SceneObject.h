@@ -172,5 +172,15 @@ T* Component::GetComponent() const {
 
 // The one active object with this tag (the first in scene order), or null.
 SceneObject* FindWithTag(const std::string& tag);
+// The running scene's root objects, in scene order.
+std::vector<SceneObject*> SceneRootObjects();
+// The first component of this type in the running scene, depth-first through the roots in scene
+// order (active objects only unless asked), or null.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (SceneObject* root : SceneRootObjects())
+        if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
 // Removes the object with its children at the end of the frame; its sequences run until then.
 void Remove(SceneObject* object);

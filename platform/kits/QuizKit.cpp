@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Input.h"
+#include "platform/input/Bindings.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -143,7 +143,7 @@ void QuizKit::update() {
 void QuizKit::takeAnswerKeys() {
     if (state == QuizState::Waiting || state == QuizState::Over) return;
     for (size_t k = 0; k < kAnswerSlots; ++k)
-        if (Input::TakeKeyDown(static_cast<Key>(static_cast<int>(Key::Digit1) + static_cast<int>(k)))) Answer(static_cast<int>(k));
+        if (Input::TakeActionDown(choiceAction(static_cast<int>(k) + 1))) Answer(static_cast<int>(k));
 }
 
 void QuizKit::Answer(int choice) {

@@ -3,7 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/run/Run.h"
 
 namespace {
 constexpr double kTimeSlack = 1e-6;  // frame times add up in floats
@@ -48,11 +47,7 @@ void SquaredFader::advance() {
     }
 }
 
-SquaredFader* SquaredFader::find() {
-    for (auto& root : Run::current().scene().all())
-        if (auto* f = root->GetComponentInChildren<SquaredFader>()) return f;
-    return nullptr;
-}
+SquaredFader* SquaredFader::find() { return FindObjectOfType<SquaredFader>(); }
 
 SquaredFader* SquaredFader::findOrCreate(const Template& faderTemplate) {
     if (SquaredFader* f = find()) return f;

@@ -1,11 +1,10 @@
 #include "platform/nav/Navigation.h"
 
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/run/Run.h"
+#include "platform/core/Services.h"
 
 NavigationScene* NavigationScene::current() {
-    Run* r = Run::currentOrNull();
-    return r ? r->services().get<NavigationScene>() : nullptr;
+    return Services::Find<NavigationScene>();
 }
 
 NavigationScene::AgentState NavigationScene::stateOf(const NavMeshAgent& a) {

@@ -7,19 +7,10 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/run/Run.h"
 
 namespace {
 constexpr float kSkin = 0.01f;  // kept between the character and what stops it
 constexpr int kSlides = 3;
-
-MovementStick* firstStick(const SceneObject& o) {
-    if (!o.activeInHierarchy()) return nullptr;
-    if (auto* s = o.GetComponent<MovementStick>()) return s;
-    for (size_t i = 0; i < o.childCount(); ++i)
-        if (auto* s = firstStick(*o.child(i))) return s;
-    return nullptr;
-}
 
 Collider* solidColliderOf(const SceneObject& o) {
     for (auto& c : o.components())
@@ -37,11 +28,10 @@ void CharacterMover::describe(Describe<CharacterMover>& d) {
 
 void CharacterMover::start() {
     if (stick) return;
-    for (auto& root : Run::current().scene().all())
-        if (MovementStick* s = firstStick(*root)) {
-            stick = s;
-            return;
-        }
+    if (MovementStick* s = FindObjectOfType<MovementStick>()) {
+        stick = s;
+        return;
+    }
     LogError("CharacterMover on " + gameObject().path() + ": no movement stick in the scene");
 }
 

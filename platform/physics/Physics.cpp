@@ -1,10 +1,9 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/run/Run.h"
+#include "platform/core/Services.h"
 
 PhysicsScene* PhysicsScene::current() {
-    Run* r = Run::currentOrNull();
-    return r ? r->services().get<PhysicsScene>() : nullptr;
+    return Services::Find<PhysicsScene>();
 }
 
 namespace Physics {

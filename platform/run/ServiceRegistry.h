@@ -4,6 +4,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 class ServiceRegistry {
 public:
@@ -14,10 +15,16 @@ public:
     // Null when the run has none.
     template <class S>
     S* get() const {
-        auto it = services_.find(std::type_index(typeid(S)));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+        return static_cast<S*>(find(std::type_index(typeid(S))));
     }
+    void* find(std::type_index type) const {
+        auto it = services_.find(type);
+        return it == services_.end() ? nullptr : it->second.get();
+    }
+    // True the first time it is asked about a type the run lacks: the run says so once.
+    bool firstMiss(std::type_index type) { return missed_.insert(type).second; }
 
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::unordered_set<std::type_index> missed_;
 };

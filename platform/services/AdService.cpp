@@ -1,14 +1,9 @@
 #include "platform/services/AdService.h"
 
-#include "platform/run/Run.h"
+#include "platform/core/Services.h"
 
 namespace {
-AdBackend* ads() {
-    Run& run = Run::current();
-    auto* a = run.services().get<AdBackend>();
-    if (!a) run.log().error("no ad service in this run");
-    return a;
-}
+AdBackend* ads() { return Services::Require<AdBackend>("ad service"); }
 }  // namespace
 
 namespace AdService {

@@ -1,10 +1,10 @@
 #include "platform/services/DeveloperOptions.h"
 
-#include "platform/run/Run.h"
+#include "platform/core/Services.h"
 
 namespace Developer {
 bool DebugKeys() {
-    const DeveloperOptions* o = Run::current().services().get<DeveloperOptions>();
+    const DeveloperOptions* o = Services::Find<DeveloperOptions>();
     return o && o->debugKeys;
 }
 }  // namespace Developer

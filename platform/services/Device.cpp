@@ -1,18 +1,13 @@
 #include "platform/services/Device.h"
 
-#include "platform/run/Run.h"
+#include "platform/core/Services.h"
 
 const char* orientationName(ScreenOrientation o) {
     return o == ScreenOrientation::Portrait ? "portrait" : "landscape-left";
 }
 
 namespace {
-DeviceBackend* device() {
-    Run& run = Run::current();
-    auto* d = run.services().get<DeviceBackend>();
-    if (!d) run.log().error("no device in this run");
-    return d;
-}
+DeviceBackend* device() { return Services::Require<DeviceBackend>("device"); }
 }  // namespace
 
 namespace Device {

@@ -1,16 +1,14 @@
 #include "platform/services/PlayerSettings.h"
 
-#include "platform/run/Run.h"
+#include "platform/core/Services.h"
 
 namespace Preferences {
 PlayerSettings Get() {
-    auto* b = Run::current().services().get<PlayerSettingsBackend>();
+    auto* b = Services::Find<PlayerSettingsBackend>();
     return b ? b->settings() : PlayerSettings{};
 }
 
 void Set(const PlayerSettings& s) {
-    Run& run = Run::current();
-    if (auto* b = run.services().get<PlayerSettingsBackend>()) b->change(s);
-    else run.log().error("no player settings in this run");
+    if (auto* b = Services::Require<PlayerSettingsBackend>("player settings")) b->change(s);
 }
 }  // namespace Preferences

@@ -1,14 +1,9 @@
 #include "platform/services/ProgressStore.h"
 
-#include "platform/run/Run.h"
+#include "platform/core/Services.h"
 
 namespace {
-ProgressStoreBackend* store() {
-    Run& run = Run::current();
-    auto* s = run.services().get<ProgressStoreBackend>();
-    if (!s) run.log().error("no progress store in this run");
-    return s;
-}
+ProgressStoreBackend* store() { return Services::Require<ProgressStoreBackend>("progress store"); }
 }  // namespace
 
 namespace ProgressStore {

@@ -1,18 +1,18 @@
 #include "platform/ui/Button.h"
 
-#include "platform/run/Run.h"
+#include "platform/core/Log.h"
 #include "platform/ui/UIEvents.h"
 #include "platform/ui/UILayer.h"
 
 void Button::describe(Describe<Button>& d) {
     d.field("interactable", &Button::interactable, "presses count only while set; the button looks dimmed otherwise")
         .field("onClick", &Button::onClick, "operations a press runs, before the listeners added while playing")
-        .field("shortcut", &Button::shortcut, "keys that press it too while it is the topmost shown button with that key: a name (\"left\") or a list; none by default")
+        .field("shortcut", &Button::shortcut, "actions whose keys press it too while it is the topmost shown button with that key: a name (\"Pause\") or a list; none by default")
         .op("Press", &Button::Press, "queues a press for the next UI-event step");
 }
 
 void Button::onCreate() {
-    if (!shortcut.keys.empty()) UIEvents::current().watchShortcut(*this);
+    if (!shortcut.actions.empty()) UIEvents::current().watchShortcut(*this);
 }
 
 void Button::AddListener(Component& owner, std::function<void()> action) {
@@ -28,22 +28,21 @@ void Button::click() {
     // Counts taken first: what a listener adds waits for the next press.
     size_t bindings = onClick.size(), listeners = listeners_.size();
     for (size_t i = 0; i < bindings && i < onClick.size(); ++i) onClick[i].invoke();
-    Run& run = Run::current();
     for (size_t i = 0; i < listeners && i < listeners_.size(); ++i) {
         Listener l = listeners_[i];  // a copy: a listener may add listeners while it runs
-        if (l.owner.alive()) run.log().guarded(l.action);
+        if (l.owner.alive()) RunGuarded(l.action);
     }
 }
 
 Ref<Image> Button::image() const { return GetComponent<Image>(); }
 
-KeyShortcut Codec<KeyShortcut>::read(const Data& d, Resolver& r) {
-    KeyShortcut s;
+ActionShortcut Codec<ActionShortcut>::read(const Data& d, Resolver& r) {
+    ActionShortcut s;
     if (d.isNull()) return s;
     auto one = [&](const Data& name) {
-        std::optional<Key> key = keyFromName(Codec<std::string>::read(name, r));
-        if (!key) reflectdetail::fail("expected a key name, got " + name.toText());
-        s.keys.push_back(*key);
+        std::optional<Action> action = actionFromName(Codec<std::string>::read(name, r));
+        if (!action) reflectdetail::fail("expected an action name (platform/input/Bindings.h), got " + name.toText());
+        s.actions.push_back(*action);
     };
     if (d.kind == Data::Kind::Array)
         for (const Data& item : d.items) one(item);
@@ -52,10 +51,10 @@ KeyShortcut Codec<KeyShortcut>::read(const Data& d, Resolver& r) {
     return s;
 }
 
-Data Codec<KeyShortcut>::write(const KeyShortcut& s) {
-    if (s.keys.empty()) return Data{};
-    if (s.keys.size() == 1) return Data::ofString(keyName(s.keys[0]));
+Data Codec<ActionShortcut>::write(const ActionShortcut& s) {
+    if (s.actions.empty()) return Data{};
+    if (s.actions.size() == 1) return Data::ofString(actionName(s.actions[0]));
     Data list = Data::array();
-    for (Key k : s.keys) list.items.push_back(Data::ofString(keyName(k)));
+    for (Action a : s.actions) list.items.push_back(Data::ofString(actionName(a)));
     return list;
 }

@@ -1,30 +1,30 @@
 #pragma once
 // A button. A press runs the scene's `onClick` bindings, then the listeners added at run time,
 // each in the order it was added. Presses reach the button in the frame's UI-event step, queued
-// by the input back end or a playtest (`Press`), or by a `shortcut` key going down in that
-// frame when the button is the topmost shown one with that key (a popup's over the HUD's under
-// it); a press counts only while the button is shown and interactable.
+// by the input back end or a playtest (`Press`), or by a key of a `shortcut` action going down in
+// that frame when the button is the topmost shown one with that key (a popup's over the HUD's
+// under it); a press counts only while the button is shown and interactable.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Binding.h"
 #include "platform/core/Component.h"
-#include "platform/core/Input.h"
 #include "platform/core/Reflect.h"
+#include "platform/input/Bindings.h"
 #include "platform/ui/Image.h"
 
-// Keys that press a button as a click does, by their key names: one ("left", "2") or a list
-// (["space", "e"]); none by default.
-struct KeyShortcut {
-    std::vector<Key> keys;
+// The actions whose keys press a button as a click does, by their names: one ("Pause",
+// "Choice2") or a list (["No", "Back"]); none by default.
+struct ActionShortcut {
+    std::vector<Action> actions;
 };
 
 template <>
-struct Codec<KeyShortcut> {
-    static KeyShortcut read(const Data& d, Resolver& r);
-    static Data write(const KeyShortcut& s);
-    static std::string typeName() { return "key or [key, …]"; }
+struct Codec<ActionShortcut> {
+    static ActionShortcut read(const Data& d, Resolver& r);
+    static Data write(const ActionShortcut& s);
+    static std::string typeName() { return "action or [action, …]"; }
 };
 
 class Button : public Component {
@@ -32,7 +32,7 @@ class Button : public Component {
 public:
     bool interactable = true;
     std::vector<OperationBinding> onClick;
-    KeyShortcut shortcut;
+    ActionShortcut shortcut;
 
     void onCreate() override;
 

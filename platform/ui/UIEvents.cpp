@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Input.h"
 #include "platform/core/RunStatic.h"
+#include "platform/input/Bindings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UILayer.h"
 
@@ -30,16 +30,18 @@ bool above(const Button& a, const Button& b) {
 
 void UIEvents::addShortcutPresses(std::vector<Ref<Button>>& now) {
     std::erase_if(shortcuts_, [](const Ref<Button>& b) { return !b; });
+    const Bindings& bindings = Bindings::current();
     std::vector<std::pair<Key, Button*>> reached;
     for (auto& ref : shortcuts_) {
         Button* b = ref.get();
         if (!b->canPress()) continue;
-        for (Key k : b->shortcut.keys) {
-            if (!Input::GetKeyDown(k)) continue;
-            auto it = std::find_if(reached.begin(), reached.end(), [k](auto& r) { return r.first == k; });
-            if (it == reached.end()) reached.emplace_back(k, b);
-            else if (above(*b, *it->second)) it->second = b;
-        }
+        for (Action a : b->shortcut.actions)
+            for (Key k : bindings.of(a).keys) {
+                if (!Input::GetKeyDown(k)) continue;
+                auto it = std::find_if(reached.begin(), reached.end(), [k](auto& r) { return r.first == k; });
+                if (it == reached.end()) reached.emplace_back(k, b);
+                else if (above(*b, *it->second)) it->second = b;
+            }
     }
     std::vector<Button*> pressed;
     for (auto& [key, b] : reached)

@@ -1,6 +1,6 @@
 #pragma once
 // Button presses waiting for the frame's UI-event step, one queue per run, and the buttons
-// that a key presses too.
+// that the keys of their shortcut actions press too.
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -11,10 +11,10 @@ class UIEvents {
 public:
     static UIEvents& current();
     void queuePress(Button& b);
-    // A button with a shortcut key, from its creation on.
+    // A button with shortcut actions, from its creation on.
     void watchShortcut(Button& b);
-    // Delivers the queued presses in the order they came, then those of the shortcut keys that
-    // went down this frame (each key the topmost shown button that has it, a button once); a
+    // Delivers the queued presses in the order they came, then those of the shortcut actions' keys
+    // that went down this frame (each key the topmost shown button that has it, a button once); a
     // button that is gone by now is skipped.
     void deliver();
     void clear() { presses_.clear(); }

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "platform/core/Input.h"
+#include "platform/input/Bindings.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/run/Run.h"
 
 void CarCamera::describe(Describe<CarCamera>& d) {
     d.field("target", &CarCamera::target, "the car it follows; getting in aims it")
@@ -16,7 +15,6 @@ void CarCamera::describe(Describe<CarCamera>& d) {
         .field("lookHeight", &CarCamera::lookHeight, "chase view: it looks at this point above the car's origin")
         .field("smoothing", &CarCamera::smoothing, "chase view: how fast it catches up, per second")
         .field("bonnetOffset", &CarCamera::bonnetOffset, "bonnet view: the eye in the car's axes")
-        .field("switchKey", &CarCamera::switchKey, "the key that steps through the views")
         .op("SetTarget", &CarCamera::SetTarget, "aims at a car, in place at once")
         .op("SetDefaultMode", &CarCamera::SetDefaultMode, "switches to the default view")
         .op("NextMode", &CarCamera::NextMode, "switches to the other view");
@@ -39,7 +37,7 @@ void CarCamera::NextMode() {
 
 void CarCamera::lateUpdate() {
     if (!target) return;
-    if (Input::GetKeyDown(switchKey)) NextMode();
+    if (Input::GetActionDown(Action::SwitchView)) NextMode();
     follow(Time::deltaTime());
 }
 
@@ -68,7 +66,5 @@ CarCamera* CarCamera::find(const SceneObject& near) {
     const SceneObject* root = &near;
     while (root->parent()) root = root->parent();
     if (auto* c = root->GetComponentInChildren<CarCamera>(true)) return c;
-    for (auto& r : Run::current().scene().all())
-        if (auto* c = r->GetComponentInChildren<CarCamera>(true)) return c;
-    return nullptr;
+    return FindObjectOfType<CarCamera>(true);
 }

@@ -4,7 +4,6 @@
 // it; the bonnet view sits on the car and looks down the road. The switch key steps through
 // the views; the default view is the one a driver gets on getting in.
 #include "platform/core/Component.h"
-#include "platform/core/KeyCodec.h"
 #include "platform/core/Reflect.h"
 
 enum class CarCameraMode { Chase, Bonnet };
@@ -21,7 +20,6 @@ public:
     float lookHeight = 1.2f;   // chase view: it looks at this point above the car's origin
     float smoothing = 4;       // chase view: how fast it catches up, per second
     Vec3 bonnetOffset{0, 1.3f, 0.95f};  // bonnet view: the eye in the car's axes, ahead of the cabin
-    Key switchKey = Key::C;
 
     // Aims at the car; the next view starts in place rather than swooping in from afar.
     void SetTarget(Ref<SceneObject> car);

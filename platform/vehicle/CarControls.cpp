@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Input.h"
+#include "platform/input/Bindings.h"
 #include "platform/ui/UILayer.h"
 
 void CarControls::describe(Describe<CarControls>& d) {
@@ -13,8 +13,7 @@ void CarControls::describe(Describe<CarControls>& d) {
 }
 
 DriverInput CarControls::keys() {
-    auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b) ? 1.0f : 0.0f; };
-    return {held(Key::W, Key::Up) - held(Key::S, Key::Down), held(Key::D, Key::Right) - held(Key::A, Key::Left)};
+    return {Input::ActionAxis(Action::Brake, Action::Accelerate), Input::ActionAxis(Action::SteerLeft, Action::SteerRight)};
 }
 
 DriverInput CarControls::read() const {

@@ -5,7 +5,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/run/Run.h"
 
 void CarDashboard::describe(Describe<CarDashboard>& d) {
     d.field("speedText", &CarDashboard::speedText, "the label of the speed in km/h")
@@ -26,8 +25,4 @@ void CarDashboard::update() {
     if (engineText) engineText->text = car.engineRunning ? "Engine on" : "Engine off";
 }
 
-CarDashboard* CarDashboard::find() {
-    for (auto& r : Run::current().scene().all())
-        if (auto* d = r->GetComponentInChildren<CarDashboard>(true)) return d;
-    return nullptr;
-}
+CarDashboard* CarDashboard::find() { return FindObjectOfType<CarDashboard>(true); }

@@ -7,8 +7,7 @@ RunStatic<Ref<VehicleKitSettings>> sceneSettings;
 }  // namespace
 
 void VehicleKitSettings::describe(Describe<VehicleKitSettings>& d) {
-    d.field("enterExitKey", &VehicleKitSettings::enterExitKey, "the key that gets a player into a car it faces and out again")
-        .field("keepEnginesAlive", &VehicleKitSettings::keepEnginesAlive, "a car's engine keeps running once its driver has left");
+    d.field("keepEnginesAlive", &VehicleKitSettings::keepEnginesAlive, "a car's engine keeps running once its driver has left");
 }
 
 void VehicleKitSettings::onCreate() {
@@ -17,5 +16,5 @@ void VehicleKitSettings::onCreate() {
 
 VehicleKitSettings::Values VehicleKitSettings::current() {
     const VehicleKitSettings* s = sceneSettings.get().get();
-    return s ? Values{s->enterExitKey, s->keepEnginesAlive} : Values{};
+    return s ? Values{s->keepEnginesAlive} : Values{};
 }

@@ -1,8 +1,7 @@
 #include "platform/vehicle/VehiclePhysics.h"
 
-#include "platform/run/Run.h"
+#include "platform/core/Services.h"
 
 VehiclePhysics* VehiclePhysics::current() {
-    Run* r = Run::currentOrNull();
-    return r ? r->services().get<VehiclePhysics>() : nullptr;
+    return Services::Find<VehiclePhysics>();
 }

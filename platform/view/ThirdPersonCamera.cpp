@@ -6,11 +6,10 @@
 #include <optional>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/Input.h"
+#include "platform/input/Bindings.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
-#include "platform/run/Run.h"
 #include "platform/ui/UILayer.h"
 
 namespace {
@@ -104,13 +103,8 @@ void ThirdPersonCamera::start() {
     // The level places the player in its own first run, after this camera was enabled.
     snapBehind();
     doors_.clear();
-    for (auto& root : Run::current().scene().all()) findDoors(*root, doors_);
-    if (turnStick) return;
-    for (auto& root : Run::current().scene().all())
-        if (auto* s = root->GetComponentInChildren<TouchJoystick>(true)) {
-            turnStick = s;
-            return;
-        }
+    for (SceneObject* root : SceneRootObjects()) findDoors(*root, doors_);
+    if (!turnStick) turnStick = FindObjectOfType<TouchJoystick>(true);
 }
 
 void ThirdPersonCamera::snapBehind() {
@@ -127,7 +121,7 @@ void ThirdPersonCamera::turn(float seconds) {
         return;
     }
     float rate = stick->axes().x;
-    if (isShown(*stick)) rate += (Input::GetKey(Key::E) ? 1.0f : 0.0f) - (Input::GetKey(Key::Q) ? 1.0f : 0.0f);
+    if (isShown(*stick)) rate += Input::ActionAxis(Action::TurnLeft, Action::TurnRight);
     heading += std::clamp(rate, -1.0f, 1.0f) * turnSpeed * seconds + stick->takeSwipe().x * swipeTurn;
     const bool walking = seconds > 0 && horizontalDistance(target->position(), lastAt_) > kWalking * seconds;
     if (walking && std::abs(d) < kComingTowards) heading = towards(heading, heading + d, walkFollow * seconds);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Playtest.h"
+#include "app/playtest/Playtest.h"
 #include "tests/support/TestComponents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

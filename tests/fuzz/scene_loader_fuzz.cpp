@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ComponentTypes.h"
+#include "app/session/ComponentTypes.h"
 #include "engine/core/GamePaths.h"
 #include "engine/core/SceneLibrary.h"
 #include "platform/run/Run.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ScriptWords.h"
-#include "app/WindowScript.h"
+#include "app/playtest/ScriptWords.h"
+#include "app/playtest/WindowScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;

@@ -1,50 +1,37 @@
-// include_check ROOT [--folder NAME=USED,USED…]…
-// Checks the game folders under ROOT against the layer rules; each --folder names a game folder
-// and the other game folders it uses. Prints one line per problem; exits 1 when there is any,
-// 2 when the arguments or the tree are wrong.
-#include <algorithm>
+// include_check ROOT [--table FILE]
+// Checks every #include of the tree under ROOT against its layer table (ROOT/layers.txt unless
+// --table names another). Prints one line per problem; exits 1 when there is any, 2 when the
+// arguments, the table or the tree are wrong. The build runs it before it compiles a library.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "tests/includes/IncludeCheck.h"
 
 namespace {
-std::vector<std::string> splitCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    for (size_t from = 0; from < text.size();) {
-        size_t comma = std::min(text.find(',', from), text.size());
-        if (comma > from) parts.push_back(text.substr(from, comma - from));
-        from = comma + 1;
-    }
-    return parts;
-}
-
-int usage(const char* why) {
-    std::fprintf(stderr, "include_check: %s\nusage: include_check ROOT [--folder NAME=USED,USED...]...\n", why);
+int usage(const std::string& why) {
+    std::fprintf(stderr, "include_check: %s\nusage: include_check ROOT [--table FILE]\n", why.c_str());
     return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage("no root folder");
-    std::vector<GameFolder> folders;
+    const std::string root = argv[1];
+    std::string table = root + "/layers.txt";
     for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg != "--folder" || i + 1 == argc) return usage(("unexpected argument " + arg).c_str());
-        std::string spec = argv[++i];
-        size_t eq = spec.find('=');
-        if (eq == 0 || eq == std::string::npos) return usage(("--folder wants NAME=USED,..., got " + spec).c_str());
-        folders.push_back({spec.substr(0, eq), splitCommas(spec.substr(eq + 1))});
+        const std::string arg = argv[i];
+        if (arg != "--table" || i + 1 == argc) return usage("unexpected argument " + arg);
+        table = argv[++i];
     }
-    if (folders.empty()) return usage("no game folders named");
+    if (!std::filesystem::is_directory(root)) return usage("no such folder: " + root);
     try {
-        IncludeReport report = checkIncludes(argv[1], folders);
-        // A tree with no game files is a wrong root, not a clean one.
-        if (report.filesChecked == 0) return usage(("no game files under " + std::string(argv[1])).c_str());
+        IncludeReport report = checkIncludes(root, readLayerTable(table));
+        // A tree with no files in any layer is a wrong root, not a clean one.
+        if (report.filesChecked == 0) return usage("no files of any layer under " + root);
         for (auto& p : report.problems) std::fprintf(stderr, "%s\n", p.c_str());
-        std::printf("include check: %d game files, %zu problems\n", report.filesChecked, report.problems.size());
+        std::printf("include check: %d files, %zu problems\n", report.filesChecked, report.problems.size());
         return report.problems.empty() ? 0 : 1;
     } catch (const std::exception& e) {
         return usage(e.what());

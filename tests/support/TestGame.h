@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Game.h"
+#include "app/session/Game.h"
 #include "tests/support/TestComponents.h"
 
 class TestGame {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Autoplay.h"
-#include "app/AutoplayDriver.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/autoplay/AutoplayDriver.h"
 #include "platform/run/Run.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestGame.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "actors/EventCamera.h"
-#include "actors/LevelStartCutscene.h"
+#include "level/LevelStartCutscene.h"
 #include "platform/animation/Animator.h"
 #include "tests/support/TestGame.h"
 

@@ -9,7 +9,7 @@
 #include "level/ObjectiveManager.h"
 #include "platform/core/SceneResolver.h"
 #include "engine/ui/UiScene.h"
-#include "platform/kits/MinimapKit.h"
+#include "platform/view/MinimapKit.h"
 #include "platform/services/ProgressStore.h"
 #include "platform/view/Camera.h"
 #include "tests/support/TestGame.h"

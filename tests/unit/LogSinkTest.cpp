@@ -9,7 +9,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "app/LogSink.h"
+#include "app/session/LogSink.h"
 
 namespace {
 std::string contents(const std::filesystem::path& p) {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Recording.h"
+#include "app/session/Recording.h"
 #include "tests/support/ChildProcess.h"
 
 namespace fs = std::filesystem;

@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Services.h"
+#include "platform/run/Run.h"
+#include "platform/services/ProgressStore.h"
 #include "platform/run/Clock.h"
 #include "platform/run/InputState.h"
 #include "platform/run/RunLog.h"
@@ -103,6 +106,25 @@ TEST(ServiceRegistry, OneServiceOfEachTypeFoundByTheTypeItWasProvidedAs) {
     replacement->n = 2;
     r.provide(replacement);
     EXPECT_EQ(r.get<Base>()->n, 2);
+}
+
+TEST(ServiceRegistry, ARunSaysOnceWhichServiceItLacksAndEachRunSaysItAgain) {
+    struct Store {
+        int n = 4;
+    };
+    EXPECT_EQ(Services::Find<Store>(), nullptr);  // no run at all: nothing to find, nothing said
+    for (int round = 0; round < 2; ++round) {
+        ::Run run;
+        ::Run::Scope scope(run);
+        EXPECT_EQ(Services::Require<Store>("store"), nullptr);
+        EXPECT_EQ(Services::Require<Store>("store"), nullptr);
+        EXPECT_EQ(ProgressStore::GetInt("level"), 0);
+        ProgressStore::SetInt("level", 2);
+        EXPECT_EQ(run.log().lines(), (std::vector<std::string>{"error: no store in this run", "error: no progress store in this run"}));
+        run.services().provide(std::make_shared<Store>());
+        EXPECT_EQ(Services::Require<Store>("store")->n, 4);
+        EXPECT_EQ(Services::Find<Store>()->n, 4);
+    }
 }
 
 TEST(StaticSlots, EachSlotIsMadeOnceOnFirstUse) {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Playtest.h"
+#include "app/playtest/Playtest.h"
 
 namespace {
 // The words of a one-line script, or its error.

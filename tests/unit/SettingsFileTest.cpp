@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/Game.h"
+#include "app/session/Game.h"
 #include "engine/services/SettingsFile.h"
 #include "platform/run/Run.h"
 

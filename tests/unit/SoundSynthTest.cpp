@@ -6,7 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/audio/SoundSynth.h"
+#include "art/SoundSynth.h"
+#include "engine/audio/WavFile.h"
 
 namespace {
 float peak(const std::vector<float>& s) {
@@ -48,7 +49,7 @@ TEST(SoundSynth, TheMusicLoopIsWholeBarsAndJoinsWithoutAJump) {
 
 TEST(SoundSynth, WavFileHoldsSixteenBitMonoPcm) {
     std::vector<float> s{0.0f, 1.0f, -1.0f, 2.0f};
-    std::vector<uint8_t> w = SoundSynth::wavFile(s, 22050);
+    std::vector<uint8_t> w = wavFile(s, 22050);
     ASSERT_EQ(w.size(), 44u + 8u);
     EXPECT_EQ(std::memcmp(w.data(), "RIFF", 4), 0);
     EXPECT_EQ(std::memcmp(w.data() + 8, "WAVEfmt ", 8), 0);

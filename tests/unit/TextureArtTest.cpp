@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/render/TextureArt.h"
+#include "art/TextureArt.h"
 
 TEST(TextureArt, EveryNamedTextureIsALightPatternAndNoneIsPlainWhite) {
     auto brightness = [](uint32_t px) { return static_cast<float>(px & 0xff) / 255.0f; };

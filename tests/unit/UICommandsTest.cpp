@@ -1,7 +1,7 @@
 // The UI playtest commands report what they found when a check fails.
 #include <gtest/gtest.h>
 
-#include "app/Playtest.h"
+#include "app/playtest/Playtest.h"
 #include "tests/support/TestComponents.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/WindowScript.h"
+#include "app/playtest/WindowScript.h"
 #include "tests/support/TestGame.h"
 
 namespace {

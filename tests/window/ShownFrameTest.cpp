@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Game.h"
+#include "app/session/Game.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"
@@ -65,7 +65,7 @@ int main() {
     }
     game.frame(1.0 / 60);
     WindowView view(*window, game.run(), *game.services().ads, *game.services().device, game.input(), false,
-                    *game.services().settings);
+                    *game.services().settings, game.art());
     Run::Scope scope(game.run());
     const auto drawn = [&] {
         view.draw();

@@ -1,3 +1,0 @@
-#include "actors/CutSceneManager.h"
-
-void CutSceneManager::describe(Describe<CutSceneManager>&) {}

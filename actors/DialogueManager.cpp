@@ -1,3 +1,0 @@
-#include "actors/DialogueManager.h"
-
-void DialogueManager::describe(Describe<DialogueManager>&) {}

@@ -1,0 +1,3 @@
+#include "level/CutSceneManager.h"
+
+void CutSceneManager::describe(Describe<CutSceneManager>&) {}

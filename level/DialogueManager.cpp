@@ -1,0 +1,3 @@
+#include "level/DialogueManager.h"
+
+void DialogueManager::describe(Describe<DialogueManager>&) {}

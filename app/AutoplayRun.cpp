@@ -1,5 +1,6 @@
 #include "app/AutoplayRun.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/run/Run.h"
@@ -54,5 +55,7 @@ int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& leve
         autoplay.beforeFrame(kFrameTime);
         game.frame(kFrameTime);
     }
-    return finishAutoplay(autoplay, levels.size());
+    const int status = finishAutoplay(autoplay, levels.size());
+    // A recording asked for that does not hold the whole run fails the run too.
+    return game.finishRecording() ? status : std::max(status, 1);
 }

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
+#include <memory>
 
 #include "app/AutoplayRun.h"
 #include "app/Cli.h"
@@ -11,7 +11,7 @@
 #include "app/Game.h"
 #include "app/HeadlessRun.h"
 #include "app/Playtest.h"
-#include "app/Recording.h"
+#include "app/RecordingReader.h"
 #include "app/WindowRun.h"
 #include "engine/core/GamePaths.h"
 
@@ -80,9 +80,14 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     cli.add_option("--frame-report", w.frameReport, "window: write start-up time, frame times and memory to this file");
     cli.get_option("--replay")->excludes(ads, script, autoplayFlag);
     CLI11_PARSE(cli, argc, argv);
-    if (!std::filesystem::is_directory(shippedScenesFolder())) {
-        std::fprintf(stderr, "busyday: the game's scenes are missing: no folder %s (is the game installed whole?)\n",
-                     shippedScenesFolder().c_str());
+    const std::string shipped = shippedScenesFolder();
+    const FolderCheck scenes = checkFolder(shipped);
+    if (scenes.result == FolderCheck::Missing) {
+        std::fprintf(stderr, "busyday: the game's scenes are missing: no folder %s (is the game installed whole?)\n", shipped.c_str());
+        return 2;
+    }
+    if (scenes.result == FolderCheck::Unreadable) {
+        std::fprintf(stderr, "busyday: the game's scenes cannot be read: %s (%s)\n", shipped.c_str(), scenes.why.c_str());
         return 2;
     }
 
@@ -112,15 +117,15 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         return runAutoplayHeadless(g, levels, recordFile);
     }
 
-    std::optional<Recording> replay;
+    std::unique_ptr<RecordingReader> replay;
     if (!replayFile.empty()) {
         std::string error;
-        replay = readRecording(replayFile, error);
+        replay = RecordingReader::open(replayFile, error);
         if (!replay) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
-        g = replayOptions(replay->start, g);
+        g = replayOptions(replay->start(), g);
     } else if (g.dataDir.empty()) {
         g.dataDir = defaultDataDir();
     }
@@ -128,7 +133,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         w.vsync = !noVsync;
         w.sound = !mute;
         w.frames = frames;
-        w.replay = replay ? &*replay : nullptr;
+        w.replay = replay.get();
         // A window run always keeps its recording, in the data folder unless --record says where.
         w.record = recordFile.empty() && !replay ? (std::filesystem::path(g.dataDir) / kWindowRecording).string() : recordFile;
         w.recordAsked = !recordFile.empty();
@@ -138,7 +143,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         windowed.echoLog = logToStderr;
         windowed.echoProblems = true;
         windowed.logFile = (std::filesystem::path(g.dataDir) / "busyday.log").string();
-        int status = runWindowed(windowed, replay ? replay->start.firstScene : firstScene, w, why);
+        int status = runWindowed(windowed, replay ? replay->start().firstScene : firstScene, w, why);
         if (status != kNoWindow) return status;
         std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
     }

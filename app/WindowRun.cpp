@@ -129,9 +129,17 @@ int Loop::run(std::optional<WindowScript>& script, Autoplay* autoplay) {
     float dt = kFirstFrame;
     auto last = Clock::now();
     int status = 0;
-    const Recording* replay = options_.replay;
+    RecordingReader* replay = options_.replay;
+    RecordedFrame recorded;
     for (long long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-        if (replay && static_cast<size_t>(frame) >= replay->frames.size()) break;
+        std::string replayError;
+        if (replay && !replay->next(recorded, replayError)) {
+            if (!replayError.empty()) {
+                std::fprintf(stderr, "%s\n", replayError.c_str());
+                status = 2;
+            }
+            break;
+        }
         const auto frameStart = Clock::now();
         bool open = true;
         if (script) {
@@ -146,7 +154,7 @@ int Loop::run(std::optional<WindowScript>& script, Autoplay* autoplay) {
         for (SDL_Event e; SDL_PollEvent(&e);) open = view_.handle(e) && open;
         if (!open) break;
         // Behind an advertisement the run's time holds (a replay holds as recorded).
-        const double frameTime = replay ? replayInputs(game_, replay->frames[static_cast<size_t>(frame)]) : view_.adCovering() ? 0 : dt;
+        const double frameTime = replay ? replayInputs(game_, recorded) : view_.adCovering() ? 0 : dt;
         applySettings();
         view_.beginFrame(static_cast<float>(frameTime), realTime());
         if (autoplay) {
@@ -173,7 +181,7 @@ int Loop::run(std::optional<WindowScript>& script, Autoplay* autoplay) {
 // run its recording, a file asked for with --record stops the start.
 bool startRecording(Game& game, const std::string& firstScene, const WindowOptions& o) {
     if (o.replay) {
-        game.restoreProgress(o.replay->start);
+        game.restoreProgress(o.replay->start());
         return true;
     }
     if (o.autoplay) openLevelsFor(game, *o.autoplay);
@@ -244,6 +252,8 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
             status = 3;
         }
     }
+    // A recording asked for that does not hold the whole run fails the run, once it is over.
+    if (!game.finishRecording() && o.recordAsked && status == 0) status = 1;
     // The view has gone before the game: the engine calls no stage while it shuts down.
     return status;
 }

@@ -8,3 +8,10 @@
 std::string gameDataFolder();
 // The scenes and templates the game ships: gameDataFolder()/scenes.
 std::string shippedScenesFolder();
+// Whether `folder` is a folder whose files can be listed, without throwing: a symlink loop or a
+// folder that cannot be searched is Unreadable, with the system's reason.
+struct FolderCheck {
+    enum Result { Ok, Missing, Unreadable } result = Ok;
+    std::string why;
+};
+FolderCheck checkFolder(const std::string& folder);

@@ -35,7 +35,11 @@ Game::Game(const GameOptions& options) : options_(options), types_(componentType
     engine_->addStage(input_.get());
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // While the run and its log are whole: what the disk refused is tried once more, and what
+    // still cannot be saved is said.
+    services_->store->finish();
+}
 
 void Game::frame(double dt) {
     if (recording_) recording_->frame(dt);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+
+#include "app/AutoplayChaos.h"
 
 #include "platform/run/Run.h"
 
@@ -32,7 +35,7 @@ int finishAutoplay(const Autoplay& autoplay, size_t planned) {
     return autoplay.allWon() ? 0 : 1;
 }
 
-int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo) {
+int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo, double chaosRate) {
     Game game(autoplayOptions(options));
     openLevelsFor(game, levels);
     std::string why;
@@ -47,14 +50,18 @@ int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& leve
     Autoplay::Plan plan;
     plan.levels = levels;
     Autoplay autoplay(game, plan, sayAutoplay);
+    std::optional<AutoplayChaos> chaos;
+    if (chaosRate > 0) chaos.emplace(game.run(), game.input(), options.seed, chaosRate);
     while (!autoplay.done()) {
         if (game.services().device->quitRequested()) {
             sayAutoplay("the game quit before the autoplay was done");
             break;
         }
+        if (chaos) chaos->beforeFrame(kFrameTime);
         autoplay.beforeFrame(kFrameTime);
         game.frame(kFrameTime);
     }
+    if (chaos) sayAutoplay(chaos->summary());
     const int status = finishAutoplay(autoplay, levels.size());
     // A recording asked for that does not hold the whole run fails the run too.
     return game.finishRecording() ? status : std::max(status, 1);

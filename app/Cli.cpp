@@ -64,6 +64,10 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         ->delimiter(',')
         ->check(CLI::Range(1, 999))
         ->needs(autoplayFlag);
+    double chaos = 0;
+    cli.add_option("--chaos", chaos, "with --autoplay, headless: mix random player input in, RATE episodes a second of play (seeded by --seed)")
+        ->check(CLI::Range(0.0, 100.0))
+        ->needs(autoplayFlag);
     cli.add_flag("--log", logToStderr, "write the whole log to stderr as it grows (without it a window shows only warnings and errors, playtests and the autoplay nothing)");
     auto* ads = cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")
                     ->delimiter(',')
@@ -103,7 +107,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         if (levels.empty())
             for (int level = 1; level <= kGameLevels; ++level) levels.push_back(level);
         g.echoLog = logToStderr;
-        if (!headless) {
+        if (!headless && chaos == 0) {
             w.vsync = !noVsync;
             w.sound = !mute;
             w.record = recordFile;
@@ -114,7 +118,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
             if (status != kNoWindow) return status;
             std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
         }
-        return runAutoplayHeadless(g, levels, recordFile);
+        return runAutoplayHeadless(g, levels, recordFile, chaos);
     }
 
     std::unique_ptr<RecordingReader> replay;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <ostream>
 
+#include "app/RecordingFormat.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SceneText.h"
 #include "tests/window/XvfbDisplay.h"
@@ -109,27 +110,13 @@ public:
         for (const char* l : {"busyday-recording 1", "version 0.1.0", "seed 1", "scene Menu"}) line(l);
     }
     void line(const std::string& body, bool damaged = false) {
-        crc_ = crc(crc(crc_, body), "\n");
+        crc_ = recording::crcAfterLine(crc_, body);
         char mark[16];
         std::snprintf(mark, sizeof mark, " #%08x\n", damaged ? crc_ ^ 1 : crc_);
         out_ << body << mark;
     }
 
 private:
-    static uint32_t crc(uint32_t c, const std::string& bytes) {
-        static const std::vector<uint32_t> table = [] {
-            std::vector<uint32_t> t(256);
-            for (uint32_t n = 0; n < 256; ++n) {
-                uint32_t v = n;
-                for (int k = 0; k < 8; ++k) v = v & 1 ? 0xEDB88320u ^ (v >> 1) : v >> 1;
-                t[n] = v;
-            }
-            return t;
-        }();
-        c = ~c;
-        for (unsigned char b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
-        return ~c;
-    }
     std::ofstream out_;
     uint32_t crc_ = 0;
 };

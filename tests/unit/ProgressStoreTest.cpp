@@ -447,6 +447,13 @@ std::string fileText(const fs::path& p) {
 // Writes past the store's log as it stands now fail, as on a full disk; smaller files (the
 // run's log) still take a few lines.
 void fillTheDisk(const fs::path& folder) { limitFileSize(fs::file_size(folder / (std::string(SqliteProgressStore::kFileName) + "-wal"))); }
+
+// In the game's run: level 4 is won (unlocking 5) after the disk has filled up.
+void winLevel4OnAFullDisk(const fs::path& folder) {
+    ProgressStore::SetInt("openlevel", 4);
+    fillTheDisk(folder);
+    levelmanager::UpdateLevel(5);
+}
 }  // namespace
 
 // Two runs on one data folder: one wins level 4 (unlocking 5) while the other holds the store
@@ -479,9 +486,7 @@ TEST(ProgressStore, AnUnlockSavedLaterNeverLowersWhatAnotherRunSavedMeanwhile) {
     std::string result = ChildCheck([&]() -> std::string {
                              Game game(onFolder(dir.path));
                              Run::Scope scope(game.run());
-                             ProgressStore::SetInt("openlevel", 4);
-                             fillTheDisk(dir.path);
-                             levelmanager::UpdateLevel(5);
+                             winLevel4OnAFullDisk(dir.path);
                              if (ProgressStore::GetInt("openlevel") != 5) return "the run does not see its own unlock";
                              limitFileSize(RLIM_INFINITY);
                              if (std::string e = otherRunStores(dir.path, 10); !e.empty()) return e;
@@ -502,9 +507,7 @@ TEST(ProgressStore, AWinTheDiskRefusedIsSavedAsTheRunEndsOrSaidToBeLost) {
                                  {
                                      Game game(onFolder(dir.path));
                                      Run::Scope scope(game.run());
-                                     ProgressStore::SetInt("openlevel", 4);
-                                     fillTheDisk(dir.path);
-                                     levelmanager::UpdateLevel(5);
+                                     winLevel4OnAFullDisk(dir.path);
                                      if (roomAtTheEnd) limitFileSize(RLIM_INFINITY);
                                  }
                                  const std::string log = fileText(dir.path / "run.log");

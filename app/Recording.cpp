@@ -16,6 +16,13 @@ std::unique_ptr<RecordingWriter> RecordingWriter::open(const std::string& file, 
         error = "cannot record a run that starts in a scene named \"" + start.firstScene + "\"";
         return nullptr;
     }
+    // The first line, version, seed, scene and "frames", then one line each.
+    const size_t lines = 5 + start.sceneFolders.size() + start.rewardedAvailable.size() + start.progress.size();
+    if (lines > static_cast<size_t>(kMaxStartLines)) {
+        error = "cannot record a start of " + std::to_string(lines) + " lines, more than a replay reads (" +
+                std::to_string(kMaxStartLines) + ")";
+        return nullptr;
+    }
     std::vector<std::string> texts = start.sceneFolders;
     for (const auto& entry : start.progress) texts.push_back(entry.first);
     for (const std::string& text : texts)

@@ -227,3 +227,26 @@ TEST_F(RecordingFixture, ARecordingTheDiskStopsTakingIsSaidOnceAndTheRunGoesOn) 
     const long long whole = where[1].matched ? std::stoll(where[1]) - 1 : std::stoll(where[2]);
     EXPECT_GE(whole, held) << replayed.err;
 }
+
+// A start of as many lines as a replay reads is recorded and read back; one line more is not
+// recorded at all, so that no recording is made that its replay would refuse.
+TEST_F(RecordingFixture, TheStartIsHeldToWhatAReplayReads) {
+    for (size_t keys : {995u, 996u}) {
+        SCOPED_TRACE(keys);
+        RecordingStart start;
+        start.version = "0.1.0";
+        start.firstScene = "Menu";
+        for (size_t k = 0; k < keys; ++k) start.progress.emplace_back("k" + std::to_string(k), 1);
+        const std::string file = (dir / "start.rec").string();
+        std::string error;
+        const bool opened = RecordingWriter::open(file, start, noReport, error) != nullptr;
+        EXPECT_EQ(opened, keys == 995u) << error;
+        if (!opened) {
+            EXPECT_EQ(error, "cannot record a start of 1001 lines, more than a replay reads (1000)");
+            continue;
+        }
+        std::optional<ReadBack> r = readAll(file, error);
+        ASSERT_TRUE(r) << error;
+        EXPECT_EQ(r->start.progress.size(), keys);
+    }
+}

@@ -238,6 +238,9 @@ const std::vector<Case>& cases() {
              return std::vector<std::string>{"--headless", "--record", "/dev/full", "--frames", "10", "--data-dir", (s.dir() / "data").string()};
          },
          1, "cannot write the recording /dev/full (No space left on device): this run is not recorded", "", "scene Menu"},
+        {"AutoplayRecordToDevFull", "--autoplay --record /dev/full",
+         [](const Scratch&) { return std::vector<std::string>{"--headless", "--autoplay", "--levels", "1", "--record", "/dev/full"}; }, 1,
+         "cannot write the recording /dev/full (No space left on device): this run is not recorded"},
         {"TemplatesFolderLoop", "a templates folder that is a symbolic link to itself",
          [](const Scratch& s) {
              fs::remove(s.dir() / "scenes/templates");

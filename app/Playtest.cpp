@@ -39,7 +39,10 @@ bool Playtest::checkLines() {
 void Playtest::startRun() {
     PlaytestOptions g = options_;
     if (g.dataDir.empty()) {
-        std::string tmpl = (fs::temp_directory_path() / "busyday-play-XXXXXX").string();
+        // A TMPDIR that names no folder must not stop the run: /tmp then, else progress in memory.
+        std::error_code ec;
+        const fs::path temporary = fs::temp_directory_path(ec);
+        std::string tmpl = ((ec ? fs::path("/tmp") : temporary) / "busyday-play-XXXXXX").string();
         if (char* made = mkdtemp(tmpl.data())) {
             g.dataDir = made;
             ownDataDir_ = true;

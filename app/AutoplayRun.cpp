@@ -1,9 +1,11 @@
 #include "app/AutoplayRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
+#include "app/autoplay/AutoplayChaos.h"
 #include "engine/core/MainLoop.h"
 #include "platform/run/Run.h"
 
@@ -16,6 +18,7 @@ struct HeadlessAutoplay {
     explicit HeadlessAutoplay(const GameOptions& options) : game(options) {}
     Game game;
     std::optional<Autoplay> autoplay;
+    std::optional<AutoplayChaos> chaos;
 };
 }  // namespace
 
@@ -42,7 +45,7 @@ int finishAutoplay(const Autoplay& autoplay, size_t planned) {
     return autoplay.allWon() ? 0 : 1;
 }
 
-int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo) {
+int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo, double chaosRate) {
     auto run = std::make_shared<HeadlessAutoplay>(autoplayOptions(options));
     Game& game = run->game;
     openLevelsFor(game, levels);
@@ -58,15 +61,22 @@ int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& leve
     Autoplay::Plan plan;
     plan.levels = levels;
     run->autoplay.emplace(game, plan, sayAutoplay);
+    if (chaosRate > 0) run->chaos.emplace(game.run(), game.input(), options.seed, chaosRate);
     const auto frame = [run] {
         if (run->autoplay->done()) return false;
         if (run->game.services().device->quitRequested()) {
             sayAutoplay("the game quit before the autoplay was done");
             return false;
         }
+        if (run->chaos) run->chaos->beforeFrame(kFrameTime);
         run->autoplay->beforeFrame(kFrameTime);
         run->game.frame(kFrameTime);
         return true;
     };
-    return runMainLoop(Pacing::Fastest, frame, [run, planned = levels.size()] { return finishAutoplay(*run->autoplay, planned); });
+    return runMainLoop(Pacing::Fastest, frame, [run, planned = levels.size()] {
+        if (run->chaos) sayAutoplay(run->chaos->summary());
+        const int status = finishAutoplay(*run->autoplay, planned);
+        // A recording asked for that does not hold the whole run fails the run too.
+        return run->game.finishRecording() ? status : std::max(status, 1);
+    });
 }

@@ -22,4 +22,5 @@ void sayAutoplay(const std::string& line);
 // The closing line, and the exit status of the run.
 int finishAutoplay(const Autoplay& autoplay, size_t planned);
 
-int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo);
+// With `chaosRate` above 0, random player input is mixed in (app/autoplay/AutoplayChaos.h).
+int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo, double chaosRate = 0);

@@ -20,9 +20,14 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
     CliOptions o;
     o.game.extraTypes = extraTypes;
     if (std::optional<int> status = parseCommandLine(argc, argv, o)) return *status;
-    if (!std::filesystem::is_directory(shippedScenesFolder())) {
-        std::fprintf(stderr, "busyday: the game's scenes are missing: no folder %s (is the game installed whole?)\n",
-                     shippedScenesFolder().c_str());
+    const std::string shipped = shippedScenesFolder();
+    const FolderCheck scenes = checkFolder(shipped);
+    if (scenes.result == FolderCheck::Missing) {
+        std::fprintf(stderr, "busyday: the game's scenes are missing: no folder %s (is the game installed whole?)\n", shipped.c_str());
+        return 2;
+    }
+    if (scenes.result == FolderCheck::Unreadable) {
+        std::fprintf(stderr, "busyday: the game's scenes cannot be read: %s (%s)\n", shipped.c_str(), scenes.why.c_str());
         return 2;
     }
     if (!o.playFiles.empty()) return playtestMode(o);

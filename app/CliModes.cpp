@@ -2,18 +2,19 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
 #include "app/playtest/Playtest.h"
-#include "app/session/Recording.h"
+#include "app/session/RecordingReader.h"
 #include "engine/core/GamePaths.h"
 #include "engine/services/LocalAdService.h"
 
 namespace {
 // A player's window or a replay's, when one opens: returns its status, or kNoWindow after saying
 // why none opened (the caller then runs headless).
-int windowRun(CliOptions& o, const Recording* replay, const std::string& firstScene) {
+int windowRun(CliOptions& o, const std::shared_ptr<RecordingReader>& replay, const std::string& firstScene) {
     GameOptions& g = o.game;
     WindowOptions& w = o.window;
     // A player's window caps the interstitials as ad services do; a replay keeps its own.
@@ -51,7 +52,7 @@ int autoplayMode(CliOptions o) {
     if (o.levels.empty())
         for (int level = 1; level <= kGameLevels; ++level) o.levels.push_back(level);
     g.echoLog = o.log;
-    if (!o.headless) {
+    if (!o.headless && o.chaos == 0) {
         WindowOptions& w = o.window;
         w.vsync = !o.noVsync;
         w.sound = !o.mute;
@@ -63,19 +64,19 @@ int autoplayMode(CliOptions o) {
         if (status != kNoWindow) return status;
         std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
     }
-    return runAutoplayHeadless(g, o.levels, o.recordFile);
+    return runAutoplayHeadless(g, o.levels, o.recordFile, o.chaos);
 }
 
 int replayMode(CliOptions o) {
     std::string error;
-    std::optional<Recording> replay = readRecording(o.replayFile, error);
+    std::shared_ptr<RecordingReader> replay = RecordingReader::open(o.replayFile, error);
     if (!replay) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    o.game = replayOptions(replay->start, o.game);
+    o.game = replayOptions(replay->start(), o.game);
     if (!o.headless)
-        if (int status = windowRun(o, &*replay, replay->start.firstScene); status != kNoWindow) return status;
+        if (int status = windowRun(o, replay, replay->start().firstScene); status != kNoWindow) return status;
     o.game.echoLog = true;
     return replayHeadless(*replay, o.game);
 }
@@ -83,7 +84,7 @@ int replayMode(CliOptions o) {
 int playMode(CliOptions o) {
     if (o.game.dataDir.empty()) o.game.dataDir = defaultDataDir();
     if (!o.headless)
-        if (int status = windowRun(o, nullptr, o.firstScene()); status != kNoWindow) return status;
+        if (int status = windowRun(o, {}, o.firstScene()); status != kNoWindow) return status;
     o.game.echoLog = true;
     return runHeadless(o.game, o.firstScene(), o.frames, o.recordFile);
 }

@@ -19,6 +19,7 @@ struct CliOptions {
     std::string replayFile;              // --replay
     bool autoplay = false;               // --autoplay
     std::vector<int> levels;             // --levels
+    double chaos = 0;                    // --chaos: random player input mixed into a headless autoplay
     bool adGapGiven = false;             // --ad-gap was given (a player's window caps the gap otherwise)
     bool noVsync = false;                // --no-vsync
     bool mute = false;                   // --mute

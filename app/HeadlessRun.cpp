@@ -41,7 +41,7 @@ int runHeadless(const GameOptions& options, const std::string& firstScene, long 
         game.frame(kFrameTime);
         if (frames < 0 && game.run().scene().name() == "Menu" && ++menuFrames >= kMenuFrames) break;
     }
-    return 0;
+    return game.finishRecording() ? 0 : 1;
 }
 
 GameOptions replayOptions(const RecordingStart& start, GameOptions base) {
@@ -68,19 +68,23 @@ double replayInputs(Game& game, const RecordedFrame& frame) {
     return frame.dt;
 }
 
-int replayHeadless(const Recording& recording, const GameOptions& options) {
+int replayHeadless(RecordingReader& recording, const GameOptions& options) {
     SceneChangePrinter printer;
     Game game(options);
     game.engine().addStage(&printer);
-    game.restoreProgress(recording.start);
-    if (!loadFirst(game, recording.start.firstScene)) return 2;
-    const size_t total = recording.frames.size();
-    for (size_t i = 0; i < total; ++i) {
+    game.restoreProgress(recording.start());
+    if (!loadFirst(game, recording.start().firstScene)) return 2;
+    RecordedFrame frame;
+    std::string error;
+    for (long long i = 0; recording.next(frame, error); ++i) {
         if (game.services().device->quitRequested()) {
-            std::fprintf(stderr, "busyday: the game asked to quit at frame %zu of the %zu recorded: the replay went another way\n", i, total);
+            std::fprintf(stderr, "busyday: the game asked to quit at frame %lld of the %lld recorded: the replay went another way\n", i,
+                         recording.frames());
             return 1;
         }
-        game.frame(replayInputs(game, recording.frames[i]));
+        game.frame(replayInputs(game, frame));
     }
-    return 0;
+    if (error.empty()) return 0;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
 }

@@ -86,6 +86,7 @@ private:
     float dt_ = kFirstFrame;
     Clock::time_point last_;
     int status_ = 0;
+    RecordedFrame recorded_;  // a replay's frame, read as it is played
 };
 
 void Loop::applySettings() {
@@ -147,8 +148,15 @@ bool Loop::writeReport() {
 
 bool Loop::frame() {
     if (options_.frames >= 0 && frame_ >= options_.frames) return false;
-    const Recording* replay = options_.replay;
-    if (replay && static_cast<size_t>(frame_) >= replay->frames.size()) return false;
+    RecordingReader* replay = options_.replay.get();
+    std::string replayError;
+    if (replay && !replay->next(recorded_, replayError)) {
+        if (!replayError.empty()) {
+            std::fprintf(stderr, "%s\n", replayError.c_str());
+            status_ = 2;
+        }
+        return false;
+    }
     const auto frameStart = Clock::now();
     bool open = true;
     if (script_) {
@@ -163,7 +171,7 @@ bool Loop::frame() {
     for (SDL_Event e; SDL_PollEvent(&e);) open = view_.handle(e) && open;
     if (!open) return false;
     // Behind an advertisement the run's time holds (a replay holds as recorded).
-    const double frameTime = replay ? replayInputs(game_, replay->frames[static_cast<size_t>(frame_)]) : view_.adCovering() ? 0 : dt_;
+    const double frameTime = replay ? replayInputs(game_, recorded_) : view_.adCovering() ? 0 : dt_;
     applySettings();
     view_.beginFrame(static_cast<float>(frameTime), realTime());
     if (autoplay_) {
@@ -195,7 +203,6 @@ int Loop::finish() {
 struct WindowSession {
     WindowOptions options;
     std::vector<int> levels;          // what options.autoplay names
-    std::optional<Recording> replay;  // and options.replay
     std::optional<WindowScript> script;
     std::unique_ptr<GlWindow> window;
     std::unique_ptr<Game> game;
@@ -218,14 +225,18 @@ struct WindowSession {
             return false;
         }
     }
-    int finish() { return stopped ? 3 : loop->finish(); }
+    int finish() {
+        const int status = stopped ? 3 : loop->finish();
+        // A recording asked for that does not hold the whole run fails the run, once it is over.
+        return !game->finishRecording() && options.recordAsked && status == 0 ? 1 : status;
+    }
 };
 
 // The recording of the run (none for a replay): a data folder that cannot take it costs the
 // run its recording, a file asked for with --record stops the start.
 bool startRecording(Game& game, const std::string& firstScene, const WindowOptions& o) {
     if (o.replay) {
-        game.restoreProgress(o.replay->start);
+        game.restoreProgress(o.replay->start());
         return true;
     }
     if (o.autoplay) openLevelsFor(game, *o.autoplay);
@@ -241,7 +252,6 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
     WindowSession& s = *session;
     s.options = o;
     if (o.autoplay) s.options.autoplay = &(s.levels = *o.autoplay);
-    if (o.replay) s.options.replay = &s.replay.emplace(*o.replay);
     if (!o.script.empty()) {
         std::string error;
         s.script = WindowScript::read(o.script, error);

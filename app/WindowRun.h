@@ -1,11 +1,12 @@
 #pragma once
 // The game in a window: SDL2 + OpenGL 3.3, the frame loop at the real frame time, sound
 // through SDL_mixer, optionally driven by a window script (tests, benchmarks).
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/session/Game.h"
-#include "app/session/Recording.h"
+#include "app/session/RecordingReader.h"
 
 struct WindowOptions {
     int width = 1280, height = 720;
@@ -18,12 +19,13 @@ struct WindowOptions {
     long long frames = -1;      // stop after this many frames
     std::string record;         // the recording of the run (--record, else the data folder's)
     bool recordAsked = false;   // --record: a recording that cannot be written stops the start
-    const Recording* replay = nullptr;  // play this back instead of taking the player's input
+    std::shared_ptr<RecordingReader> replay;  // play this back instead of taking the player's input
     const std::vector<int>* autoplay = nullptr;  // or let the autoplay play these levels
 };
 
-// Returns the exit status: 0, 1 (a script check failed, a replay went another way, or the
-// autoplay did not win every level), 2 (the first scene or the script refused), 3 (the game
+// Returns the exit status: 0, 1 (a script check failed, a replay went another way, the
+// autoplay did not win every level, or a recording asked for with --record could not be
+// written whole), 2 (the first scene, the script or a replay's file refused), 3 (the game
 // stopped on an error it cannot go on from; like a refused first scene, it says where the
 // recording of the run was saved). When no
 // window can open it returns kNoWindow with the reason in `why`, and the caller runs headless.

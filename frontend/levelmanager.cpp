@@ -23,9 +23,9 @@ void levelmanager::setLevel(int selectedLevel) {
 }
 
 void levelmanager::UpdateLevel(int levelNo) {
-    if (ProgressStore::GetInt("openlevel") >= levelNo) return;
-    ProgressStore::SetInt("openlevel", levelNo);
-    Log(std::to_string(levelNo));
+    // In one step that never lowers it: another run on the same save may have unlocked more
+    // since this one last looked.
+    if (ProgressStore::RaiseInt("openlevel", levelNo)) Log(std::to_string(levelNo));
 }
 
 int levelmanager::GetLevel() { return ProgressStore::GetInt("key"); }
@@ -38,7 +38,7 @@ void levelmanager::start() {
     Device::SetOrientation(ScreenOrientation::LandscapeLeft);
     // Only "openlevel" marks a first run; whatever "key" held is replaced then.
     if (!ProgressStore::HasKey("openlevel")) {
-        ProgressStore::SetInt("openlevel", 1);
+        ProgressStore::RaiseInt("openlevel", 1);  // another run may have stored more meanwhile
         ProgressStore::SetInt("key", 1);
         Log("doesnt have key");
     }

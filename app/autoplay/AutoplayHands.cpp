@@ -9,6 +9,13 @@ void AutoplayHands::send(InputEvent::Kind kind, Vec2 at, Key key) {
 }
 
 void AutoplayHands::beforeFrame() {
+    // Other input (the window losing the focus, another hand) may have let go of the stick or
+    // of a key: the next push or hold takes hold again.
+    if (onStick_ && !input_.pointer().dragging()) {
+        onStick_ = false;
+        stickAt_ = {};
+    }
+    std::erase_if(held_, [this](Key k) { return !input_.holds(k); });
     if (!clickUp_) return;
     send(InputEvent::Kind::PointerUp, *clickUp_);
     clickUp_.reset();

@@ -41,7 +41,10 @@ void Playtest::startRun() {
     // A playtest is a developer's run: the debug keys work in every script.
     g.debugKeys = true;
     if (g.dataDir.empty()) {
-        std::string tmpl = (fs::temp_directory_path() / "busyday-play-XXXXXX").string();
+        // A TMPDIR that names no folder must not stop the run: /tmp then, else progress in memory.
+        std::error_code ec;
+        const fs::path temporary = fs::temp_directory_path(ec);
+        std::string tmpl = ((ec ? fs::path("/tmp") : temporary) / "busyday-play-XXXXXX").string();
         if (char* made = mkdtemp(tmpl.data())) {
             g.dataDir = made;
             ownDataDir_ = true;

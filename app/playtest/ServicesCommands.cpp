@@ -1,6 +1,7 @@
 // Playtest commands of the platform services: the progress store, the ad service, sounds,
 // animation controllers and the device; docs/playtest.md says what each does.
 #include <algorithm>
+#include <optional>
 
 #include "app/playtest/Playtest.h"
 #include "platform/animation/Animator.h"
@@ -50,11 +51,11 @@ void addStoreCommands(PlaytestCommands& t) {
            }});
     t.add({"store clear", {}, kSetup, [](Playtest& p, const CommandWords&) { p.game().services().store->clear(); }});
     t.add({"expect store", {text("KEY"), number("N", kInt32Range)}, 0, [](Playtest& p, const CommandWords& w) {
-               auto& store = *p.game().services().store;
+               // What the store holds, not a write this run keeps after the disk refused it.
                const std::string& key = w.text(0);
-               int is = store.getInt(key);
-               std::string got = store.hasKey(key) ? std::to_string(is) : "no value (reads 0)";
-               p.check(is == w.integer(1), "store " + quoted(key) + " = " + w.text(1), got);
+               const std::optional<int> saved = p.game().services().store->saved(key);
+               const std::string got = saved ? std::to_string(*saved) : "no value (reads 0)";
+               p.check(saved.value_or(0) == w.integer(1), "store " + quoted(key) + " = " + w.text(1), got);
            }});
 }
 

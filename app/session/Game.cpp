@@ -40,7 +40,11 @@ Game::Game(const GameOptions& options)
     engine_->addStage(input_.get());
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // While the run and its log are whole: what the disk refused is tried once more, and what
+    // still cannot be saved is said.
+    services_->store->finish();
+}
 
 void Game::frame(double dt) {
     if (recording_) recording_->frame(dt);
@@ -53,7 +57,11 @@ bool Game::startRecording(const std::string& file, const std::string& firstScene
     start.version = BUSYDAY_VERSION;
     start.seed = options_.seed;
     start.firstScene = firstScene;
-    for (const std::string& folder : options_.sceneFolders) start.sceneFolders.push_back(std::filesystem::absolute(folder).string());
+    for (const std::string& folder : options_.sceneFolders) {
+        std::error_code ec;
+        const std::filesystem::path whole = std::filesystem::absolute(folder, ec);
+        start.sceneFolders.push_back(ec ? folder : whole.string());
+    }
     start.rewardedAvailable = options_.rewardedAvailable;
     start.interstitialGap = options_.interstitialGap;
     start.debugKeys = options_.debugKeys;
@@ -61,13 +69,19 @@ bool Game::startRecording(const std::string& file, const std::string& firstScene
         Run::Scope scope(run());
         start.progress = services_->store->entries();
     }
-    recording_ = RecordingWriter::open(file, start, error);
+    // A recording that cannot be written says so once and costs the run nothing else.
+    const auto say = [](const std::string& line) { std::fprintf(stderr, "busyday: %s\n", line.c_str()); };
+    recording_ = RecordingWriter::open(file, start, say, error);
     if (!recording_) return false;
     input_->watch([w = recording_.get()](const InputEvent& e) { w->input(e); });
     return true;
 }
 
-void Game::sayWhereSaved(bool logInDataFolder) const {
+bool Game::finishRecording() { return !recording_ || recording_->finish(); }
+
+void Game::sayWhereSaved(bool logInDataFolder) {
+    // What the file holds so far, its end line after it, before anyone reads it.
+    finishRecording();
     if (recording_) std::fprintf(stderr, "busyday: the recording of this run is in %s\n", recording_->file().c_str());
     const std::filesystem::path log = std::filesystem::path(options_.dataDir) / kLogFile;
     std::error_code ec;

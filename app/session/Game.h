@@ -53,10 +53,12 @@ public:
     // frame's time and the player's inputs before it. False, with the reason, when the file
     // cannot be written.
     bool startRecording(const std::string& file, const std::string& firstScene, std::string& error);
-    const RecordingWriter* recording() const { return recording_.get(); }
+    // Ends the recording (its end line, the file closed); false when the file does not hold
+    // the whole run, which the writer has said.
+    bool finishRecording();
     // For a report of an error the game cannot go on from: where this run's recording is and,
-    // for a run that logs to its data folder (a window's), its log.
-    void sayWhereSaved(bool logInDataFolder) const;
+    // for a run that logs to its data folder (a window's), its log. The recording ends here.
+    void sayWhereSaved(bool logInDataFolder);
     // Starts where a recording started: its saved progress in this run's store.
     void restoreProgress(const RecordingStart& start);
 

@@ -18,10 +18,11 @@
 //   2 0.0171 kd:w pd:960,540 pu:960,540      keys down/up, pointer down/move(drag)/up at a
 //   …                                        layout point, pc (cancel), fl (focus lost), ad (closed)
 //   end 1234
+// app/RecordingReader.h reads it back.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,7 @@ struct RecordingStart {
     int interstitialGap = 0;  // seconds
     bool debugKeys = false;
     std::vector<std::pair<std::string, int>> progress;  // key, value
+    bool operator==(const RecordingStart&) const = default;
 };
 
 struct RecordedFrame {
@@ -44,39 +46,43 @@ struct RecordedFrame {
     std::vector<InputEvent> inputs;  // in the order they reached the run
 };
 
-struct Recording {
-    RecordingStart start;
-    std::vector<RecordedFrame> frames;
-};
-
-// Reads a whole recording; nothing, with one line naming the file and the frame, when it is
-// not one, damaged or cut short.
-std::optional<Recording> readRecording(const std::string& file, std::string& error);
-
 // Writes a recording as the run goes: the start at once, each frame as it begins, flushed
-// every second or so of frames; the end line when it finishes (or goes out of scope).
+// every second or so of frames; the end line when it finishes (or goes out of scope). Every
+// write, flush and close is checked: the first that fails says once, through `report`, which
+// frames the file does not hold, and the writer writes no more (the run goes on without it).
 class RecordingWriter {
 public:
     static constexpr int kFlushFrames = 60;
+    using Report = std::function<void(const std::string&)>;
 
-    // Null, with the reason, when the file cannot be written (its folder is made if need be).
-    static std::unique_ptr<RecordingWriter> open(const std::string& file, const RecordingStart& start, std::string& error);
+    // Null, with the reason, when the file cannot be opened (its folder is made if need be).
+    static std::unique_ptr<RecordingWriter> open(const std::string& file, const RecordingStart& start, Report report,
+                                                 std::string& error);
     ~RecordingWriter();
     RecordingWriter(const RecordingWriter&) = delete;
     RecordingWriter& operator=(const RecordingWriter&) = delete;
 
-    void input(const InputEvent& e) { pending_.push_back(e); }
+    void input(const InputEvent& e) {
+        if (out_) pending_.push_back(e);
+    }
     void frame(double dt);
-    void finish();
+    // Writes the end line and closes the file; false when the file does not hold the whole run.
+    bool finish();
+    bool failed() const { return failed_; }
     const std::string& file() const { return file_; }  // as an absolute path
 
 private:
-    RecordingWriter(std::string file, std::FILE* out) : file_(std::move(file)), out_(out) {}
+    RecordingWriter(std::string file, std::FILE* out, Report report) : file_(std::move(file)), out_(out), report_(std::move(report)) {}
     void line(const std::string& body);
+    void flush();
+    void fail(int error);
 
     std::string file_;
     std::FILE* out_;
+    Report report_;
     uint32_t crc_ = 0;
     long long frames_ = 0;
+    long long flushed_ = 0;  // frames known to be in the file
+    bool failed_ = false;
     std::vector<InputEvent> pending_;
 };

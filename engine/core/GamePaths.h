@@ -17,3 +17,11 @@ inline constexpr bool kRunFilesInDataFolder = false;
 #else
 inline constexpr bool kRunFilesInDataFolder = true;
 #endif
+
+// Whether `folder` is a folder whose files can be listed, without throwing: a symlink loop or a
+// folder that cannot be searched is Unreadable, with the system's reason.
+struct FolderCheck {
+    enum Result { Ok, Missing, Unreadable } result = Ok;
+    std::string why;
+};
+FolderCheck checkFolder(const std::string& folder);

@@ -18,16 +18,38 @@ SceneLibrary::SceneLibrary(const ComponentRegistry& types, std::vector<std::stri
     loadTemplates();
 }
 
+namespace {
+// The .json files of a folder, or the reason it cannot be read. A folder that is not there is
+// no fault: it has no files.
+std::vector<fs::path> jsonFiles(const fs::path& dir, std::string& why) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    const fs::file_status st = fs::status(dir, ec);
+    if (ec || !fs::exists(st)) {
+        if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) why = ec.message();
+        return files;
+    }
+    if (!fs::is_directory(st)) return files;
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json") files.push_back(it->path());
+    if (ec) why = ec.message();
+    std::sort(files.begin(), files.end());
+    return files;
+}
+}  // namespace
+
 void SceneLibrary::loadTemplates() {
     // Earlier folders win: a test folder can replace a shipped template.
     for (auto it = folders_.rbegin(); it != folders_.rend(); ++it) {
-        fs::path dir = fs::path(*it) / "templates";
-        std::error_code ec;
-        if (!fs::is_directory(dir, ec)) continue;
-        std::vector<fs::path> files;
-        for (auto& e : fs::directory_iterator(dir, ec))
-            if (e.path().extension() == ".json") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
+        const fs::path dir = fs::path(*it) / "templates";
+        std::string unreadable;
+        const std::vector<fs::path> files = jsonFiles(dir, unreadable);
+        if (!unreadable.empty()) {
+            // Said once; a scene that asks for a template it would have held names it too.
+            unreadable_ = dir.string() + ": the templates folder cannot be read (" + unreadable + ")";
+            unreported_.push_back(unreadable_);
+        }
         for (auto& f : files) {
             const std::string name = f.stem().string();
             std::string text, why;
@@ -63,7 +85,9 @@ Template SceneLibrary::findTemplate(const std::string& name) const {
 
 const std::string* SceneLibrary::templateError(const std::string& name) const {
     auto it = refused_.find(name);
-    return it == refused_.end() ? nullptr : &it->second;
+    if (it != refused_.end()) return &it->second;
+    // A template no folder gave may be in the one that could not be read.
+    return !unreadable_.empty() && !templates_.count(name) ? &unreadable_ : nullptr;
 }
 
 std::vector<std::string> SceneLibrary::takeTemplateErrors() { return std::exchange(unreported_, {}); }
@@ -71,9 +95,8 @@ std::vector<std::string> SceneLibrary::takeTemplateErrors() { return std::exchan
 std::vector<std::string> SceneLibrary::sceneNames() const {
     std::vector<std::string> names;
     for (auto& folder : folders_) {
-        std::error_code ec;
-        for (auto& e : fs::directory_iterator(folder, ec))
-            if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+        std::string unreadable;  // said when a scene of it is asked for
+        for (const fs::path& f : jsonFiles(folder, unreadable)) names.push_back(f.stem().string());
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());

@@ -42,7 +42,8 @@ public:
     // Adds or replaces template NAME from its text (each template file goes through here).
     void addTemplate(const std::string& name, const std::string& file, const std::string& text);
     Template findTemplate(const std::string& name) const;
-    // Why template NAME was refused; null when it is good or unknown.
+    // Why template NAME was refused (or, for one no folder holds, that a templates folder
+    // cannot be read); null when it is good or unknown.
     const std::string* templateError(const std::string& name) const;
     // The refused templates not yet reported, each once ("FILE: why").
     std::vector<std::string> takeTemplateErrors();
@@ -59,5 +60,6 @@ private:
     std::vector<std::string> folders_;
     std::map<std::string, Template> templates_;
     std::map<std::string, std::string> refused_;  // template name -> "FILE: why"
+    std::string unreadable_;  // "FOLDER: the templates folder cannot be read (why)", the last such
     std::vector<std::string> unreported_;
 };

@@ -1,5 +1,7 @@
 #include "engine/services/SettingsFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -24,13 +26,8 @@ SettingsFile::SettingsFile(const std::string& dataDir, std::function<void(const 
     load();
 }
 
-void SettingsFile::load() {
-    if (path_.empty()) return;
-    std::string text, why;
-    const FileRead read = readTextFile(path_, limits::kSettingsFileBytes, text, why);
-    if (read == FileRead::Missing) return;  // none yet: the defaults
+std::optional<PlayerSettings> SettingsFile::parse(const std::string& text, std::string& why) {
     try {
-        if (read == FileRead::Refused) throw std::runtime_error(why);
         const nlohmann::json j = nlohmann::json::parse(text);
         if (!j.is_object()) throw std::runtime_error("it is not an object");
         PlayerSettings s;
@@ -40,28 +37,54 @@ void SettingsFile::load() {
             if (!j.at("fullscreen").is_boolean()) throw std::runtime_error("fullscreen is not true or false");
             s.fullscreen = j.at("fullscreen").get<bool>();
         }
-        settings_ = s;
+        return s;
     } catch (const std::exception& e) {
-        logError_("settings file " + path_ + " cannot be read (" + e.what() + "); the default settings are used");
+        why = e.what();
+        return std::nullopt;
     }
+}
+
+std::string SettingsFile::text(const PlayerSettings& s) {
+    const nlohmann::json j = {{"musicVolume", s.musicVolume}, {"soundVolume", s.soundVolume}, {"fullscreen", s.fullscreen}};
+    return j.dump() + "\n";
+}
+
+void SettingsFile::load() {
+    if (path_.empty()) return;
+    std::string text, why;
+    const FileRead read = readTextFile(path_, limits::kSettingsFileBytes, text, why);
+    if (read == FileRead::Missing) return;  // none yet: the defaults
+    std::optional<PlayerSettings> s = read == FileRead::Ok ? parse(text, why) : std::nullopt;
+    if (s)
+        settings_ = *s;
+    else
+        logError_("settings file " + path_ + " cannot be read (" + why + "); the default settings are used");
 }
 
 void SettingsFile::change(const PlayerSettings& s) {
     settings_ = s;
     if (path_.empty()) return;
-    const nlohmann::json j = {{"musicVolume", s.musicVolume}, {"soundVolume", s.soundVolume}, {"fullscreen", s.fullscreen}};
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+    fs::create_directories(fs::path(path_).parent_path(), ec);
+    // Through a file beside it, so that a crash leaves the old settings or the new; one that
+    // cannot be written whole is taken away again.
     const std::string temporary = path_ + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << j.dump() << "\n";
-        if (!out.flush()) {
-            logError_("settings file " + path_ + " could not be written");
-            return;
-        }
+    const std::string body = text(s);
+    errno = 0;
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    bool written = out && std::fwrite(body.data(), 1, body.size(), out) == body.size() && std::fflush(out) == 0;
+    int error = errno;
+    if (out && std::fclose(out) != 0 && written) {
+        written = false;
+        error = errno;
     }
-    std::filesystem::rename(temporary, path_, ec);
-    if (ec) logError_("settings file " + path_ + " could not be written: " + ec.message());
-    else dataFolderWritten();
+    if (written) fs::rename(temporary, path_, ec);
+    if (written && !ec) {
+        dataFolderWritten();
+        return;
+    }
+    const std::string why = !written ? (error ? std::strerror(error) : "write failed") : ec.message();
+    fs::remove(temporary, ec);
+    logError_("settings file " + path_ + " could not be written (" + why + "); the change holds for this run only");
 }

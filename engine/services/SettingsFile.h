@@ -6,6 +6,7 @@
 // replaced at the next change. Each change is written at once, through a temporary file, so a
 // crash leaves the old file or the new one. Without a data folder the settings live in memory.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/services/PlayerSettings.h"
@@ -16,6 +17,11 @@ public:
     const PlayerSettings& settings() const override { return settings_; }
     void change(const PlayerSettings& s) override;
     const std::string& path() const { return path_; }
+
+    // The file's text read as settings, nothing with the reason when it is not settings.
+    static std::optional<PlayerSettings> parse(const std::string& text, std::string& why);
+    // The text of a settings file that parse() reads back as `s`.
+    static std::string text(const PlayerSettings& s);
 
 private:
     void load();

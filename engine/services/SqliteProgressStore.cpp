@@ -154,12 +154,38 @@ void removeNewStore(const fs::path& file) {
     std::error_code ec;
     for (const char* side : {"", "-journal", "-wal", "-shm"}) fs::remove(file.string() + side, ec);
 }
+
+// The side files that were not there before a failed open of a store and that hold nothing: an
+// empty log, and an index shorter than the one page every open connection maps (so no run is
+// using it). The store itself stays as it is.
+void removeLeftovers(const fs::path& file, bool hadLog, bool hadIndex) {
+    constexpr uintmax_t kIndexPage = 32 * 1024;
+    std::error_code ec;
+    const std::string index = file.string() + "-shm", log = file.string() + "-wal";
+    const uintmax_t indexBytes = fs::file_size(index, ec);
+    if (ec || hadIndex || indexBytes >= kIndexPage) return;
+    if (!hadLog && fs::file_size(log, ec) == 0 && !ec) fs::remove(log, ec);
+    fs::remove(index, ec);
+}
 }  // namespace
 
 SqliteProgressStore::SqliteProgressStore(std::string folder, ErrorSink onError)
     : onError_(std::move(onError)), folder_(std::move(folder)) {}
 
-SqliteProgressStore::~SqliteProgressStore() { close(); }
+SqliteProgressStore::~SqliteProgressStore() { finish(); }
+
+void SqliteProgressStore::finish() {
+    if (db_ && !unsaved_.empty()) {
+        for (auto& [key, u] : unsaved_) u.reported = true;  // this last try says it its own way
+        saveUnsaved();
+        const std::string why = sqliteError();
+        for (auto& [key, u] : unsaved_)
+            onError_("progress store: " + std::string(u.raise ? "the progress won in this run" : "a change made in this run") + " (" +
+                     quoted(key) + " = " + std::to_string(u.value) + ") could not be saved (" + why + ") and is lost");
+        unsaved_.clear();
+    }
+    close();
+}
 
 bool SqliteProgressStore::ready() {
     if (!opened_) {
@@ -194,11 +220,23 @@ void SqliteProgressStore::openFolder() {
         return;
     }
     const bool isNew = !fs::exists(file, ec);
+    const bool hadLog = fs::exists(file.string() + "-wal", ec), hadIndex = fs::exists(file.string() + "-shm", ec);
     std::string why;
     Opened result = openWaiting(file.string(), why);
     if (result == Opened::Ok) return;
     if (result != Opened::NotAStore) {
         if (isNew && result != Opened::Busy) removeNewStore(file);
+        std::vector<std::pair<std::string, int>> rows;
+        std::string readWhy;
+        // A store that cannot be opened for writing (a full disk) may still show what it holds.
+        const bool read = !isNew && result != Opened::Busy && readSavedRows(file.string(), rows, readWhy);
+        if (!isNew) removeLeftovers(file, hadLog, hadIndex);
+        if (read) {
+            onError_("progress store " + file.string() + " cannot be opened (" + why +
+                     "): the saved progress is shown, but progress made in this run is not saved");
+            openInMemory(rows);
+            return;
+        }
         onError_("progress store " + file.string() + " cannot be opened (" + why + "); progress is kept for this run only");
         openInMemory();
         return;
@@ -236,7 +274,7 @@ void SqliteProgressStore::openReadOnly(const std::string& file) {
 }
 
 void SqliteProgressStore::close() {
-    for (sqlite3_stmt** st : {&get_, &set_, &clear_}) {
+    for (sqlite3_stmt** st : {&get_, &set_, &raise_, &clear_}) {
         sqlite3_finalize(*st);
         *st = nullptr;
     }
@@ -348,6 +386,8 @@ bool SqliteProgressStore::prepareStatements(std::string& why) {
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&get_, "SELECT value FROM progress WHERE key = ?1"},
         {&set_, "INSERT INTO progress(key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+        {&raise_, "INSERT INTO progress(key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"
+                  " WHERE excluded.value > progress.value"},
         {&clear_, "DELETE FROM progress"},
     };
     for (auto& [st, sql] : statements)
@@ -362,7 +402,7 @@ void SqliteProgressStore::openInMemory(const std::vector<std::pair<std::string, 
     close();
     std::string why;
     if (sqlite3_open(":memory:", &db_) == SQLITE_OK && createSchema(why) == Opened::Ok && prepareStatements(why)) {
-        for (auto& [key, value] : rows) unsaved_[key] = {value, true};
+        for (auto& [key, value] : rows) unsaved_[key] = {value, false, true};
         saveUnsaved();
         return;
     }
@@ -370,18 +410,23 @@ void SqliteProgressStore::openInMemory(const std::vector<std::pair<std::string, 
     close();
 }
 
+int SqliteProgressStore::write(const std::string& key, const Unsaved& u) {
+    sqlite3_stmt* st = u.raise ? raise_ : set_;
+    sqlite3_reset(st);
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);  // the key outlives the step
+    sqlite3_bind_int(st, 2, u.value);
+    const int rc = sqlite3_step(st);  // autocommit: this statement is the whole transaction
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc;
+}
+
 bool SqliteProgressStore::saveUnsaved() {
     const bool had = !unsaved_.empty();
     while (!unsaved_.empty()) {
         auto& [key, u] = *unsaved_.begin();
-        sqlite3_reset(set_);
-        sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);  // the key outlives the step
-        sqlite3_bind_int(set_, 2, u.value);
-        const int rc = sqlite3_step(set_);  // autocommit: this statement is the whole transaction
-        const std::string why = rc == SQLITE_DONE ? "" : sqliteError();
-        sqlite3_reset(set_);
-        sqlite3_clear_bindings(set_);
-        if (rc != SQLITE_DONE) {
+        if (write(key, u) != SQLITE_DONE) {
+            const std::string why = sqliteError();
             for (auto& [k, waiting] : unsaved_)
                 if (!std::exchange(waiting.reported, true))
                     onError_("progress store: cannot save " + quoted(k) + " = " + std::to_string(waiting.value) + ": " + why +
@@ -394,17 +439,7 @@ bool SqliteProgressStore::saveUnsaved() {
     return true;
 }
 
-int SqliteProgressStore::lookup(const std::string& key, int& value) {
-    if (!ready() || !get_) {
-        onError_("progress store: cannot read " + quoted(key) + ": no store");
-        return -1;
-    }
-    // What the disk refused before may fit now (the level select reads the store as it opens).
-    saveUnsaved();
-    if (auto it = unsaved_.find(key); it != unsaved_.end()) {
-        value = it->second.value;
-        return 1;
-    }
+int SqliteProgressStore::readStored(const std::string& key, int& value) {
     sqlite3_reset(get_);
     sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);  // the key outlives the step
     int rc = sqlite3_step(get_);
@@ -421,6 +456,27 @@ int SqliteProgressStore::lookup(const std::string& key, int& value) {
     return found;
 }
 
+int SqliteProgressStore::lookup(const std::string& key, int& value) {
+    if (!ready() || !get_) {
+        onError_("progress store: cannot read " + quoted(key) + ": no store");
+        return -1;
+    }
+    // What the disk refused before may fit now (the level select reads the store as it opens).
+    saveUnsaved();
+    auto it = unsaved_.find(key);
+    if (it != unsaved_.end() && !it->second.raise) {
+        value = it->second.value;
+        return 1;
+    }
+    const int found = readStored(key, value);
+    // A raise kept in this run counts where the file holds less (another run may hold more).
+    if (it != unsaved_.end() && (found != 1 || value < it->second.value)) {
+        value = it->second.value;
+        return 1;
+    }
+    return found;
+}
+
 bool SqliteProgressStore::hasKey(const std::string& key) {
     int v = 0;
     return lookup(key, v) == 1;
@@ -431,13 +487,50 @@ int SqliteProgressStore::getInt(const std::string& key) {
     return lookup(key, v) == 1 ? v : 0;
 }
 
+std::optional<int> SqliteProgressStore::saved(const std::string& key) {
+    int v = 0;
+    if (!ready() || !get_) {
+        onError_("progress store: cannot read " + quoted(key) + ": no store");
+        return std::nullopt;
+    }
+    return readStored(key, v) == 1 ? std::optional<int>(v) : std::nullopt;
+}
+
 bool SqliteProgressStore::setInt(const std::string& key, int value) {
     if (!ready() || !set_) {
         onError_("progress store: cannot save " + quoted(key) + " = " + std::to_string(value) + ": no store");
         return false;
     }
-    unsaved_[key] = {value, false};
+    unsaved_[key] = {value, false, false};
     return saveUnsaved();
+}
+
+bool SqliteProgressStore::raiseInt(const std::string& key, int value) {
+    if (!ready() || !raise_) {
+        onError_("progress store: cannot save " + quoted(key) + " = " + std::to_string(value) + ": no store");
+        return false;
+    }
+    int before = 0;
+    const bool had = lookup(key, before) == 1;
+    if (had && before >= value) return false;
+    auto it = unsaved_.find(key);
+    if (it != unsaved_.end()) {
+        // Joins the write the disk refused before: a plain write stays one, at the higher value.
+        it->second.value = value;
+        it->second.reported = false;
+        saveUnsaved();
+        return true;
+    }
+    const int rc = write(key, {value, true, false});
+    if (rc == SQLITE_DONE) return sqlite3_changes(db_) > 0;
+    const std::string why = sqliteError();
+    // Another run may have raised it past this one meanwhile; if not, this run keeps the raise.
+    int stored = 0;
+    if (readStored(key, stored) == 1 && stored >= value) return false;
+    unsaved_[key] = {value, true, true};
+    onError_("progress store: cannot save " + quoted(key) + " = " + std::to_string(value) + ": " + why +
+             "; this run keeps it and saves it at the next chance");
+    return true;
 }
 
 bool SqliteProgressStore::clear() {
@@ -469,7 +562,8 @@ std::vector<std::pair<std::string, int>> SqliteProgressStore::entries() {
     if (rc != SQLITE_DONE) onError_("progress store: cannot list the keys: " + sqliteError());
     sqlite3_finalize(st);
     // Writes the disk refused are this run's progress too.
-    for (auto& [key, u] : unsaved_) byKey[key] = u.value;
+    for (auto& [key, u] : unsaved_)
+        if (!u.raise || !byKey.count(key) || byKey[key] < u.value) byKey[key] = u.value;
     all.assign(byKey.begin(), byKey.end());
     return all;
 }

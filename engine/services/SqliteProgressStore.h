@@ -7,9 +7,12 @@
 // Two runs may open one folder at once: making the store is one transaction and a locked store
 // is waited for. A folder that cannot be written shows the saved progress and says once that
 // this run's progress is not saved. A write the disk refuses is kept and tried again at the
-// next use of the store.
+// next use of the store and once more as the store closes, which says plainly what it still
+// could not save. Progress that only grows (raiseInt) is raised in one statement, so a run
+// never lowers what another run on the same folder saved; a failed open leaves no files.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,7 +38,14 @@ public:
     bool hasKey(const std::string& key) override;
     int getInt(const std::string& key) override;
     bool setInt(const std::string& key, int value) override;
+    bool raiseInt(const std::string& key, int value) override;
     bool clear() override;
+    // The value saved under the key, as the file holds it: not a write this run keeps after
+    // the disk refused it. Nothing when there is none (or it cannot be read, said once).
+    std::optional<int> saved(const std::string& key);
+    // The end of the run's use of it: what the disk refused is tried once more, what still
+    // cannot be saved is said plainly, and the store closes. The destructor does it too.
+    void finish();
     // Every key and value, by key (a recording starts from them).
     std::vector<std::pair<std::string, int>> entries();
 
@@ -45,6 +55,7 @@ private:
     enum class Opened { Ok, NotAStore, Busy, Unusable };
     struct Unsaved {
         int value;
+        bool raise;     // a raise (never lowers what is saved), else a plain write
         bool reported;  // its failure has been said
     };
     void openFolder();
@@ -61,8 +72,13 @@ private:
     // SQLite's reason in words a player understands, SQLite's own after them.
     std::string sqliteError() const;
     Opened failure(int code, std::string reason, std::string& why);
-    // Looks the key up: 1 found (value set), 0 absent, -1 error (logged).
+    // Looks the key up, a write kept in this run over the file: 1 found (value set), 0 absent,
+    // -1 error (logged).
     int lookup(const std::string& key, int& value);
+    // The same in the file alone.
+    int readStored(const std::string& key, int& value);
+    // One write of the key as one statement: SQLite's code.
+    int write(const std::string& key, const Unsaved& u);
     // Commits the writes not yet on disk; false (each failure said once) when one is refused.
     bool saveUnsaved();
 
@@ -73,6 +89,7 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
+    sqlite3_stmt* raise_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
     std::map<std::string, Unsaved> unsaved_;
 };

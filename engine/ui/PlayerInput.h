@@ -37,6 +37,7 @@ public:
     void watch(std::function<void(const InputEvent&)> watcher) { watcher_ = std::move(watcher); }
 
     const UiPointer& pointer() const { return pointer_; }
+    bool holds(Key k) const { return held_.count(k) != 0; }
 
     // FrameStage: a press or drag in progress ends without effect when the scene changes.
     void sceneChanged() override { pointer_.cancel(); }

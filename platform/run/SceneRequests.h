@@ -35,6 +35,8 @@ public:
     }
     // The next frame's first step: what to load, if anything.
     std::optional<std::string> takePending() { return std::exchange(pending_, std::nullopt); }
+    // A scene is to load at the next frame's first step.
+    bool loading() const { return pending_.has_value(); }
 
     void setFactory(SceneFactory* f) { factory_ = f; }
     SceneFactory* factory() const { return factory_; }

@@ -14,6 +14,10 @@ int GetInt(const std::string& key) {
 void SetInt(const std::string& key, int value) {
     if (auto* s = store()) s->setInt(key, value);
 }
+bool RaiseInt(const std::string& key, int value) {
+    auto* s = store();
+    return s && s->raiseInt(key, value);
+}
 bool HasKey(const std::string& key) {
     auto* s = store();
     return s && s->hasKey(key);

@@ -35,6 +35,9 @@ struct ChildOptions {
     size_t memoryMb = 0;
     int seconds = 0;               // killed after that long; 0 waits for ever
     std::vector<std::string> env;  // NAME=value, over what this process has
+    // Bytes a file the child writes may grow to, 0 for no limit: a write past it fails as on a
+    // full disk (with EFBIG, not a signal). Its stdout and stderr files are held to it too.
+    size_t fileBytes = 0;
 };
 
 struct ChildResult {
@@ -82,6 +85,11 @@ inline ChildResult runChild(const std::vector<std::string>& args, const std::fil
         int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
+        if (options.fileBytes) {
+            signal(SIGXFSZ, SIG_IGN);  // kept across exec
+            rlimit cap{options.fileBytes, options.fileBytes};
+            if (setrlimit(RLIMIT_FSIZE, &cap) != 0) _exit(127);
+        }
 #ifndef BUSYDAY_ASAN
         if (options.memoryMb) {
             rlimit cap{options.memoryMb << 20, options.memoryMb << 20};

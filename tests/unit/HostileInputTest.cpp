@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 
+#include "app/session/RecordingFormat.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SceneText.h"
 #include "tests/window/XvfbDisplay.h"
@@ -100,6 +103,47 @@ std::string lineWith(const std::string& text, size_t at) {
     return text.substr(from == std::string::npos ? 0 : from + 1, to == std::string::npos ? std::string::npos : to - from - 1);
 }
 
+// A recording as the game writes one: each line closed by the CRC-32 of the file so far.
+class RecordingText {
+public:
+    explicit RecordingText(const std::string& path) : out_(path, std::ios::binary) {
+        for (const char* l : {"busyday-recording 1", "version 0.1.0", "seed 1", "scene Menu"}) line(l);
+    }
+    void line(const std::string& body, bool damaged = false) {
+        crc_ = recording::crcAfterLine(crc_, body);
+        char mark[16];
+        std::snprintf(mark, sizeof mark, " #%08x\n", damaged ? crc_ ^ 1 : crc_);
+        out_ << body << mark;
+    }
+
+private:
+    std::ofstream out_;
+    uint32_t crc_ = 0;
+};
+
+// 8,000 frames of 21,000 inputs each (a line just under the longest a recording takes, the
+// file just under the largest), every checksum right but the last frame's.
+std::string hugeRecording(const Scratch& s) {
+    const std::string file = (s.dir() / "huge.rec").string();
+    RecordingText r(file);
+    r.line("frames");
+    std::string inputs;
+    for (int i = 0; i < 21000; ++i) inputs += " fl";
+    for (int n = 1; n <= 8000; ++n) r.line(std::to_string(n) + " 0.016666668" + inputs, n == 8000);
+    r.line("end 8000");
+    return file;
+}
+
+// A start of two million saved keys, then no frames.
+std::string longStartRecording(const Scratch& s) {
+    const std::string file = (s.dir() / "long.rec").string();
+    RecordingText r(file);
+    for (int n = 0; n < 2'000'000; ++n) r.line("store 1 k" + std::to_string(n));
+    r.line("frames");
+    r.line("end 0");
+    return file;
+}
+
 size_t occurrences(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -183,6 +227,28 @@ const std::vector<Case>& cases() {
         {"PositionText", "an object whose position is a text",
          [](const Scratch& s) { s.write("scenes/Pos.json", R"({"objects": [{"name": "A", "position": "x"}]})"); return s.scene("Pos"); },
          2, "object A: position: expected [x, y, z], got \"x\"", "Pos.json"},
+        {"ReplayHuge", "a recording of 8,000 frames of 21,000 inputs, the last damaged",
+         [](const Scratch& s) { return std::vector<std::string>{"--headless", "--replay", hugeRecording(s)}; }, 2,
+         "frame 8000 is damaged (its checksum does not match)", "huge.rec"},
+        {"ReplayLongStart", "a recording whose start holds two million saved keys",
+         [](const Scratch& s) { return std::vector<std::string>{"--headless", "--replay", longStartRecording(s)}; }, 2,
+         "the start holds more than 1000 lines", "long.rec"},
+        {"RecordToDevFull", "--record /dev/full",
+         [](const Scratch& s) {
+             return std::vector<std::string>{"--headless", "--record", "/dev/full", "--frames", "10", "--data-dir", (s.dir() / "data").string()};
+         },
+         1, "cannot write the recording /dev/full (No space left on device): this run is not recorded", "", "scene Menu"},
+        {"AutoplayRecordToDevFull", "--autoplay --record /dev/full",
+         [](const Scratch&) { return std::vector<std::string>{"--headless", "--autoplay", "--levels", "1", "--record", "/dev/full"}; }, 1,
+         "cannot write the recording /dev/full (No space left on device): this run is not recorded"},
+        {"TemplatesFolderLoop", "a templates folder that is a symbolic link to itself",
+         [](const Scratch& s) {
+             fs::remove(s.dir() / "scenes/templates");
+             fs::create_directory_symlink("templates", s.dir() / "scenes/templates");
+             s.write("scenes/Uses.json", R"({"objects": [{"template": "Thing"}]})");
+             return s.scene("Uses");
+         },
+         2, "template Thing is refused (", "templates: the templates folder cannot be read (Too many levels of symbolic links)"},
         {"BadPlayScene", "a malformed play scene behind the loading screen",
          [](const Scratch& s) {
              s.write("scenes/1.json", R"({"objects": [{"name": "A", "active": "yes"}]})");
@@ -250,5 +316,37 @@ TEST(HostileWindow, AScreenshotOrFrameReportThatCannotBeWrittenSaysSoAndFails) {
         ChildResult r = runChild(c.args, s.dir(), options);
         EXPECT_EQ(r.status, 1) << r.err;
         EXPECT_EQ(occurrences(r.err, c.message), 1u) << r.err;
+    }
+}
+
+// A window run whose recording cannot be written: its own recording in the data folder says so
+// once and the run ends well; one asked for with --record ends with status 1.
+TEST(HostileWindow, ARecordingThatCannotBeWrittenSaysSoOnceAndTheRunGoesOn) {
+    XvfbDisplay display;
+    std::string why;
+    if (!display.start(1280, 720, why)) GTEST_SKIP() << why;
+    Scratch s;
+    const fs::path data = s.dir() / "data";
+    fs::create_directories(data);
+    fs::create_symlink("/dev/full", data / "busyday.rec");
+    const std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    const ChildOptions options{0, kSeconds,
+                               {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=" + asan + ":detect_leaks=0"}};
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{BUSYDAY_GAME, "--mute", "--data-dir", data.string(), "--frames", "30"}, 0,
+         "busyday: cannot write the recording " + (data / "busyday.rec").string() + " (No space left on device): this run is not recorded"},
+        {{BUSYDAY_GAME, "--mute", "--data-dir", data.string(), "--frames", "30", "--record", "/dev/full"}, 1,
+         "busyday: cannot write the recording /dev/full (No space left on device): this run is not recorded"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ChildResult r = runChild(c.args, s.dir(), options);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(occurrences(r.err, c.message), 1u) << r.err;
+        EXPECT_EQ(occurrences(r.err, "cannot write"), 1u) << r.err;
     }
 }

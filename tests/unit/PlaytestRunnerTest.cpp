@@ -133,3 +133,14 @@ TEST_F(PlaytestRunner, ABadSceneAtStartExitsWithStatusTwoAndTheMessage) {
     EXPECT_NE(r.err.find("CoreMalformed.json: line 3, column"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("CoreMalformed.json", r.err.find("CoreMalformed.json") + 1), std::string::npos) << r.err;
 }
+
+// A TMPDIR that names no folder does not stop the runner: each run still gets a folder of its
+// own for its progress.
+TEST_F(PlaytestRunner, ATemporaryFolderThatIsNotThereDoesNotStopTheRun) {
+    const std::string file = script("store.play", "store set openlevel 3\nexpect store openlevel 3\n");
+    ChildOptions missingTmp;
+    missingTmp.env = {"TMPDIR=" + (dir_ / "missing").string()};
+    ChildResult r = runChild({BUSYDAY_TEST_RUNNER, "--headless", "--scenes", BUSYDAY_TEST_SCENES, "--play", file}, dir_, missingTmp);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "1 passed, 0 failed\n");
+}

@@ -14,8 +14,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 
+#include "app/playtest/Playtest.h"
 #include "engine/services/SqliteProgressStore.h"
+#include "frontend/levelmanager.h"
 #include "platform/services/ProgressStore.h"
 #include "tests/support/TestGame.h"
 
@@ -338,23 +341,40 @@ TEST(ProgressStore, AFolderThatCannotBeWrittenShowsTheSavedProgressAndSaysSoOnce
     fs::permissions(dir.path, fs::perms::owner_all, fs::perm_options::add);
 }
 
-// A full disk at the first open: said in plain words, and no half-made store is left behind.
-// It needs a real full disk: a tiny file system of its own, where this test may mount one.
+// A full disk at the first open: said in plain words, the saved progress still shown, and no
+// half-made store or empty side files are left behind. It needs a real full disk: a tiny file
+// system of its own, where this test may mount one.
 TEST(ProgressStore, AFullDiskAtOpenSaysSoAndLeavesNoFiles) {
-    TempDir dir;
-    std::string result = ChildCheck([&]() -> std::string {
-                             if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                                 mount("tmpfs", dir.path.c_str(), "tmpfs", 0, "size=64k") != 0)
-                                 return "skip";
-                             std::ofstream(dir.path / "filler", std::ios::binary) << std::string(1 << 20, 'x');
-                             Errors errors;
-                             SqliteProgressStore store(dir.path.string(), errors.sink());
-                             if (!store.setInt("openlevel", 2) || store.getInt("openlevel") != 2) return "the run lost its progress";
-                             if (std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()) != 1) return "files were left";
-                             return contains(errors.lines, "(the disk is full: ");
-                         }).result();
-    if (result == "skip") GTEST_SKIP() << "cannot mount a small file system here";
-    EXPECT_EQ(result, "");
+    for (bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "a store with progress in it" : "no store yet");
+        TempDir dir;
+        std::string result = ChildCheck([&]() -> std::string {
+                                 if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                                     mount("tmpfs", dir.path.c_str(), "tmpfs", 0, "size=64k") != 0)
+                                     return "skip";
+                                 if (existing) {
+                                     SqliteProgressStore before(dir.path.string(), [](const std::string&) {});
+                                     before.setInt("openlevel", 3);
+                                 }
+                                 std::ofstream(dir.path / "filler", std::ios::binary) << std::string(1 << 20, 'x');
+                                 Errors errors;
+                                 std::string wrong;
+                                 {
+                                     SqliteProgressStore store(dir.path.string(), errors.sink());
+                                     if (store.getInt("openlevel") != (existing ? 3 : 0)) wrong += "the saved progress is not shown; ";
+                                     if (!store.setInt("openlevel", 4) || store.getInt("openlevel") != 4) wrong += "the run lost its progress; ";
+                                 }
+                                 const int files = existing ? 2 : 1;  // the filler, and the store when there was one
+                                 if (std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()) != files) {
+                                     wrong += "files were left:";
+                                     for (auto& e : fs::directory_iterator(dir.path)) wrong += " " + e.path().filename().string();
+                                     wrong += "; ";
+                                 }
+                                 return wrong + contains(errors.lines, "(the disk is full: ");
+                             }).result();
+        if (result == "skip") GTEST_SKIP() << "cannot mount a small file system here";
+        EXPECT_EQ(result, "");
+    }
 }
 
 // A write the disk refuses is kept for the run and saved at the next write, or at the next
@@ -383,4 +403,139 @@ TEST(ProgressStore, AWriteRefusedByAFullDiskIsSavedAtTheNextChance) {
         EXPECT_EQ(store.hasKey("key"), !byRead);
         EXPECT_TRUE(errors.lines.empty());
     }
+}
+
+namespace {
+// The progress as the file holds it, read as another program would.
+int savedOpenLevel(const fs::path& folder) {
+    sqlite3* db = nullptr;
+    int value = -1;
+    if (sqlite3_open_v2((folder / SqliteProgressStore::kFileName).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM progress WHERE key = 'openlevel'", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            value = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// Another run's write of the unlocked level, as one statement on a connection of its own.
+std::string otherRunStores(const fs::path& folder, int level) {
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / SqliteProgressStore::kFileName).c_str(), &db);
+    sqlite3_busy_timeout(db, 2000);
+    const std::string sql = "UPDATE progress SET value = " + std::to_string(level) + " WHERE key = 'openlevel'";
+    const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok ? "" : "the other run could not write";
+}
+
+GameOptions onFolder(const fs::path& folder) {
+    GameOptions o;
+    o.dataDir = folder.string();
+    o.logFile = (folder / "run.log").string();
+    return o;
+}
+
+std::string fileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes past the store's log as it stands now fail, as on a full disk; smaller files (the
+// run's log) still take a few lines.
+void fillTheDisk(const fs::path& folder) { limitFileSize(fs::file_size(folder / (std::string(SqliteProgressStore::kFileName) + "-wal"))); }
+
+// In the game's run: level 4 is won (unlocking 5) after the disk has filled up.
+void winLevel4OnAFullDisk(const fs::path& folder) {
+    ProgressStore::SetInt("openlevel", 4);
+    fillTheDisk(folder);
+    levelmanager::UpdateLevel(5);
+}
+}  // namespace
+
+// Two runs on one data folder: one wins level 4 (unlocking 5) while the other holds the store
+// to save 10. The unlock waits for it and leaves 10: it never lowers what was saved.
+TEST(ProgressStore, AnUnlockNeverLowersWhatAnotherRunSavedAtTheSameMoment) {
+    TempDir dir;
+    Game game(onFolder(dir.path));
+    Run::Scope scope(game.run());
+    ProgressStore::SetInt("openlevel", 4);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path / SqliteProgressStore::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE progress SET value = 10 WHERE key = 'openlevel'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread commit([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    levelmanager::UpdateLevel(5);
+    commit.join();
+    sqlite3_close(other);
+    EXPECT_EQ(savedOpenLevel(dir.path), 10);
+    EXPECT_EQ(ProgressStore::GetInt("openlevel"), 10);
+    EXPECT_TRUE(game.run().log().lines().empty()) << game.run().log().lines().front();
+}
+
+// An unlock the disk refused is kept and saved at the next chance; by then another run may
+// have saved more, which it must not lower.
+TEST(ProgressStore, AnUnlockSavedLaterNeverLowersWhatAnotherRunSavedMeanwhile) {
+    TempDir dir;
+    std::string result = ChildCheck([&]() -> std::string {
+                             Game game(onFolder(dir.path));
+                             Run::Scope scope(game.run());
+                             winLevel4OnAFullDisk(dir.path);
+                             if (ProgressStore::GetInt("openlevel") != 5) return "the run does not see its own unlock";
+                             limitFileSize(RLIM_INFINITY);
+                             if (std::string e = otherRunStores(dir.path, 10); !e.empty()) return e;
+                             const int now = ProgressStore::GetInt("openlevel");  // and the kept unlock is tried again
+                             return now == 10 ? "" : "the run reads " + std::to_string(now) + " after the other run saved 10";
+                         }).result();
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(savedOpenLevel(dir.path), 10);
+}
+
+// A run that ends before it touches the store again: closing the store tries the refused win
+// once more, and when the disk still refuses it says plainly that the win is not saved.
+TEST(ProgressStore, AWinTheDiskRefusedIsSavedAsTheRunEndsOrSaidToBeLost) {
+    for (bool roomAtTheEnd : {true, false}) {
+        SCOPED_TRACE(roomAtTheEnd ? "room again by the end" : "still full at the end");
+        TempDir dir;
+        std::string result = ChildCheck([&]() -> std::string {
+                                 {
+                                     Game game(onFolder(dir.path));
+                                     Run::Scope scope(game.run());
+                                     winLevel4OnAFullDisk(dir.path);
+                                     if (roomAtTheEnd) limitFileSize(RLIM_INFINITY);
+                                 }
+                                 const std::string log = fileText(dir.path / "run.log");
+                                 const bool said = log.find("the progress won in this run (\"openlevel\" = 5) could not be saved") !=
+                                                   std::string::npos;
+                                 if (said == roomAtTheEnd) return "the end of the run said: " + log;
+                                 return "";
+                             }).result();
+        EXPECT_EQ(result, "");
+        EXPECT_EQ(savedOpenLevel(dir.path), roomAtTheEnd ? 5 : 4);
+    }
+}
+
+// A playtest's check of the store reads what the store holds: a write the disk refused, kept
+// in the run, is not saved progress.
+TEST(ProgressStore, APlaytestCheckReadsTheStoreNotWhatTheRunKeeps) {
+    TempDir dir;
+    std::string result = ChildCheck([&]() -> std::string {
+                             SqliteProgressStore first(dir.path.string(), [](const std::string&) {});
+                             first.setInt("openlevel", 4);
+                             fillTheDisk(dir.path);
+                             PlaytestOptions options;
+                             options.dataDir = dir.path.string();
+                             Playtest play(parseScript("refused.play", "store set openlevel 5\nexpect store openlevel 4\n"), options);
+                             if (play.run() == 0) return "";
+                             std::string why;
+                             for (auto& f : play.failures()) why += f + "\n";
+                             return why;
+                         }).result();
+    EXPECT_EQ(result, "");
 }

@@ -5,14 +5,33 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/session/Recording.h"
+#include "app/session/RecordingReader.h"
 #include "tests/support/ChildProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+const RecordingWriter::Report noReport = [](const std::string& line) { ADD_FAILURE() << line; };
+
+struct ReadBack {
+    RecordingStart start;
+    std::vector<RecordedFrame> frames;
+};
+
+// A whole recording through the reader; nothing, with its line, when it refuses the file.
+std::optional<ReadBack> readAll(const std::string& file, std::string& error) {
+    std::unique_ptr<RecordingReader> r = RecordingReader::open(file, error);
+    if (!r) return std::nullopt;
+    ReadBack all{r->start(), {}};
+    for (RecordedFrame f; r->next(f, error);) all.frames.push_back(f);
+    if (!error.empty() || static_cast<long long>(all.frames.size()) != r->frames()) return std::nullopt;
+    return all;
+}
+
 struct RecordingFixture : ::testing::Test {
     fs::path dir;
     void SetUp() override {
@@ -41,7 +60,7 @@ struct RecordingFixture : ::testing::Test {
         start.sceneFolders = {BUSYDAY_TEST_SCENES};
         std::string error;
         const std::string file = (dir / name).string();
-        auto w = RecordingWriter::open(file, start, error);
+        auto w = RecordingWriter::open(file, start, noReport, error);
         EXPECT_TRUE(w) << error;
         w->frame(1.0 / 60);
         w->input(event(InputEvent::Kind::PointerDown, {960, 540}));
@@ -85,7 +104,7 @@ TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
     const std::string file = (dir / "sub" / "all.rec").string();
     std::string error;
     {
-        auto w = RecordingWriter::open(file, start, error);
+        auto w = RecordingWriter::open(file, start, noReport, error);
         ASSERT_TRUE(w) << error;
         EXPECT_EQ(w->file(), fs::absolute(file).string());
         w->frame(1.0f / 60.0f);
@@ -93,7 +112,7 @@ TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
         w->frame(0.1 + 1e-12);
         w->frame(0);
     }
-    std::optional<Recording> r = readRecording(file, error);
+    std::optional<ReadBack> r = readAll(file, error);
     ASSERT_TRUE(r) << error;
     EXPECT_EQ(r->start.version, start.version);
     EXPECT_EQ(r->start.seed, start.seed);
@@ -114,7 +133,7 @@ TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
 TEST_F(RecordingFixture, ADamagedOrCutRecordingIsRefusedNamingWhereItBreaks) {
     const std::string good = text(writeDice("good.rec", 7));
     std::string whole;
-    ASSERT_TRUE(readRecording((dir / "good.rec").string(), whole)) << whole;
+    ASSERT_TRUE(readAll((dir / "good.rec").string(), whole)) << whole;
     const size_t frame2 = good.find("\n2 ") + 1, frame3 = good.find("\n3 ") + 1, end = good.find("\nend ") + 1;
     auto flip = [](std::string s, size_t at) {
         s[at] = s[at] == '9' ? '8' : '9';
@@ -141,7 +160,7 @@ TEST_F(RecordingFixture, ADamagedOrCutRecordingIsRefusedNamingWhereItBreaks) {
         const std::string file = (dir / "bad.rec").string();
         std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
         std::string error;
-        EXPECT_FALSE(readRecording(file, error));
+        EXPECT_FALSE(readAll(file, error));
         EXPECT_EQ(error, "busyday: " + file + ": " + c.message);
     }
 
@@ -181,4 +200,57 @@ TEST_F(RecordingFixture, ARunThatCannotStartSaysWhereItsRecordingIsAndTheReplayS
                             "; give them to --scenes to replay it with them\n"),
               std::string::npos)
         << bare.err;
+}
+
+// A disk that stops taking the recording part way through the run: said once, naming the
+// frames the file holds; the run plays on to its end, and having asked for the recording with
+// --record it ends with status 1.
+TEST_F(RecordingFixture, ARecordingTheDiskStopsTakingIsSaidOnceAndTheRunGoesOn) {
+    const std::string file = (dir / "cut.rec").string();
+    ChildOptions fullDisk;
+    fullDisk.fileBytes = 6000;
+    ChildResult r = runChild({BUSYDAY_TEST_RUNNER, "--headless", "--frames", "600", "--data-dir", (dir / "data").string(), "--record", file},
+                             dir, fullDisk);
+    EXPECT_EQ(r.status, 1) << r.err;
+    const std::string said = "busyday: cannot write the recording " + file + " (File too large): only frames 1 to ";
+    const size_t at = r.err.find(said);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(said, at + 1), std::string::npos) << "said once: " << r.err;
+    EXPECT_NE(r.err.find("scene Menu\n"), std::string::npos) << "the run went on: " << r.err;
+    // The file holds what the line says, and a replay says where it stops.
+    const long long held = std::atoll(r.err.c_str() + at + said.size());
+    EXPECT_GT(held, 0);
+    const ChildResult replayed = replay(file);
+    EXPECT_EQ(replayed.status, 2);
+    const std::smatch where = [&] {
+        std::smatch m;
+        std::regex_search(replayed.err, m, std::regex("frame ([0-9]+) is cut short|cut short after frame ([0-9]+)"));
+        return m;
+    }();
+    ASSERT_FALSE(where.empty()) << replayed.err;
+    const long long whole = where[1].matched ? std::stoll(where[1]) - 1 : std::stoll(where[2]);
+    EXPECT_GE(whole, held) << replayed.err;
+}
+
+// A start of as many lines as a replay reads is recorded and read back; one line more is not
+// recorded at all, so that no recording is made that its replay would refuse.
+TEST_F(RecordingFixture, TheStartIsHeldToWhatAReplayReads) {
+    for (size_t keys : {995u, 996u}) {
+        SCOPED_TRACE(keys);
+        RecordingStart start;
+        start.version = "0.1.0";
+        start.firstScene = "Menu";
+        for (size_t k = 0; k < keys; ++k) start.progress.emplace_back("k" + std::to_string(k), 1);
+        const std::string file = (dir / "start.rec").string();
+        std::string error;
+        const bool opened = RecordingWriter::open(file, start, noReport, error) != nullptr;
+        EXPECT_EQ(opened, keys == 995u) << error;
+        if (!opened) {
+            EXPECT_EQ(error, "cannot record a start of 1001 lines, more than a replay reads (1000)");
+            continue;
+        }
+        std::optional<ReadBack> r = readAll(file, error);
+        ASSERT_TRUE(r) << error;
+        EXPECT_EQ(r->start.progress.size(), keys);
+    }
 }

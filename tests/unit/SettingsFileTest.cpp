@@ -101,3 +101,20 @@ TEST(SettingsFile, WithoutADataFolderTheSettingsLiveInMemory) {
     EXPECT_EQ(f.settings(), s);
     EXPECT_TRUE(f.path().empty());
 }
+
+// A change the disk refuses (here its temporary file leads to /dev/full) keeps the old file,
+// says so once and leaves nothing of the failed write behind.
+TEST_F(SettingsFixture, AChangeTheDiskRefusesKeepsTheOldFileAndLeavesNothingBehind) {
+    write("{\"soundVolume\": 0.2}");
+    fs::create_symlink("/dev/full", dir / "settings.json.new");
+    SettingsFile f(dir.string(), [this](const std::string& e) { errors.push_back(e); });
+    PlayerSettings changed;
+    changed.soundVolume = 0.5f;
+    f.change(changed);
+    EXPECT_FLOAT_EQ(f.settings().soundVolume, 0.5f) << "the change holds for the run";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("settings.json could not be written (No space left on device)"), std::string::npos) << errors[0];
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "settings.json.new")));
+    errors.clear();
+    EXPECT_FLOAT_EQ(read().soundVolume, 0.2f);
+}

@@ -1,0 +1,111 @@
+#include "app/session/RecordingFormat.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace recording {
+namespace {
+template <class T>
+std::string shortest(T v) {
+    char s[40];
+    return std::string(s, std::to_chars(s, s + sizeof s, v).ptr);
+}
+
+std::optional<float> readCoordinate(std::string_view s) {
+    float f = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), f);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(f) || std::fabs(f) > kMaxCoordinate)
+        return std::nullopt;
+    return f;
+}
+}  // namespace
+
+uint32_t crc32(uint32_t crc, std::string_view bytes) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+uint32_t crcAfterLine(uint32_t crcBefore, std::string_view body) { return crc32(crc32(crcBefore, body), "\n"); }
+
+std::string hex(uint32_t v) {
+    char s[9];
+    std::snprintf(s, sizeof s, "%08x", v);
+    return s;
+}
+
+std::string number(double v) { return shortest(v); }
+std::string number(float v) { return shortest(v); }
+
+std::string token(const InputEvent& e) {
+    const auto point = [&](const char* tag) { return std::string(tag) + number(e.at.x) + "," + number(e.at.y); };
+    switch (e.kind) {
+        case InputEvent::Kind::KeyDown: return "kd:" + keyName(e.key);
+        case InputEvent::Kind::KeyUp: return "ku:" + keyName(e.key);
+        case InputEvent::Kind::KeyHeld: return "kh:" + keyName(e.key);
+        case InputEvent::Kind::PointerDown: return point("pd:");
+        case InputEvent::Kind::PointerMove: return point("pm:");
+        case InputEvent::Kind::PointerUp: return point("pu:");
+        case InputEvent::Kind::PointerCancel: return "pc";
+        case InputEvent::Kind::FocusLost: return "fl";
+        case InputEvent::Kind::FocusGained: return "fg";
+        case InputEvent::Kind::AdClosed: return "ad";
+        case InputEvent::Kind::BackToMenu: return "bm";
+    }
+    return "?";
+}
+
+std::optional<InputEvent> readToken(std::string_view t) {
+    using Kind = InputEvent::Kind;
+    static const std::pair<std::string_view, Kind> bare[] = {
+        {"pc", Kind::PointerCancel}, {"fl", Kind::FocusLost}, {"fg", Kind::FocusGained}, {"ad", Kind::AdClosed}, {"bm", Kind::BackToMenu}};
+    static const std::pair<std::string_view, Kind> keyed[] = {{"kd", Kind::KeyDown}, {"ku", Kind::KeyUp}, {"kh", Kind::KeyHeld}};
+    static const std::pair<std::string_view, Kind> pointed[] = {{"pd", Kind::PointerDown}, {"pm", Kind::PointerMove}, {"pu", Kind::PointerUp}};
+    InputEvent e;
+    for (auto& [name, kind] : bare)
+        if (t == name) {
+            e.kind = kind;
+            return e;
+        }
+    if (t.size() < 4 || t[2] != ':') return std::nullopt;
+    const std::string_view tag = t.substr(0, 2), rest = t.substr(3);
+    for (auto& [name, kind] : keyed)
+        if (tag == name) {
+            const std::optional<Key> k = keyFromName(std::string(rest));
+            if (!k) return std::nullopt;
+            e.kind = kind;
+            e.key = *k;
+            return e;
+        }
+    for (auto& [name, kind] : pointed)
+        if (tag == name) {
+            const size_t comma = rest.find(',');
+            if (comma == std::string_view::npos) return std::nullopt;
+            const std::optional<float> x = readCoordinate(rest.substr(0, comma)), y = readCoordinate(rest.substr(comma + 1));
+            if (!x || !y) return std::nullopt;
+            e.kind = kind;
+            e.at = {*x, *y};
+            return e;
+        }
+    return std::nullopt;
+}
+
+bool plainName(std::string_view s) {
+    if (s.empty() || s.size() > 200 || s == "." || s == "..") return false;
+    for (unsigned char c : s)
+        if (c <= ' ' || c >= 0x7f || c == '/' || c == '\\') return false;
+    return true;
+}
+}  // namespace recording

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <utility>
 
@@ -16,12 +17,24 @@ std::string shortest(T v) {
 
 std::optional<float> readCoordinate(std::string_view s) {
     float f = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), f);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(f) || std::fabs(f) > kMaxCoordinate)
-        return std::nullopt;
+    if (!readNumber(s, f) || std::fabs(f) > kMaxCoordinate) return std::nullopt;
     return f;
 }
+
+// strtod and strtof rather than from_chars: the browser build's standard library has no
+// floating from_chars. What they take beyond it (leading blanks or plus sign, hex) is refused.
+template <class T>
+bool readFinite(std::string_view s, T& v, T (*parse)(const char*, char**)) {
+    if (s.empty() || s.size() > 64 || s[0] == '+' || s.find_first_of(" \t\n\r\f\vxX") != std::string_view::npos) return false;
+    const std::string text(s);
+    char* end = nullptr;
+    v = parse(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(v);
+}
 }  // namespace
+
+bool readNumber(std::string_view s, double& v) { return readFinite<double>(s, v, std::strtod); }
+bool readNumber(std::string_view s, float& v) { return readFinite<float>(s, v, std::strtof); }
 
 uint32_t crc32(uint32_t crc, std::string_view bytes) {
     static const std::array<uint32_t, 256> table = [] {

@@ -31,6 +31,9 @@ std::string hex(uint32_t v);
 // Numbers as their shortest exact text: read back, they are the same float or double.
 std::string number(double v);
 std::string number(float v);
+// A number as number() writes it, the whole of `s` and finite; false for anything else.
+bool readNumber(std::string_view s, double& v);
+bool readNumber(std::string_view s, float& v);
 
 // One input as a word of a frame line ("kd:w", "pd:960,540", "fl", …) and back.
 std::string token(const InputEvent& e);

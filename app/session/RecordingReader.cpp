@@ -72,8 +72,7 @@ bool wholeNumber(std::string_view s, long long lo, long long hi, long long& n) {
 }
 
 bool frameTime(std::string_view s, double& dt) {
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), dt);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size() && std::isfinite(dt) && dt >= 0 && dt <= kMaxFrameTime;
+    return readNumber(s, dt) && dt >= 0 && dt <= kMaxFrameTime;
 }
 
 // "WORD REST": the rest of the line after the first word and one blank.

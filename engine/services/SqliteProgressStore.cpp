@@ -522,7 +522,12 @@ bool SqliteProgressStore::raiseInt(const std::string& key, int value) {
         return true;
     }
     const int rc = write(key, {value, true, false});
-    if (rc == SQLITE_DONE) return sqlite3_changes(db_) > 0;
+    if (rc == SQLITE_DONE) {
+        const bool raised = sqlite3_changes(db_) > 0;
+        // In a browser the page then copies the data folder to its lasting store.
+        if (raised && !path_.empty()) dataFolderWritten();
+        return raised;
+    }
     const std::string why = sqliteError();
     // Another run may have raised it past this one meanwhile; if not, this run keeps the raise.
     int stored = 0;

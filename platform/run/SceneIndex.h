@@ -1,0 +1,47 @@
+#pragma once
+// The running scene's lookups by tag and by component type, kept as objects enter and leave,
+// change tag and gain components, so that a per-frame lookup never walks the scene. Answers
+// are the ones a depth-first walk of the live tree would give: among the matches, the first
+// in the tree as it stands now (objects moved or made later sit where they are, not where
+// they were made).
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+
+class SceneIndex {
+public:
+    using Roots = std::vector<std::unique_ptr<SceneObject>>;
+
+    // An object of the live tree, as it enters (its tag and its components).
+    void add(SceneObject& o);
+    void addTree(SceneObject& top);  // an object and everything under it
+    void componentAdded(Component& c);
+    void retagged(SceneObject& o, const std::string& from);
+    // Objects leaving the live tree, whole subtrees at a time.
+    void removeTrees(const std::vector<SceneObject*>& tops);
+
+    // The first active object with this tag, or null. The empty tag is everyone's: a walk
+    // finds its first holder sooner than a list of the whole scene would.
+    SceneObject* firstWithTag(const Roots& roots, const std::string& tag) const;
+    // The first component `test` accepts, on active objects only unless asked. A type is
+    // followed from its first lookup on: that one walks the scene once to learn it.
+    Component* firstOfType(const Roots& roots, std::type_index type, ComponentTest test, bool includeInactive);
+
+private:
+    struct Kind {
+        ComponentTest test;
+        std::vector<Component*> found;
+    };
+    const std::vector<size_t>& kindsOf(const Component& c);
+
+    std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;
+    std::vector<Kind> kinds_;
+    std::unordered_map<std::type_index, size_t> kindByType_;
+    // Which kinds each component type belongs to, learnt once a type (a test gives the same
+    // answer for every component of one type).
+    std::unordered_map<std::type_index, std::vector<size_t>> kindsOfType_;
+};

@@ -121,8 +121,8 @@ void SceneObject::SendMessage(const std::string& operation, const Data* argument
 
 SceneObject* FindWithTag(const std::string& tag) { return Run::current().scene().findWithTag(tag); }
 
-Component* scenedetail::firstOfType(std::type_index type, ComponentTest test, bool includeInactive) {
-    return Run::current().scene().firstOfType(type, test, includeInactive);
+Component* scenedetail::firstOfType(ComponentTest test, bool includeInactive) {
+    return Run::current().scene().firstOfType(test, includeInactive);
 }
 
 std::vector<SceneObject*> SceneRootObjects() {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -181,12 +180,12 @@ std::vector<SceneObject*> SceneRootObjects();
 // order (active objects only unless asked), or null.
 using ComponentTest = bool (*)(const Component&);
 namespace scenedetail {
-Component* firstOfType(std::type_index type, ComponentTest test, bool includeInactive);
+Component* firstOfType(ComponentTest test, bool includeInactive);
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     ComponentTest test = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-    return dynamic_cast<T*>(scenedetail::firstOfType(std::type_index(typeid(T)), test, includeInactive));
+    return dynamic_cast<T*>(scenedetail::firstOfType(test, includeInactive));
 }
 // Removes the object with its children at the end of the frame; its sequences run until then.
 void Remove(SceneObject* object);

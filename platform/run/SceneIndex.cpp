@@ -116,28 +116,55 @@ SceneObject* SceneIndex::firstWithTag(const Roots& roots, const std::string& tag
     return best;
 }
 
-Component* SceneIndex::firstOfType(const Roots& roots, std::type_index type, ComponentTest test, bool includeInactive) {
-    auto known = kindByType_.find(type);
-    if (known == kindByType_.end()) {
-        known = kindByType_.emplace(type, kinds_.size()).first;
-        Kind kind{test, {}};
-        for (auto& root : roots) {
-            std::vector<SceneObject*> stack{root.get()};
-            while (!stack.empty()) {
-                SceneObject* x = stack.back();
-                stack.pop_back();
-                for (auto& c : x->components())
-                    if (test(*c)) kind.found.push_back(c.get());
-                for (size_t i = 0; i < x->childCount(); ++i) stack.push_back(x->child(i));
-            }
+SceneIndex::Kind& SceneIndex::kindFor(const Roots& roots, ComponentTest test) {
+    auto known = kindByTest_.find(test);
+    if (known != kindByTest_.end()) return kinds_[known->second];
+    kindByTest_.emplace(test, kinds_.size());
+    Kind kind{test, {}};
+    for (auto& root : roots) {
+        std::vector<SceneObject*> stack{root.get()};
+        while (!stack.empty()) {
+            SceneObject* x = stack.back();
+            stack.pop_back();
+            for (auto& c : x->components())
+                if (test(*c)) kind.found.push_back(c.get());
+            for (size_t i = 0; i < x->childCount(); ++i) stack.push_back(x->child(i));
         }
-        kinds_.push_back(std::move(kind));
-        kindsOfType_.clear();  // what each type belongs to is learnt again with the new kind
     }
+    kinds_.push_back(std::move(kind));
+    kindsOfType_.clear();  // what each type belongs to is learnt again with the new kind
+    return kinds_.back();
+}
+
+Component* SceneIndex::firstOfType(const Roots& roots, ComponentTest test, bool includeInactive) {
     Component* best = nullptr;
-    for (Component* c : kinds_[known->second].found)
+    for (Component* c : kindFor(roots, test).found)
         if ((includeInactive || c->gameObject().activeInHierarchy()) && (!best || componentBefore(roots, c, best))) best = c;
     return best;
+}
+
+const std::vector<Component*>& SceneIndex::allOf(const Roots& roots, ComponentTest test) { return kindFor(roots, test).found; }
+
+void SceneIndex::sortInTreeOrder(const Roots& roots, std::vector<Component*>& components) {
+    if (components.size() < 2) return;
+    // Each component's place as the positions of its line from the root, then its own on the
+    // object: sorting those is the walk's order.
+    std::vector<std::pair<std::vector<size_t>, Component*>> placed;
+    placed.reserve(components.size());
+    for (Component* c : components) {
+        std::vector<size_t> at{indexOn(c->gameObject(), c)};
+        for (const SceneObject* o = &c->gameObject(); o; o = o->parent()) {
+            const SceneObject* up = o->parent();
+            size_t i = 0;
+            const size_t n = up ? up->childCount() : roots.size();
+            while (i < n && (up ? up->child(i) : roots[i].get()) != o) ++i;
+            at.push_back(i);
+        }
+        std::reverse(at.begin(), at.end());
+        placed.emplace_back(std::move(at), c);
+    }
+    std::sort(placed.begin(), placed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < placed.size(); ++i) components[i] = placed[i].second;
 }
 
 const std::vector<size_t>& SceneIndex::kindsOf(const Component& c) {

@@ -27,20 +27,25 @@ public:
     // The first active object with this tag, or null. The empty tag is everyone's: a walk
     // finds its first holder sooner than a list of the whole scene would.
     SceneObject* firstWithTag(const Roots& roots, const std::string& tag) const;
-    // The first component `test` accepts, on active objects only unless asked. A type is
+    // The first component `test` accepts, on active objects only unless asked. A test is
     // followed from its first lookup on: that one walks the scene once to learn it.
-    Component* firstOfType(const Roots& roots, std::type_index type, ComponentTest test, bool includeInactive);
+    Component* firstOfType(const Roots& roots, ComponentTest test, bool includeInactive);
+    // Every component of the live tree `test` accepts, inactive ones too, in no order.
+    const std::vector<Component*>& allOf(const Roots& roots, ComponentTest test);
+    // Puts components in the order a depth-first walk of the tree meets them.
+    static void sortInTreeOrder(const Roots& roots, std::vector<Component*>& components);
 
 private:
     struct Kind {
         ComponentTest test;
         std::vector<Component*> found;
     };
+    Kind& kindFor(const Roots& roots, ComponentTest test);
     const std::vector<size_t>& kindsOf(const Component& c);
 
     std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;
     std::vector<Kind> kinds_;
-    std::unordered_map<std::type_index, size_t> kindByType_;
+    std::unordered_map<ComponentTest, size_t> kindByTest_;
     // Which kinds each component type belongs to, learnt once a type (a test gives the same
     // answer for every component of one type).
     std::unordered_map<std::type_index, std::vector<size_t>> kindsOfType_;

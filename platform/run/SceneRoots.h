@@ -23,9 +23,9 @@ public:
     SceneObject* findWithTag(const std::string& tag) const;
     // The first component `test` accepts, depth-first in scene order (active objects only
     // unless asked), or null.
-    Component* firstOfType(std::type_index type, ComponentTest test, bool includeInactive) {
-        return index_.firstOfType(roots_, type, test, includeInactive);
-    }
+    Component* firstOfType(ComponentTest test, bool includeInactive) { return index_.firstOfType(roots_, test, includeInactive); }
+    // Every component of the scene `test` accepts, inactive ones too, in no order.
+    const std::vector<Component*>& allOf(ComponentTest test) { return index_.allOf(roots_, test); }
     SceneIndex& index() { return index_; }
     // "A/B/C" from a root by names, or null.
     SceneObject* findPath(const std::string& path) const { return findPathIn(roots_, path); }

@@ -6,6 +6,7 @@
 
 #include "platform/Platform.h"
 #include "platform/core/SceneResolver.h"
+#include "platform/run/Run.h"
 #include "tests/support/TestGame.h"
 
 using Lines = std::vector<std::string>;
@@ -138,4 +139,29 @@ TEST(SceneIndex, WhatIsBeingRemovedIsNoLongerFoundByItsOwnRemovalCallbacks) {
     Run::Scope s(g.run());
     EXPECT_EQ(tagged("CP"), "Next");
     EXPECT_EQ(marked(true), "none");
+}
+
+TEST(SceneIndex, EveryComponentOfATypeSortsIntoTheOrderOfAWalk) {
+    TestGame g;
+    g.load(R"({"objects": [
+      {"name": "A", "children": [{"name": "A1"}, {"name": "A2", "active": false}]},
+      {"name": "B"}]})");
+    Run::Scope s(g.run());
+    SceneRoots& scene = g.run().scene();
+    auto exact = [](const Component& c) { return &c.typeInfo() == &typeInfoOf<Marker>(); };
+    Marker* onB = g.find("B")->AddComponent<Marker>();
+    Marker* onA2 = g.find("A/A2")->AddComponent<Marker>();
+    Marker* onA1 = g.find("A/A1")->AddComponent<Marker>();
+    Marker* secondOnA1 = g.find("A/A1")->AddComponent<Marker>();
+    std::vector<Component*> all = scene.allOf(exact);
+    EXPECT_EQ(all.size(), 4u);  // inactive ones too
+    SceneIndex::sortInTreeOrder(scene.all(), all);
+    EXPECT_EQ(all, (std::vector<Component*>{onA1, secondOnA1, onA2, onB}));
+    // Moved last among the roots, A1 follows B.
+    ASSERT_TRUE(g.find("A/A1")->setParent(nullptr));
+    SceneIndex::sortInTreeOrder(scene.all(), all);
+    EXPECT_EQ(all, (std::vector<Component*>{onA2, onB, onA1, secondOnA1}));
+    Remove(g.find("B"));
+    g.run().endFrame();
+    EXPECT_EQ(scene.allOf(exact).size(), 3u);
 }

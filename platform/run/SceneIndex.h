@@ -24,8 +24,8 @@ public:
     // Objects leaving the live tree, whole subtrees at a time.
     void removeTrees(const std::vector<SceneObject*>& tops);
 
-    // The first active object with this tag, or null. The empty tag is everyone's: a walk
-    // finds its first holder sooner than a list of the whole scene would.
+    // The first active object with this tag, or null. The empty tag is not kept: it is
+    // everyone's, and a walk of the scene (SceneRoots) meets its first holder at once.
     SceneObject* firstWithTag(const Roots& roots, const std::string& tag) const;
     // The first component `test` accepts, on active objects only unless asked. A test is
     // followed from its first lookup on: that one walks the scene once to learn it.

@@ -5,25 +5,17 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UILayer.h"
 
-AutoplayScreen::AutoplayScreen(Run& run) : run_(run) {
-    collectUi(run, ui_);
-    components_.reserve(run.lifecycle().objectCount() * 2);
-    for (auto& root : run.scene().all()) gather(*root);
+AutoplayScreen::AutoplayScreen(Run& run) : run_(run) { collectUi(run, ui_); }
+
+std::vector<Component*> AutoplayScreen::shown(ComponentTest test) const {
+    std::vector<Component*> out;
+    for (Component* c : run_.scene().allOf(test))
+        if (c->enabled() && c->gameObject().activeInHierarchy()) out.push_back(c);
+    SceneIndex::sortInTreeOrder(run_.scene().all(), out);
+    return out;
 }
 
-void AutoplayScreen::gather(SceneObject& o) {
-    if (!o.activeInHierarchy()) return;
-    if (!o.tag().empty()) taggedObjects_.push_back(&o);
-    for (auto& c : o.components())
-        if (c->enabled()) components_.push_back(c.get());
-    for (size_t i = 0; i < o.childCount(); ++i) gather(*o.child(i));
-}
-
-SceneObject* AutoplayScreen::tagged(const std::string& tag) const {
-    for (SceneObject* o : taggedObjects_)
-        if (o->CompareTag(tag)) return o;
-    return nullptr;
-}
+SceneObject* AutoplayScreen::tagged(const std::string& tag) const { return run_.scene().findWithTag(tag); }
 
 std::optional<Vec2> AutoplayScreen::clickPoint(const Button* b) const {
     if (!b || !b->canPress()) return std::nullopt;

@@ -1,8 +1,8 @@
 #pragma once
 // What the autoplay sees of the game in one frame, as a player sees the screen: the UI as it
 // is drawn (what a click at a point would press), the buttons by what pressing them does, and
-// the active objects and components of the scene. It only reads; collect it afresh each
-// frame, since it holds plain pointers.
+// the active objects and components of the scene. It only reads; make it afresh each frame,
+// since it holds plain pointers.
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,24 +34,25 @@ public:
     template <class T>
     std::vector<T*> all() const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (&c->typeInfo() == &typeInfoOf<T>()) out.push_back(static_cast<T*>(c));
+        for (Component* c : shown(isType<T>)) out.push_back(static_cast<T*>(c));
         return out;
     }
     template <class T>
     T* first() const {
-        for (Component* c : components_)
-            if (&c->typeInfo() == &typeInfoOf<T>()) return static_cast<T*>(c);
-        return nullptr;
+        const std::vector<Component*> found = shown(isType<T>);
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     // The active object with this tag, the first in scene order; null when none.
     SceneObject* tagged(const std::string& tag) const;
 
 private:
-    void gather(SceneObject& o);
+    template <class T>
+    static bool isType(const Component& c) {
+        return &c.typeInfo() == &typeInfoOf<T>();
+    }
+    // From the scene's index of types, not a walk of the scene.
+    std::vector<Component*> shown(ComponentTest test) const;
 
     Run& run_;
     UiFrame ui_;
-    std::vector<Component*> components_;  // enabled, on active objects, in scene order
-    std::vector<SceneObject*> taggedObjects_;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/UiScene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/animation/Animator.h"
 #include "platform/kits/MovementStick.h"
@@ -9,18 +10,36 @@
 #include "platform/ui/UILayer.h"
 
 namespace {
-struct Walk {
-    UiFrame& out;
-    std::vector<UiWidget> ordered;  // scene order
-};
-
 template <class T>
 bool is(const Component& c) {
     return &c.typeInfo() == &typeInfoOf<T>();
 }
 
+struct Walk {
+    UiFrame& out;
+    std::vector<UiWidget> ordered;  // scene order
+    const std::unordered_set<const SceneObject*>& marked;
+};
+
+// What the walk can take from an object: without one of these in its subtree it gives nothing.
+constexpr ComponentTest kShown[] = {is<Image>, is<Text>, is<Button>, is<Dropdown>, is<MovementStick>,
+                                    is<TouchJoystick>, is<MinimapKit>, is<SquaredFader>};
+
+// The active objects holding something the walk takes, and their ancestors: the rest of the
+// scene (most of it: walls, props, walkers, hidden panels) is never visited.
+void markShown(Run& run, std::unordered_set<const SceneObject*>& marked) {
+    marked.clear();
+    for (ComponentTest test : kShown)
+        for (const Component* c : run.scene().allOf(test)) {
+            const SceneObject* o = &c->gameObject();
+            if (!o->activeInHierarchy()) continue;
+            // An object already marked has its ancestors marked too.
+            while (o && marked.insert(o).second) o = o->parent();
+        }
+}
+
 void visit(SceneObject& o, const LayoutRect& parentRect, int layerOrder, const LayoutRect* pulse, const Button* owner, Walk& w) {
-    if (!o.activeInHierarchy()) return;
+    if (!o.activeInHierarchy() || !w.marked.count(&o)) return;
     // One pass over the components, types compared by table: this runs for every UI object
     // every frame.
     UiWidget u;
@@ -70,7 +89,9 @@ void visit(SceneObject& o, const LayoutRect& parentRect, int layerOrder, const L
 void collectUi(Run& run, UiFrame& out) {
     Run::Scope scope(run);
     out.faders.clear();
-    Walk w{out, {}};
+    thread_local std::unordered_set<const SceneObject*> marked;
+    markShown(run, marked);
+    Walk w{out, {}, marked};
     w.ordered.swap(out.widgets);
     w.ordered.clear();
     out.canvas = UIRect::canvas();

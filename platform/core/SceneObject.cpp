@@ -1,6 +1,7 @@
 #include "platform/core/SceneObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Reflect.h"
 #include "platform/core/SceneResolver.h"
@@ -19,6 +20,12 @@ void SceneObject::SetActive(bool on) {
         Run::current().lifecycle().activate(*this);
     else
         Run::current().lifecycle().deactivate(*this);
+}
+
+void SceneObject::setTag(std::string t) {
+    if (t == tag_) return;
+    const std::string from = std::exchange(tag_, std::move(t));
+    if (indexed_) Run::current().scene().index().retagged(*this, from);
 }
 
 SceneObject* SceneObject::findChild(const std::string& n) const {
@@ -113,6 +120,10 @@ void SceneObject::SendMessage(const std::string& operation, const Data* argument
 }
 
 SceneObject* FindWithTag(const std::string& tag) { return Run::current().scene().findWithTag(tag); }
+
+Component* scenedetail::firstOfType(ComponentTest test, bool includeInactive) {
+    return Run::current().scene().firstOfType(test, includeInactive);
+}
 
 std::vector<SceneObject*> SceneRootObjects() {
     std::vector<SceneObject*> roots;

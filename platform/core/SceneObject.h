@@ -47,7 +47,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t);
     bool CompareTag(const std::string& t) const { return tag_ == t; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -138,6 +138,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class SceneIndex;
     void propagateActive(bool parentActive);
     void notePose() {
         if (poseWatcher_ && !poseNoted_) {
@@ -152,6 +153,7 @@ private:
     bool activeInHierarchy_ = false;  // false until the object is part of a running scene
     bool inScene_ = false;
     bool removalPending_ = false;
+    bool indexed_ = false;  // in the scene's lookups: part of the live tree
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -176,11 +178,14 @@ SceneObject* FindWithTag(const std::string& tag);
 std::vector<SceneObject*> SceneRootObjects();
 // The first component of this type in the running scene, depth-first through the roots in scene
 // order (active objects only unless asked), or null.
+using ComponentTest = bool (*)(const Component&);
+namespace scenedetail {
+Component* firstOfType(ComponentTest test, bool includeInactive);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (SceneObject* root : SceneRootObjects())
-        if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
-    return nullptr;
+    ComponentTest test = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    return dynamic_cast<T*>(scenedetail::firstOfType(test, includeInactive));
 }
 // Removes the object with its children at the end of the frame; its sequences run until then.
 void Remove(SceneObject* object);

@@ -36,6 +36,12 @@ void Lifecycle::reparent(SceneObject& o, SceneObject* parent) {
     from.erase(it);
     o.parent_ = parent;
     (parent ? parent->children_ : roots_.roots_).push_back(std::move(moving));
+    // Into or out of a tree that is leaving (a removal callback's move): the lookups follow.
+    const bool live = !parent || parent->indexed_;
+    if (live && !o.indexed_)
+        roots_.index_.addTree(o);
+    else if (!live && o.indexed_)
+        roots_.index_.removeTrees({&o});
 }
 
 void Lifecycle::enterScene(SceneObject& o) {
@@ -52,6 +58,9 @@ void Lifecycle::markInScene(SceneObject& o) {
         stack.pop_back();
         x->inScene_ = true;
         x->order_ = nextOrder_++;
+        // What enters under a tree that is already leaving (a removal callback's child) is
+        // never looked up.
+        if (!x->parent_ || x->parent_->indexed_) roots_.index_.add(*x);
         ++objectCount_;
         for (size_t i = 0; i < x->components_.size(); ++i) {
             x->components_[i]->object_ = x;
@@ -125,6 +134,7 @@ void Lifecycle::componentAttached(Component& c) {
     SceneObject& o = *c.object_;
     if (!o.inScene_) return;
     c.order_ = (o.order_ << 16) | (o.components_.size() - 1);
+    if (o.indexed_) roots_.index_.componentAdded(c);
     if (!o.activeInHierarchy_) return;
     create(c);
     if (c.enabled_ && o.activeInHierarchy_) enable(c);
@@ -214,6 +224,10 @@ void Lifecycle::processRemovals() {
 }
 
 void Lifecycle::removeTrees(std::vector<std::unique_ptr<SceneObject>>& doomed) {
+    // Out of the lookups before any callback: they are out of the tree already.
+    std::vector<SceneObject*> tops;
+    for (auto& o : doomed) tops.push_back(o.get());
+    roots_.index_.removeTrees(tops);
     for (auto& o : doomed)
         if (o->activeInHierarchy_) deactivate(*o);
     std::vector<Component*> gone;

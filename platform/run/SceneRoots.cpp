@@ -6,6 +6,7 @@ SceneRoots::SceneRoots() = default;
 SceneRoots::~SceneRoots() = default;
 
 SceneObject* SceneRoots::findWithTag(const std::string& tag) const {
+    if (!tag.empty()) return index_.firstWithTag(roots_, tag);
     std::vector<SceneObject*> stack;
     for (size_t i = roots_.size(); i-- > 0;) stack.push_back(roots_[i].get());
     while (!stack.empty()) {

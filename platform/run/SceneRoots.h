@@ -1,11 +1,12 @@
 #pragma once
 // The roots of the running scene, in the order the scene lists them (objects made later go
-// after), its name, and lookups by tag and by path. Objects come and go through Lifecycle.
+// after), its name, and lookups by tag, by type and by path. Objects come and go through
+// Lifecycle, which keeps the index of tags and types as they do.
 #include <memory>
 #include <string>
 #include <vector>
 
-class SceneObject;
+#include "platform/run/SceneIndex.h"
 
 class SceneRoots {
 public:
@@ -20,6 +21,12 @@ public:
 
     // The first active object with this tag, depth-first in scene order, or null.
     SceneObject* findWithTag(const std::string& tag) const;
+    // The first component `test` accepts, depth-first in scene order (active objects only
+    // unless asked), or null.
+    Component* firstOfType(ComponentTest test, bool includeInactive) { return index_.firstOfType(roots_, test, includeInactive); }
+    // Every component of the scene `test` accepts, inactive ones too, in no order.
+    const std::vector<Component*>& allOf(ComponentTest test) { return index_.allOf(roots_, test); }
+    SceneIndex& index() { return index_; }
     // "A/B/C" from a root by names, or null.
     SceneObject* findPath(const std::string& path) const { return findPathIn(roots_, path); }
     // The same among other roots (a scene being built).
@@ -29,4 +36,5 @@ private:
     friend class Lifecycle;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::string name_;
+    SceneIndex index_;
 };

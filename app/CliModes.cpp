@@ -50,7 +50,8 @@ int playtestMode(const CliOptions& o) {
 int autoplayMode(CliOptions o) {
     GameOptions& g = o.game;
     if (o.levels.empty())
-        for (int level = 1; level <= kGameLevels; ++level) o.levels.push_back(level);
+        for (int level = 1, count = gameLevelCount(g); level <= count; ++level) o.levels.push_back(level);
+    if (o.levels.empty()) return 2;  // no level to win is no win
     g.echoLog = o.log;
     if (!o.headless && o.chaos == 0) {
         WindowOptions& w = o.window;

@@ -6,6 +6,7 @@
 
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
+#include "app/check/SceneCheck.h"
 #include "app/playtest/Playtest.h"
 #include "app/session/RecordingReader.h"
 #include "engine/core/GamePaths.h"
@@ -81,6 +82,8 @@ int replayMode(CliOptions o) {
     o.game.echoLog = true;
     return replayHeadless(*replay, o.game);
 }
+
+int checkMode(const CliOptions& o) { return reportFindings(checkSceneFolders(o.game, o.checkFolders)); }
 
 int playMode(CliOptions o) {
     if (o.game.dataDir.empty()) o.game.dataDir = defaultDataDir();

@@ -6,3 +6,5 @@
 
 // -1 when the scene data holds no level switch.
 int levelCountOf(const Data& playScene);
+// The path the list gives for level n (from 1), or null.
+const Data* levelRootName(const Data& playScene, int n);

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kStartFrames = 3;  // a level's start runs in its first frames
+constexpr const char* kPlayScene = "1";
 
 std::vector<std::string> stems(const fs::path& dir) {
     std::vector<std::string> out;
@@ -77,6 +78,7 @@ public:
         Game game(base_);
         for (const std::string& why : game.engine().library().takeTemplateErrors()) out_.push_back({true, "", "", "", why});
         for (const std::string& scene : scenesToCheck()) checkScene(game, scene);
+        buildTemplates(game);
         unusedTemplates(game.engine().library());
         return std::move(out_);
     }
@@ -100,6 +102,7 @@ private:
             return;
         }
         sceneData_.push_back(parsed.data);
+        sceneNames_.push_back(scene);
         const int levels = levelCountOf(parsed.data);
         for (int n = 1; n <= levels; ++n) checkLevelOf(parsed, n, game.engine().library());
     }
@@ -146,6 +149,43 @@ private:
         return false;
     }
 
+    // A template that scenes instantiate is built as they load. One that only a field names
+    // (a particle burst, the level select's entry) is built here, in the first scene whose data
+    // names it, else in the play scene, where the levels' own templates are used.
+    void buildTemplates(Game& game) {
+        SceneLibrary& library = game.engine().library();
+        std::set<std::string> instantiated;
+        for (const Data& d : sceneData_) templateKeys(d, instantiated);
+        for (const std::string& f : folders_.searched)
+            for (const std::string& t : stems(fs::path(f) / "templates"))
+                if (const Template found = library.findTemplate(t)) templateKeys(*found.body(), instantiated);
+        for (const std::string& f : folders_.checked)
+            for (const std::string& t : stems(fs::path(f) / "templates")) {
+                const Template found = library.findTemplate(t);
+                if (!found || instantiated.count(t)) continue;
+                std::string why;
+                if (!game.engine().loadScene(sceneNaming(t), &why)) continue;  // said with the scenes
+                Run::Scope scope(game.run());
+                if (SceneBuild b = library.instantiate(found, game.run()); !b.error.empty())
+                    out_.push_back({true, (fs::path(f) / "templates" / (t + ".json")).string(), "", "", b.error});
+            }
+    }
+
+    static void templateKeys(const Data& d, std::set<std::string>& out) {
+        if (const Data* t = d.find("template"); t && t->kind == Data::Kind::String) out.insert(t->text);
+        for (const Data& i : d.items) templateKeys(i, out);
+        for (auto& [k, v] : d.members) templateKeys(v, out);
+    }
+
+    std::string sceneNaming(const std::string& templateName) const {
+        for (size_t i = 0; i < sceneData_.size(); ++i) {
+            std::set<std::string> named;
+            strings(sceneData_[i], named);
+            if (named.count(templateName)) return sceneNames_[i];
+        }
+        return kPlayScene;
+    }
+
     // A template is used when a scene or another template names it (as a template or in a field).
     void unusedTemplates(const SceneLibrary& library) {
         std::set<std::string> named;
@@ -165,7 +205,8 @@ private:
 
     GameOptions base_;
     Folders folders_;
-    std::vector<Data> sceneData_;
+    std::vector<Data> sceneData_;  // of the scenes that loaded, by name in sceneNames_
+    std::vector<std::string> sceneNames_;
     Findings out_;
 };
 }  // namespace

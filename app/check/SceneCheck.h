@@ -1,7 +1,8 @@
 #pragma once
 // busyday check [DIR…]: loads every scene and template of the folders (the game's own when none
 // is given; the game's own stay searched after them) and checks each level of a play scene as
-// it starts (app/check/LevelCheck.h); names the templates no scene or template uses.
+// it starts (app/check/LevelCheck.h); builds the templates that only a field names, which no
+// scene's loading builds; names the templates no scene or template uses.
 #include <string>
 #include <vector>
 

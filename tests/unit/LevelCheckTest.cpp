@@ -21,7 +21,8 @@ std::string readAll(const fs::path& p) {
 }
 
 // The errors of checking a copy of level 13 with `from` replaced by `to` in its template.
-std::vector<std::string> errorsOf(const std::string& from, const std::string& to, std::string& file) {
+std::vector<std::string> errorsOf(const std::string& from, const std::string& to, std::string& file,
+                                  const std::string& extraTemplate = "", const std::string& extraText = "") {
     const fs::path dir = fs::temp_directory_path() / ("levelcheck-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::copy(kLevel13, dir, fs::copy_options::recursive);
@@ -32,6 +33,7 @@ std::vector<std::string> errorsOf(const std::string& from, const std::string& to
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);
     std::ofstream(level) << text;
+    if (!extraTemplate.empty()) std::ofstream(dir / "templates" / (extraTemplate + ".json")) << extraText;
     std::vector<std::string> errors;
     for (const Finding& f : checkSceneFolders(GameOptions{}, {dir.string()}))
         if (f.error) errors.push_back(f.line());
@@ -78,4 +80,14 @@ TEST(LevelCheck, EachBrokenLevelGivesItsOneLine) {
         const std::vector<std::string> errors = errorsOf(c.from, c.to, file);
         EXPECT_EQ(errors, std::vector<std::string>{"error: " + file + ": " + c.line}) << c.fault;
     }
+}
+
+// A template only a field names (a particle burst) is not built by loading a scene: the check
+// builds it in the scene that uses it.
+TEST(LevelCheck, ATemplateOnlyAFieldNamesIsBuiltToo) {
+    std::string file;
+    const std::vector<std::string> errors = errorsOf(R"("ActionParticle": "ActionSparkle")", R"("ActionParticle": "Sparkle13")", file, "Sparkle13",
+                                                     R"({"name": "Sparkle13", "components": [{"type": "Sparkles"}]})");
+    const std::string sparkle = (fs::path(file).parent_path() / "Sparkle13.json").string();
+    EXPECT_EQ(errors, std::vector<std::string>{"error: " + sparkle + ": template Sparkle13: object Sparkle13: unknown component type Sparkles"});
 }

@@ -17,7 +17,7 @@ void levelmanager::describe(Describe<levelmanager>& d) {
         .field("levelIcons", &levelmanager::levelIcons, "icon of the unlocked entry at the same position")
         .field("container", &levelmanager::container, "parent of the level entries: child i is level i + 1")
         .field("lockImage", &levelmanager::lockImage, "image of the locked entries")
-        .field("playScene", &levelmanager::playScene, "the scene whose level list says how many levels there are; empty: one a container entry")
+        .field("playScene", &levelmanager::playScene, "the scene whose level list says how many levels there are; empty: the container's entries are the levels")
         .field("entryTemplate", &levelmanager::entryTemplate, "makes the entries of levels the container lacks (its Number text and button argument set)")
         .field("entriesPerPage", &levelmanager::entriesPerPage, "entries a page shows, laid out as the first page's; 0: all on one page")
         .field("previousPage", &levelmanager::previousPage, "the button to the previous page, shown while there is one")
@@ -97,7 +97,10 @@ void levelmanager::makeEntry(int levelNumber) {
     if (const UIRect* modelRect = model ? model->GetComponent<UIRect>() : nullptr; rect && modelRect && model != entry)
         rect->position = modelRect->position;
     if (Button* button = entry->GetComponent<Button>()) {
-        for (OperationBinding& b : button->onClick) b.argument = Data::ofNumber(levelNumber);
+        for (OperationBinding& b : button->onClick) {
+            b.argument = Data::ofNumber(levelNumber);
+            b.hasArgument = true;
+        }
         if (const Button* modelButton = model && model != entry ? model->GetComponent<Button>() : nullptr) button->shortcut = modelButton->shortcut;
     }
     if (SceneObject* number = entry->findChild("Number"))

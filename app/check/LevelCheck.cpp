@@ -1,5 +1,6 @@
 #include "app/check/LevelCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -89,7 +90,7 @@ private:
     void objectives(const LevelManager& lm) {
         if (!lm.objectiveManager) return;
         ObjectiveManager& om = *lm.objectiveManager;
-        std::vector<std::string> list;
+        std::vector<std::string>& list = objectives_;
         for (int i = 0; i < om.getObjectivesCount(); ++i) list.push_back(om.getObjectiveName(i));
         std::set<std::string> listed(list.begin(), list.end()), reported;
         if (finishedByMiniGame()) reported.insert(list.empty() ? "" : list.back());
@@ -152,6 +153,8 @@ private:
     }
 
     void chain(SceneObject& parent, const std::set<const SceneObject*>& switchedOn) {
+        const SceneObject* lastReport = nullptr;
+        size_t lastIndex = 0;
         for (size_t i = 0; i < parent.childCount(); ++i) {
             SceneObject& link = *parent.child(i);
             if (!isLink(link)) {
@@ -165,6 +168,17 @@ private:
                 error(link, "active", "on from the start: it fires before the links ahead of it in its chain");
             const CheckPointSystem* cp = link.GetComponent<CheckPointSystem>();
             if (!cp) continue;
+            // A report counts only while its objective is due: one the list has before an
+            // objective already reported up the chain never comes due, and the chain stops there.
+            const auto listed = std::find(objectives_.begin(), objectives_.end(), cp->ObjectiveName);
+            if (reportsObjective(*cp) && listed != objectives_.end()) {
+                const size_t index = static_cast<size_t>(listed - objectives_.begin());
+                if (lastReport && index <= lastIndex)
+                    error(link, "CheckPointSystem.ObjectiveName", "reports \"" + cp->ObjectiveName + "\" after " + lastReport->name() +
+                                                                    " reported a later objective: it never comes due and the chain stops here");
+                lastReport = &link;
+                lastIndex = index;
+            }
             for (const SetActiveObjects& s : cp->Objects)
                 for (size_t j = 0; j <= i && s.gameObject && s.state; ++j)
                     if (parent.child(j) == s.gameObject.get())
@@ -248,6 +262,7 @@ private:
 
     Game& game_;
     SceneObject& root_;
+    std::vector<std::string> objectives_;  // the level's objective names, in list order
     std::string file_;
     Findings out_;
 };

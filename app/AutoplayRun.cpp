@@ -27,6 +27,13 @@ GameOptions autoplayOptions(GameOptions base) {
     return base;
 }
 
+int gameLevelCount(const GameOptions& options) {
+    std::string why;
+    const int levels = Autoplay::levelCount(options, why);
+    if (levels < 0) std::fprintf(stderr, "busyday: %s\n", why.c_str());
+    return std::max(levels, 0);
+}
+
 void openLevelsFor(Game& game, const std::vector<int>& levels) {
     Run::Scope scope(game.run());
     game.services().store->setInt("openlevel", Autoplay::openLevelFor(levels));

@@ -9,8 +9,9 @@
 #include "app/autoplay/Autoplay.h"
 #include "app/session/Game.h"
 
-// The levels of the game, played in order by --autoplay without --levels.
-inline constexpr int kGameLevels = 12;
+// How many levels the play scene of these scene folders holds (frontend/LevelCount.h): what
+// --autoplay without --levels plays. 0 after saying why on stderr when it cannot tell.
+int gameLevelCount(const GameOptions& options);
 
 // The options of an autoplay run over those of the command line: the progress in memory,
 // never the player's own.

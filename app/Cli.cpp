@@ -30,6 +30,7 @@ int busydayMain(int argc, char** argv, const ComponentRegistry* extraTypes) {
         std::fprintf(stderr, "busyday: the game's scenes cannot be read: %s (%s)\n", shipped.c_str(), scenes.why.c_str());
         return 2;
     }
+    if (o.check) return checkMode(o);
     if (!o.playFiles.empty()) return playtestMode(o);
     if (o.autoplay) return autoplayMode(o);
     if (!o.replayFile.empty()) return replayMode(o);

@@ -6,6 +6,7 @@
 
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
+#include "app/check/SceneCheck.h"
 #include "app/playtest/Playtest.h"
 #include "app/session/RecordingReader.h"
 #include "engine/core/GamePaths.h"
@@ -50,7 +51,8 @@ int playtestMode(const CliOptions& o) {
 int autoplayMode(CliOptions o) {
     GameOptions& g = o.game;
     if (o.levels.empty())
-        for (int level = 1; level <= kGameLevels; ++level) o.levels.push_back(level);
+        for (int level = 1, count = gameLevelCount(g); level <= count; ++level) o.levels.push_back(level);
+    if (o.levels.empty()) return 2;  // no level to win is no win
     g.echoLog = o.log;
     if (!o.headless && o.chaos == 0) {
         WindowOptions& w = o.window;
@@ -80,6 +82,8 @@ int replayMode(CliOptions o) {
     o.game.echoLog = true;
     return replayHeadless(*replay, o.game);
 }
+
+int checkMode(const CliOptions& o) { return reportFindings(checkSceneFolders(o.game, o.checkFolders)); }
 
 int playMode(CliOptions o) {
     if (o.game.dataDir.empty()) o.game.dataDir = defaultDataDir();

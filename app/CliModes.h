@@ -9,5 +9,7 @@ int playtestMode(const CliOptions& o);
 int autoplayMode(CliOptions o);
 // --replay FILE: a recorded run played back, in a window unless --headless or none opens.
 int replayMode(CliOptions o);
+// check [DIR…]: the level checker's findings, one line each; 1 on an error.
+int checkMode(const CliOptions& o);
 // Otherwise the game itself: in a window when there is a display, else headless.
 int playMode(CliOptions o);

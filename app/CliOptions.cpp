@@ -59,11 +59,14 @@ std::optional<int> parseCommandLine(int argc, char** argv, CliOptions& o) {
     cli.add_option("--frame-report", w.frameReport, "window: write start-up time, frame times and memory to this file");
     // A replay has the debug keys and the interstitials' gap its recording had.
     cli.get_option("--replay")->excludes(ads, adGap, script, autoplayFlag, debugKeys);
+    CLI::App* check = cli.add_subcommand("check", "check the levels of these scene folders (default: the game's own) beyond loading them; exits 1 on an error");
+    check->add_option("DIR", o.checkFolders, "a scene folder to check; the game's own are searched after it")->check(CLI::ExistingDirectory);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
     o.adGapGiven = adGap->count() > 0;
+    o.check = check->parsed();
     return std::nullopt;
 }

@@ -24,6 +24,8 @@ struct CliOptions {
     bool noVsync = false;                // --no-vsync
     bool mute = false;                   // --mute
     WindowOptions window;                // the window's size, script, screenshots, frame report
+    bool check = false;                  // `check`: the level checker
+    std::vector<std::string> checkFolders;  // the folders it checks (none: the game's own)
 
     std::string firstScene() const { return scene.empty() ? Game::kFirstScene : scene; }
 };

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/session/ComponentTypes.h"
 #include "app/session/Game.h"
+#include "engine/core/GamePaths.h"
+#include "engine/core/SceneLibrary.h"
+#include "frontend/LevelCount.h"
 #include "engine/ui/AdScreen.h"
 #include "frontend/levelmanager.h"
 #include "level/ClosingScreen.h"
@@ -14,7 +18,6 @@ namespace {
 constexpr double kReadAd = 0.5;        // seconds an interstitial shows before its close button is hit
 constexpr double kSettle = 0.2;        // seconds after a front-end click before the next look
 constexpr double kFrontEndBudget = 120;  // seconds from a level's end to the next level's scene
-constexpr const char* kPlayScene = "1";
 
 // The playtest command plays a level it knows by no number in a scene of its own.
 std::string levelName(int n) { return n > 0 ? "level " + std::to_string(n) : std::string("the level"); }
@@ -30,6 +33,16 @@ Autoplay::Autoplay(Game& game, Plan plan, Say say)
     : game_(game), plan_(std::move(plan)), say_(std::move(say)), hands_(game.input()) {
     if (plan_.currentLevelOnly) plan_.levels = {0};
     done_ = plan_.levels.empty();
+}
+
+int Autoplay::levelCount(const GameOptions& options, std::string& why) {
+    std::vector<std::string> folders = options.sceneFolders;
+    folders.push_back(shippedScenesFolder());
+    const SceneLibrary scenes(gameComponentTypes(), folders);
+    const ParsedScene play = scenes.parse(kPlayScene);
+    const int levels = play.error.empty() ? levelCountOf(play.data) : -1;
+    if (levels < 0) why = play.error.empty() ? std::string("scene ") + kPlayScene + " has no level list" : play.error;
+    return levels;
 }
 
 int Autoplay::openLevelFor(const std::vector<int>& levels) {
@@ -122,6 +135,13 @@ void Autoplay::frontEnd(const AutoplayScreen& screen) {
         const Image* look = entry->GetComponent<Image>();
         if (look && look->sprite == select->lockImage) {
             stop("level " + std::to_string(level) + " not played: the level select shows it locked");
+            return;
+        }
+        if (!isShown(*entry)) {
+            // A level of another page: the page buttons lead to it.
+            const bool before = select->entriesPerPage > 0 && (level - 1) / select->entriesPerPage < select->page;
+            pressFor(screen, "levelmanager", before ? "showPreviousPage" : "showNextPage", std::nullopt,
+                     "the level select's page of level " + std::to_string(level));
             return;
         }
         pressFor(screen, "levelmanager", "setupLevel", level, "the level select's entry of level " + std::to_string(level));

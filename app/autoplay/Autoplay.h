@@ -13,8 +13,8 @@
 
 #include "app/autoplay/AutoplayHands.h"
 #include "app/autoplay/AutoplayLevel.h"
+#include "app/session/Game.h"
 
-class Game;
 
 class Autoplay {
 public:
@@ -24,8 +24,13 @@ public:
         double levelBudget = 600;  // seconds of play a level may take
     };
     using Say = std::function<void(const std::string&)>;
+    static constexpr const char* kPlayScene = "1";  // the scene whose level switch holds the levels
 
     Autoplay(Game& game, Plan plan, Say say);
+
+    // How many levels the play scene of these options' scene folders holds; -1 with `why` when
+    // it cannot tell.
+    static int levelCount(const GameOptions& options, std::string& why);
 
     // Call before each frame, with the real time the frame is about to take.
     void beforeFrame(double dt);

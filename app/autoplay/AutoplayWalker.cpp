@@ -17,8 +17,6 @@
 #include "platform/ui/UILayer.h"
 
 namespace {
-constexpr float kWalkerRadius = 0.35f;  // the player's capsule and a little room
-constexpr float kWalkerHeight = 1.8f;
 constexpr float kNewGoal = 1;           // a goal moved this far is a new one: the mesh is built again
 constexpr double kReplanEvery = 1;      // seconds between fresh paths from where the player stands
 constexpr float kCornerReached = 0.15f;  // cutting a corner by more would take the body into it
@@ -109,6 +107,13 @@ uint64_t fingerprintOf(const NavGeometry& g) {
 }
 }  // namespace
 
+NavGeometry walkerGeometry(const std::vector<std::unique_ptr<SceneObject>>& roots, Vec3 from, Vec3 goal) {
+    NavGeometry geometry = gatherNavGeometry(roots, NavPathfinder::kStepHeight);
+    const Surroundings around(from, goal);
+    for (auto& root : roots) addLeftOut(*root, false, around, geometry);
+    return geometry;
+}
+
 void AutoplayWalker::reset() {
     mesh_.reset();
     meshFingerprint_ = 0;
@@ -146,9 +151,7 @@ Vec3 AutoplayWalker::setOff(const SceneObject& player, Vec3 at) const {
 
 void AutoplayWalker::plan(const AutoplayScreen& screen, const SceneObject& player, Vec3 from, Vec3 goal, double now) {
     if (!looked_ || across(goal, meshGoal_) > kNewGoal) {
-        NavGeometry geometry = gatherNavGeometry(screen.run().scene().all(), NavPathfinder::kStepHeight);
-        const Surroundings around(from, goal);
-        for (auto& root : screen.run().scene().all()) addLeftOut(*root, false, around, geometry);
+        NavGeometry geometry = walkerGeometry(screen.run().scene().all(), from, goal);
         for (const std::vector<WalkObstacle>& boxes : {bodiesInTheWay(screen), avoid_})
             for (const WalkObstacle& b : boxes) geometry.addBox(b.centre, b.rotation, b.size, false);
         const uint64_t fingerprint = fingerprintOf(geometry);

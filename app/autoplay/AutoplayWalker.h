@@ -22,8 +22,15 @@ struct WalkObstacle {
     Vec3 size;
 };
 
+// The ground the walker's mesh is built from between two points: the game's mesh geometry and
+// the places that mesh leaves out round the way (the level checker asks the same).
+NavGeometry walkerGeometry(const std::vector<std::unique_ptr<SceneObject>>& roots, Vec3 from, Vec3 goal);
+
 class AutoplayWalker {
 public:
+    static constexpr float kWalkerRadius = 0.35f;  // the player's capsule and a little room
+    static constexpr float kWalkerHeight = 1.8f;
+
     // One frame of walking the player towards `goal`. True once the player stands within
     // `near` of it across the ground; false while on the way, or when the stick does not
     // take the player (then trouble() says why).

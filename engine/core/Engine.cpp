@@ -78,6 +78,15 @@ SceneObject* Engine::instantiate(const Template& t, SceneObject* parent, Vec3 po
     return raw;
 }
 
+Data Engine::sceneData(const std::string& scene, std::string& error) {
+    ParsedScene parsed = library_.parse(scene);
+    if (!parsed.error.empty()) {
+        error = parsed.error;
+        return {};
+    }
+    return std::move(parsed.data);
+}
+
 std::shared_ptr<const BackgroundLoad> Engine::loadInBackground(const std::string& scene) {
     auto bg = std::make_unique<Background>();
     bg->state = std::make_shared<BackgroundLoad>();

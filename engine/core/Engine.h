@@ -47,6 +47,7 @@ public:
     // SceneFactory
     SceneObject* instantiate(const Template& t, SceneObject* parent, Vec3 position, Quat rotation) override;
     std::shared_ptr<const BackgroundLoad> loadInBackground(const std::string& scene) override;
+    Data sceneData(const std::string& scene, std::string& error) override;
 
     // A background load completes after this many frames (progress rises by frames, so a
     // headless run replays exactly whatever the disk does).

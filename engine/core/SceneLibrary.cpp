@@ -6,6 +6,7 @@
 #include "engine/core/InputLimits.h"
 #include "engine/core/JsonData.h"
 #include "engine/core/ObjectBuilder.h"
+#include "engine/core/SceneAdditions.h"
 #include "engine/core/TextFile.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/SceneResolver.h"
@@ -115,7 +116,11 @@ ParsedScene SceneLibrary::parse(const std::string& sceneName) const {
         std::string text, why;
         FileRead read = readTextFile(file, limits::kSceneFileBytes, text, why);
         if (read == FileRead::Missing) continue;
-        if (read == FileRead::Ok) return parseText(sceneName, file, text);
+        if (read == FileRead::Ok) {
+            ParsedScene p = parseText(sceneName, file, text);
+            if (p.error.empty()) addFromFolders(p);
+            return p;
+        }
         ParsedScene p;
         p.name = sceneName;
         p.file = file;
@@ -126,6 +131,25 @@ ParsedScene SceneLibrary::parse(const std::string& sceneName) const {
     p.name = sceneName;
     p.error = "scene \"" + sceneName + "\": no file " + sceneName + ".json in the scene folders";
     return p;
+}
+
+void SceneLibrary::addFromFolders(ParsedScene& scene) const {
+    for (auto& folder : folders_) {
+        const std::string file = (fs::path(folder) / kSceneAdditionsFolder / (scene.name + ".json")).string();
+        std::string text, why;
+        FileRead read = readTextFile(file, limits::kSceneFileBytes, text, why);
+        if (read == FileRead::Missing) continue;
+        if (read == FileRead::Refused) {
+            scene.error = file + ": " + why;
+            return;
+        }
+        JsonResult j = parseJson(text);
+        why = j.ok ? applySceneAdditions(scene.data, j.data, file) : file + ": " + j.error;
+        if (!why.empty()) {
+            scene.error = why;
+            return;
+        }
+    }
 }
 
 ParsedScene SceneLibrary::parseText(const std::string& sceneName, const std::string& file, const std::string& text) {

@@ -31,7 +31,8 @@ class SceneLibrary {
 public:
     SceneLibrary(const ComponentRegistry& types, std::vector<std::string> folders);
 
-    // Reads and parses a scene file; safe on a worker thread (touches no game state).
+    // Reads and parses a scene file with what every folder's additions/NAME.json adds to it
+    // (engine/core/SceneAdditions.h); safe on a worker thread (touches no game state).
     ParsedScene parse(const std::string& sceneName) const;
     // Parses scene text as if read from `file`.
     static ParsedScene parseText(const std::string& sceneName, const std::string& file, const std::string& text);
@@ -52,6 +53,7 @@ public:
 
 private:
     void loadTemplates();
+    void addFromFolders(ParsedScene& scene) const;
     // References resolve inside the new objects, then (for a template instance) in the run.
     SceneBuild buildNodes(const std::vector<const Data*>& nodes, const std::string& file, Run& run,
                           const std::map<std::string, Template>* local, bool alsoInRun);

@@ -67,6 +67,14 @@ SceneLoadHandle LoadInBackground(const std::string& name) {
     return SceneLoadHandle(factory->loadInBackground(name));
 }
 const std::string& activeName() { return Run::current().scene().name(); }
+Data Peek(const std::string& name) {
+    Run& r = Run::current();
+    SceneFactory* factory = r.requests().factory();
+    std::string error = "no scene factory in this run";
+    Data d = factory ? factory->sceneData(name, error) : Data{};
+    if (d.isNull()) r.log().error("scene data of " + name + ": " + error);
+    return d;
+}
 }  // namespace Scenes
 
 namespace Random {

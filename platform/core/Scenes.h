@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Data.h"
+
 struct BackgroundLoad {
     std::string scene;
     float progress = 0;
@@ -26,4 +28,7 @@ namespace Scenes {
 void Load(const std::string& name);
 SceneLoadHandle LoadInBackground(const std::string& name);
 const std::string& activeName();
+// Another scene's data as the scene folders give it, without building it: how the level select
+// counts the play scene's levels. Null (after an error line) when the scene does not read.
+Data Peek(const std::string& name);
 }  // namespace Scenes

@@ -19,6 +19,8 @@ public:
     virtual ~SceneFactory() = default;
     virtual SceneObject* instantiate(const Template& t, SceneObject* parent, Vec3 position, Quat rotation) = 0;
     virtual std::shared_ptr<const BackgroundLoad> loadInBackground(const std::string& scene) = 0;
+    // A scene's data, unbuilt; null with `error` set when it does not read.
+    virtual Data sceneData(const std::string& scene, std::string& error) = 0;
 };
 
 class SceneRequests {

@@ -2,14 +2,16 @@
 # The autoplay wins the game's levels headless from the menu, the same way every run: the run
 # prints a "level N won in S s" line for each level, in order, and its closing line; a second
 # run with the game's log prints the same bytes again. Prints how long the levels took.
-# Usage: autoplay_test.sh GAME LEVELS (LEVELS: "all", or a list such as 1,2)
+# Usage: autoplay_test.sh GAME LEVELS [SCENES] (LEVELS: "all", or a list such as 1,2; SCENES: a
+# scene folder searched before the game's own)
 set -euo pipefail
-game=$1 levels=$2
+game=$1 levels=$2 scenes=${3:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "autoplay test: $*"; exit 1; }
 
 args=(--headless --autoplay --seed 12345)
+[ -z "$scenes" ] || args+=(--scenes "$scenes")
 [ "$levels" = all ] && count=12 || { args+=(--levels "$levels"); count=$(tr ',' '\n' <<<"$levels" | wc -l); }
 
 start=$(date +%s%N)

@@ -11,6 +11,9 @@
 #include "frontend/levelmanager.h"
 #include "frontend/lvl.h"
 #include "platform/services/ProgressStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
 #include "tests/support/TestGame.h"
 
 namespace fs = std::filesystem;
@@ -211,4 +214,49 @@ TEST(HeadlessStart, RunsFromTheSplashToTheMainMenuAndStops) {
     EXPECT_EQ(f.status, 0) << f.output;
     EXPECT_NE(f.output.find("scene Splash\nscene Menu\n"), std::string::npos) << f.output;
     EXPECT_EQ(f.output.find("error: "), std::string::npos) << f.output;
+}
+
+// The play scene's level list decides the level select's entries: fewer levels hide the entries
+// past them, more make entries from the entry template on further pages, laid out as the first
+// page, each with its number and its level for the button.
+TEST(ShippedScenes, LevelSelectFollowsThePlaySceneLevelCount) {
+    struct Case {
+        int levels;
+        size_t entries;  // the container's children
+        int shown;       // active on the first page
+        bool nextPage;
+    };
+    for (const Case c : {Case{2, 12, 2, false}, Case{12, 12, 12, false}, Case{14, 14, 12, true}}) {
+        TestGame g;
+        std::string list, roots;
+        for (int n = 1; n <= c.levels; ++n) {
+            list += std::string(n > 1 ? ", " : "") + "\"L" + std::to_string(n) + "\"";
+            roots += ", {\"name\": \"L" + std::to_string(n) + "\", \"active\": false}";
+        }
+        g.writeScene("1", R"({"objects": [{"name": "LevelSwitch", "components": [{"type": "lvl", "lvls": [)" + list + "]}]}" + roots + "]}");
+        store(g, {c.levels, 1});
+        ASSERT_TRUE(g.tryLoad("levelselecion", nullptr));
+        g.frames(1);
+        levelmanager* select = nullptr;
+        for (auto& root : g.run().scene().all())
+            if (auto* l = root->GetComponentInChildren<levelmanager>(true)) select = l;
+        ASSERT_NE(select, nullptr);
+        SceneObject& entries = *select->container;
+        ASSERT_EQ(entries.childCount(), c.entries) << c.levels;
+        int shown = 0;
+        for (size_t i = 0; i < entries.childCount(); ++i) shown += entries.child(i)->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, c.shown) << c.levels;
+        EXPECT_EQ(g.find("Canvas/NextPage")->activeSelf(), c.nextPage) << c.levels;
+        EXPECT_EQ(select->pageCount(), c.nextPage ? 2 : 1);
+        if (c.levels < 14) continue;
+        SceneObject& thirteen = *entries.child(12);
+        EXPECT_EQ(thirteen.name(), "Level13");
+        EXPECT_EQ(g.component<Text>("Canvas/Levels/Level14/Number")->text, "Level 14");
+        EXPECT_EQ(thirteen.GetComponent<UIRect>()->position.x, entries.child(0)->GetComponent<UIRect>()->position.x);
+        EXPECT_EQ(entries.child(13)->GetComponent<Button>()->onClick.at(0).argument.number, 14);
+        g.call("LevelSelect", "showNextPage");
+        EXPECT_TRUE(thirteen.activeSelf());
+        EXPECT_FALSE(entries.child(11)->activeSelf());
+        EXPECT_TRUE(g.find("Canvas/PreviousPage")->activeSelf());
+    }
 }

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
+#include "app/playtest/ScriptFileEdit.h"
 #include "app/playtest/ScriptPath.h"
 #include "app/playtest/ScriptWords.h"
 #include "app/playtest/ViewChecks.h"
@@ -54,6 +57,7 @@ SDL_Keycode sdlKey(Key k) {
         case Key::Left: return SDLK_LEFT;
         case Key::Right: return SDLK_RIGHT;
         case Key::F1: return SDLK_F1;
+        case Key::F2: return SDLK_F2;
         case Key::F11: return SDLK_F11;
         default: return SDLK_UNKNOWN;
     }
@@ -93,7 +97,10 @@ std::string checkLine(const WindowScriptLine& l) {
         return count(1, 1) ? numberCheck(w[1], c == "frames" ? kCountRange : kSecondsRange, usage) : usage;
     }
     if (c == "await") {
-        if (!count(2, 3) || (w[1] != "scene" && w[1] != "shown")) return "expected await scene NAME [SECONDS] or await shown TARGET [SECONDS]";
+        if (count(2, 3) && w[1] == "reload" && (w[2] == "ok" || w[2] == "error"))
+            return w.size() == 3 ? "" : numberCheck(w[3], kSecondsRange, "expected seconds, got " + quoted(w[3]));
+        if (!count(2, 3) || (w[1] != "scene" && w[1] != "shown"))
+            return "expected await scene NAME [SECONDS], await shown TARGET [SECONDS] or await reload ok|error [SECONDS]";
         if (w[1] == "shown")
             if (std::string why = pathCheck(w[2]); !why.empty()) return why;
         return w.size() == 3 ? "" : numberCheck(w[3], kSecondsRange, "expected seconds, got " + quoted(w[3]));
@@ -102,18 +109,20 @@ std::string checkLine(const WindowScriptLine& l) {
         if (count(1, 2) && w[1] == "camera-clear")
             return w.size() == 2 ? "" : numberCheck(w[2], kToleranceRange, "expected expect camera-clear [METRES]");
         if (count(2, 2) && w[1] == "in-view") return pathCheck(w[2]);
+        if (count(2, 2) && w[1] == "reload-error") return "";
         return (count(2, 2) && w[1] == "scene") || (count(3, 3) && w[1] == "text") ||
                        (count(3, 3) && w[1] == "shown" && (w[3] == "true" || w[3] == "false")) ||
                        (count(2, 2) && w[1] == "ad" && (w[2] == "shown" || w[2] == "none"))
                    ? ""
                    : "expected expect scene NAME, expect text TARGET \"TEXT\", expect shown TARGET true|false, expect ad shown|none, "
-                     "expect camera-clear [METRES] or expect in-view TARGET";
+                     "expect camera-clear [METRES], expect in-view TARGET or expect reload-error \"PART\"|none";
     }
     if (c == "store") {
         const std::string usage = "expected store set KEY N";
         return count(3, 3) && w[1] == "set" ? numberCheck(w[3], kInt32Range, usage) : usage;
     }
     if (c == "load") return count(1, 1) ? "" : "expected load SCENE";
+    if (c == "edit") return !count(3, 3) ? "expected edit FILE \"FIND\" \"REPLACE\"" : w[2].empty() ? "edit: FIND is empty" : editPathCheck(w[1]);
     if (c == "place") {
         const std::string usage = "expected place TARGET X Y Z [YAW]";
         if (!count(4, 5)) return usage;
@@ -234,6 +243,14 @@ WindowScript::Status WindowScript::step(Host& host) {
                     }
                     break;
                 }
+                case Wait::Reload:
+                    if (host.reloads(reloadRefused_) == reloadsBefore_) {
+                        if (host.realTime() >= until_)
+                            return fail(l, std::string("expected a live reload ") + (reloadRefused_ ? "refused" : "done") + ", got none");
+                        return Status::Running;
+                    }
+                    std::printf("live reload %s %.3f s after the edit\n", reloadRefused_ ? "refused" : "done", host.realTime() - editedAt_);
+                    break;
                 case Wait::Release:
                     if (host.realTime() < until_) return Status::Running;
                     if (releaseKey_.empty())
@@ -264,6 +281,17 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
     } else if (c == "wait") {
         wait_ = Wait::Until;
         until_ = host.realTime() + numberIn(w[1], kSecondsRange);
+    } else if (c == "await" && w[1] == "reload") {
+        wait_ = Wait::Reload;
+        reloadRefused_ = w[2] == "error";
+        reloadsBefore_ = host.reloads(reloadRefused_);
+        until_ = host.realTime() + (w.size() > 3 ? numberIn(w[3], kSecondsRange) : kDefaultAwait);
+    } else if (c == "edit") {
+        if (std::string why = editSceneFile(host.sceneFolder(), w[1], w[2], w[3]); !why.empty()) {
+            fail(l, why);
+            return false;
+        }
+        editedAt_ = host.realTime();
     } else if (c == "await") {
         wait_ = w[1] == "scene" ? Wait::Scene : Wait::Shown;
         scene_ = w[2];
@@ -288,6 +316,14 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         const bool shown = o && isShown(*o);
         if (shown != (w[3] == "true")) {
             fail(l, "expected " + w[2] + (shown ? " hidden, got shown" : " shown, got " + (o ? std::string("hidden") : why)));
+            return false;
+        }
+    } else if (c == "expect" && w[1] == "reload-error") {
+        const std::string shown = host.reloadError();
+        const bool ok = w[2] == "none" ? shown.empty() : !shown.empty() && shown.find(w[2]) != std::string::npos;
+        if (!ok) {
+            fail(l, "expected the live reload's error " + (w[2] == "none" ? std::string("gone") : "to hold " + quoted(w[2])) + ", got " +
+                        (shown.empty() ? std::string("none") : quoted(shown)));
             return false;
         }
     } else if (c == "expect" && w[1] == "ad") {

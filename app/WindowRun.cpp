@@ -23,6 +23,7 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"
+#include "engine/ui/Inspector.h"
 #include "engine/ui/ReloadBanner.h"
 
 namespace {
@@ -49,9 +50,9 @@ long long monotonicNs() {
 class Loop : public WindowScript::Host {
 public:
     Loop(Game& game, GlWindow& window, WindowView& view, const WindowOptions& o, std::shared_ptr<MixerAudio> mixer,
-         std::optional<WindowScript>& script, Autoplay* autoplay, LiveReload* reload)
+         std::optional<WindowScript>& script, Autoplay* autoplay, LiveReload* reload, const Inspector* inspector)
         : game_(game), window_(window), view_(view), options_(o), mixer_(std::move(mixer)), script_(script),
-          autoplay_(autoplay), reload_(reload), opened_(Clock::now()), last_(opened_) {}
+          autoplay_(autoplay), reload_(reload), inspector_(inspector), opened_(Clock::now()), last_(opened_) {}
 
     Run& run() override { return game_.run(); }
     double realTime() const override { return std::chrono::duration<double>(Clock::now() - opened_).count(); }
@@ -61,6 +62,7 @@ public:
     bool adShowing() const override { return game_.services().ads->showing().has_value(); }
     void storeInt(const std::string& key, int value) override { game_.services().store->setInt(key, value); }
     std::string sceneFolder() const override { return game_.engine().library().folders().front(); }
+    std::string inspected() const override { return inspector_ ? inspector_->selectedPath() : ""; }
     std::string reloadError() const override { return reload_ ? reload_->error() : ""; }
     int reloads(bool refused) const override { return !reload_ ? 0 : refused ? reload_->refusals() : reload_->reloads(); }
 
@@ -81,6 +83,7 @@ private:
     std::optional<WindowScript>& script_;
     Autoplay* autoplay_;
     LiveReload* reload_;  // none for a replay: it plays what was recorded
+    const Inspector* inspector_;  // with --debug-keys
     std::optional<PlayerSettings> applied_;
     Clock::time_point opened_;
     std::vector<std::string> shots_;
@@ -216,6 +219,7 @@ struct WindowSession {
     std::shared_ptr<MixerAudio> mixer;
     std::unique_ptr<LiveReload> reload;
     std::unique_ptr<ReloadBanner> banner;
+    std::unique_ptr<Inspector> inspector;  // a developer's tool: with --debug-keys
     std::unique_ptr<WindowView> view;
     std::optional<Autoplay> autoplay;
     std::unique_ptr<Loop> loop;
@@ -302,6 +306,10 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
         s.banner = std::make_unique<ReloadBanner>(*s.reload);
         s.view->addPanel(s.banner.get());
     }
+    if (g.debugKeys) {
+        s.inspector = std::make_unique<Inspector>(game.engine(), game.navigation(), s.reload.get());
+        s.view->addPanel(s.inspector.get());
+    }
     std::string err;
     if (!game.engine().loadScene(firstScene, &err)) {
         if (!g.echoLog) std::fprintf(stderr, "busyday: %s\n", err.c_str());  // else the log has said it
@@ -315,7 +323,7 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
     }
     if (o.autoplay) s.autoplay.emplace(game, Autoplay::Plan{s.levels}, sayAutoplay);
     s.loop = std::make_unique<Loop>(game, *s.window, *s.view, s.options, s.mixer, s.script, s.autoplay ? &*s.autoplay : nullptr,
-                                    s.reload.get());
+                                    s.reload.get(), s.inspector.get());
 #ifdef __EMSCRIPTEN__
     s.probe.emplace(*s.loop);
 #endif

@@ -71,14 +71,14 @@ void pushKey(const std::string& name, bool down) {
     SDL_PushEvent(&e);
 }
 
-void pushMouse(Uint32 type, Vec2 at) {
+void pushMouse(Uint32 type, Vec2 at, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
         e.motion.x = static_cast<Sint32>(at.x);
         e.motion.y = static_cast<Sint32>(at.y);
     } else {
-        e.button.button = SDL_BUTTON_LEFT;
+        e.button.button = button;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;
         e.button.x = static_cast<Sint32>(at.x);
@@ -110,6 +110,7 @@ std::string checkLine(const WindowScriptLine& l) {
             return w.size() == 2 ? "" : numberCheck(w[2], kToleranceRange, "expected expect camera-clear [METRES]");
         if (count(2, 2) && w[1] == "in-view") return pathCheck(w[2]);
         if (count(2, 2) && w[1] == "reload-error") return "";
+        if (count(2, 2) && w[1] == "inspected") return "";
         return (count(2, 2) && w[1] == "scene") || (count(3, 3) && w[1] == "text") ||
                        (count(3, 3) && w[1] == "shown" && (w[3] == "true" || w[3] == "false")) ||
                        (count(2, 2) && w[1] == "ad" && (w[2] == "shown" || w[2] == "none"))
@@ -134,6 +135,12 @@ std::string checkLine(const WindowScriptLine& l) {
     if (c == "click") {
         const std::string usage = "expected click TARGET or click X Y";
         if (count(1, 1)) return pathCheck(w[1]);
+        if (!count(2, 2)) return usage;
+        std::string why = numberCheck(w[1], kLayoutX, usage);
+        return why.empty() ? numberCheck(w[2], kLayoutY, usage) : why;
+    }
+    if (c == "pick") {
+        const std::string usage = "expected pick X Y";
         if (!count(2, 2)) return usage;
         std::string why = numberCheck(w[1], kLayoutX, usage);
         return why.empty() ? numberCheck(w[2], kLayoutY, usage) : why;
@@ -326,6 +333,18 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
                         (shown.empty() ? std::string("none") : quoted(shown)));
             return false;
         }
+    } else if (c == "expect" && w[1] == "inspected") {
+        if (host.inspected() != w[2]) {
+            fail(l, "expected the inspector on " + quoted(w[2]) + ", got " + quoted(host.inspected()));
+            return false;
+        }
+    } else if (c == "pick") {
+        releaseAt_ = host.windowPoint({static_cast<float>(numberIn(w[1], kLayoutX)), static_cast<float>(numberIn(w[2], kLayoutY))});
+        pushMouse(SDL_MOUSEMOTION, releaseAt_);
+        pushMouse(SDL_MOUSEBUTTONDOWN, releaseAt_, SDL_BUTTON_RIGHT);
+        pushMouse(SDL_MOUSEBUTTONUP, releaseAt_, SDL_BUTTON_RIGHT);
+        wait_ = Wait::Frames;  // picked in the next frame's events
+        framesLeft_ = 0;
     } else if (c == "expect" && w[1] == "ad") {
         if (host.adShowing() != (w[2] == "shown")) {
             fail(l, host.adShowing() ? "expected no advertisement on screen, got one" : "expected an advertisement on screen, got none");

@@ -59,6 +59,7 @@ public:
         virtual std::string sceneFolder() const = 0;  // the first of the run's scene folders
         virtual int reloads(bool refused) const = 0;  // live reloads so far, or saves refused
         virtual std::string reloadError() const = 0;  // the live reload's error line shown ("" for none)
+        virtual std::string inspected() const = 0;    // the path of the object the inspector shows ("" for none)
     };
 
     enum class Status { Running, Done, Failed };

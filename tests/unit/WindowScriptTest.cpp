@@ -24,7 +24,7 @@ TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
                           "store set openlevel 12\nload 1\nplace &Player 1 0 -2.5 90\nplace &Player 0 0 0\n"
                           "expect camera-clear\nexpect camera-clear 0.3\nexpect in-view &CP\n"
                           "edit templates/Level01.json \"true\" \"false\"\nawait reload ok\nawait reload error 2\n"
-                          "expect reload-error none\nexpect reload-error \"unknown field\"\n"),
+                          "expect reload-error none\nexpect reload-error \"unknown field\"\npick 960 700\nexpect inspected Level1/Player\n"),
               "");
     struct Case {
         const char* text;
@@ -39,6 +39,8 @@ TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"screenshot ../up\n", "1: expected screenshot NAME (a plain file name)"},
         {"await Menu\n", "1: expected await scene NAME [SECONDS], await shown TARGET [SECONDS] or await reload ok|error [SECONDS]"},
         {"await reload maybe\n", "1: expected await scene NAME [SECONDS], await shown TARGET [SECONDS] or await reload ok|error [SECONDS]"},
+        {"pick 960\n", "1: expected pick X Y"},
+        {"pick 960 2000\n", "1: expected a number from 0 to 1080, got \"2000\""},
         {"edit 1.json \"a\"\n", "1: expected edit FILE \"FIND\" \"REPLACE\""},
         {"edit 1.json \"\" \"b\"\n", "1: edit: FIND is empty"},
         {"edit ../1.json a b\n", "1: expected a file inside the scene folder, got ../1.json"},

@@ -61,7 +61,11 @@ public:
     void measure(bool on) override { measuring_ = on; }
     bool adShowing() const override { return game_.services().ads->showing().has_value(); }
     void storeInt(const std::string& key, int value) override { game_.services().store->setInt(key, value); }
-    std::string sceneFolder() const override { return game_.engine().library().folders().front(); }
+    // Only a folder given with --scenes: a script never edits the game's own scenes.
+    std::string sceneFolder() const override {
+        const auto& given = game_.options().sceneFolders;
+        return given.empty() ? "" : given.front();
+    }
     std::string inspected() const override { return inspector_ ? inspector_->selectedPath() : ""; }
     std::string reloadError() const override { return reload_ ? reload_->error() : ""; }
     int reloads(bool refused) const override { return !reload_ ? 0 : refused ? reload_->refusals() : reload_->reloads(); }

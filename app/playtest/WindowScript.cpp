@@ -294,6 +294,10 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         reloadsBefore_ = host.reloads(reloadRefused_);
         until_ = host.realTime() + (w.size() > 3 ? numberIn(w[3], kSecondsRange) : kDefaultAwait);
     } else if (c == "edit") {
+        if (host.sceneFolder().empty()) {
+            fail(l, "edit needs a scene folder given with --scenes (it never edits the game's own)");
+            return false;
+        }
         if (std::string why = editSceneFile(host.sceneFolder(), w[1], w[2], w[3]); !why.empty()) {
             fail(l, why);
             return false;

@@ -56,7 +56,7 @@ public:
         virtual void measure(bool on) = 0;
         virtual bool adShowing() const = 0;
         virtual void storeInt(const std::string& key, int value) = 0;
-        virtual std::string sceneFolder() const = 0;  // the first of the run's scene folders
+        virtual std::string sceneFolder() const = 0;  // the first folder given with --scenes ("" for none)
         virtual int reloads(bool refused) const = 0;  // live reloads so far, or saves refused
         virtual std::string reloadError() const = 0;  // the live reload's error line shown ("" for none)
         virtual std::string inspected() const = 0;    // the path of the object the inspector shows ("" for none)

@@ -129,7 +129,12 @@ void Inspector::field(SceneObject& o, Component& c, int typeIndex, const FieldIn
         ImGui::SameLine();
         ImGui::TextDisabled("(%s)", kindName(f.kind));
     }
-    const std::string value = f.write(c).toText();
+    std::string value;
+    try {
+        value = f.write(c).toText();
+    } catch (const std::exception& e) {  // a reference to what is gone: said, never read
+        value = std::string("(cannot be read: ") + e.what() + ")";
+    }
     if (scene) {
         const std::string key = std::to_string(reinterpret_cast<uintptr_t>(&c)) + "." + f.name;
         // The box that has the keyboard keeps its text across frames; the others show the value.
@@ -179,6 +184,9 @@ void Inspector::apply(SceneObject& o, Component& c, int typeIndex, const FieldIn
         if (f.bind) f.bind(c);
     } catch (const DataError& e) {
         status_ = what + ": " + e.message;
+        return;
+    } catch (const std::exception& e) {  // what the component's own code refused (a dead reference)
+        status_ = what + ": " + e.what();
         return;
     }
     edits_[o.path() + ":" + c.typeName() + "#" + std::to_string(typeIndex) + "." + f.name] =

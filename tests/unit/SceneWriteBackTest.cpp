@@ -8,6 +8,7 @@
 
 #include "engine/core/JsonPatch.h"
 #include "engine/core/SceneWriteBack.h"
+#include "level/LevelManager.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -119,4 +120,40 @@ TEST(SceneWriteBack, WritesIntoTheFileThatGivesTheComponentAndOnlyTheKey) {
     const WriteBack nowhere = writeFieldBack(g.game().engine().library(), "Play", {"Root/Nobody", "Probe", 0, "wait", "1"});
     EXPECT_FALSE(nowhere.ok);
     EXPECT_EQ(nowhere.why, "no scene data gives the object Root/Nobody");
+}
+
+// On the game's own play scene (a copy): a level's field goes into its template, which only the
+// play scene instantiates; a checkpoint's collider, which every checkpoint shares through the
+// Checkpoint template, is overridden on that checkpoint in the level's template.
+TEST(SceneWriteBack, TheGamesLevelsTakeEditsInTheirOwnTemplates) {
+    TestGame g;
+    const auto scenes = g.folder() / "scenes";
+    std::filesystem::copy(std::filesystem::path(BUSYDAY_SOURCE_DIR) / "scenes", scenes,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    const std::string checkpoint = readAll(scenes / "templates" / "Checkpoint.json");
+    const std::string play = readAll(scenes / "1.json");
+    const SceneLibrary& library = g.game().engine().library();
+    const WriteBack level = writeFieldBack(library, "1", {"Level1", "LevelManager", 0, "LevelDescription", "\"Edited\""});
+    ASSERT_TRUE(level.ok) << level.why;
+    EXPECT_EQ(std::filesystem::path(level.file), scenes / "templates" / "Level01.json");
+    const WriteBack collider = writeFieldBack(library, "1", {"Level1/Checkpoints/WakeKids", "BoxCollider", 0, "center", "[0, 1.5, 0]"});
+    ASSERT_TRUE(collider.ok) << collider.why;
+    EXPECT_EQ(std::filesystem::path(collider.file), scenes / "templates" / "Level01.json");
+    EXPECT_EQ(readAll(scenes / "templates" / "Checkpoint.json"), checkpoint);
+    EXPECT_EQ(readAll(scenes / "1.json"), play);
+
+    // Taken in as live reload takes the game's own write.
+    const auto level01 = scenes / "templates" / "Level01.json";
+    g.game().engine().library().addTemplate("Level01", level01.string(), readAll(level01));
+    std::string error;
+    ASSERT_TRUE(g.tryLoad("1", &error)) << error;
+    g.frames(1);
+    EXPECT_EQ(g.find("Level1")->GetComponent<LevelManager>()->LevelDescription, "Edited");
+    auto center = [&](const std::string& path) {
+        for (auto& c : g.find(path)->components())
+            if (c->typeName() == "BoxCollider") return c->typeInfo().field("center")->write(*c).toText();
+        return std::string("no BoxCollider");
+    };
+    EXPECT_EQ(center("Level1/Checkpoints/WakeKids"), "[0, 1.5, 0]");
+    EXPECT_EQ(center("Level1/Checkpoints/MakeBreakfast"), "[0, 1, 0]");
 }

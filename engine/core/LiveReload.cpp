@@ -1,6 +1,5 @@
 #include "engine/core/LiveReload.h"
 
-#include <chrono>
 #include <filesystem>
 
 #include "engine/core/InputLimits.h"
@@ -52,7 +51,6 @@ void LiveReload::takeTemplate(const std::string& name, const std::string& file) 
     SceneLibrary& library = engine_.library();
     // A template of the same name in an earlier folder is the one the game reads.
     if (normal(library.templateFile(name)) != file) return;
-    const auto started = std::chrono::steady_clock::now();
     std::string text, why;
     if (readTextFile(file, limits::kSceneFileBytes, text, why) != FileRead::Ok)
         return refuse(file, file + ": " + (why.empty() ? "the file is gone" : why));
@@ -70,7 +68,6 @@ void LiveReload::takeTemplate(const std::string& name, const std::string& file) 
         return refuse(file, broken);
     }
     reload(file);
-    lastSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void LiveReload::takeScene(const std::string& name, const std::string& file) {
@@ -80,10 +77,8 @@ void LiveReload::takeScene(const std::string& name, const std::string& file) {
     if (!parsed.error.empty()) return refuse(file, parsed.error);
     const bool own = adopted_.erase(file) > 0;
     if (own || name != engine_.run().scene().name()) return loaded(file);
-    const auto started = std::chrono::steady_clock::now();
     if (std::string broken = checkCurrent(); !broken.empty()) return refuse(file, broken);
     reload(file);
-    lastSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 bool LiveReload::sceneUses(const std::string& templateName) const {

@@ -32,7 +32,6 @@ public:
     const std::string& error() const { return broken_.empty() ? none_ : broken_.back().second; }
     int reloads() const { return reloads_; }    // scenes reloaded so far
     int refusals() const { return refusals_; }  // saves that did not load
-    double lastReloadSeconds() const { return lastSeconds_; }  // reading, checking, building
 
 private:
     void take(const std::string& file);
@@ -52,5 +51,4 @@ private:
     std::string none_;
     int reloads_ = 0;
     int refusals_ = 0;
-    double lastSeconds_ = 0;
 };

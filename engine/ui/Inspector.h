@@ -26,7 +26,6 @@ public:
     bool handle(const SDL_Event& e, bool imguiWants) override;
     void paint(ImDrawList* dl, ImFont* font, ImVec2 display) override;
 
-    bool shown() const { return shown_; }
     // The selected object's path ("" for none).
     std::string selectedPath() const { return selected_ ? selected_->path() : ""; }
 

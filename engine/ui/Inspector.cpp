@@ -4,11 +4,10 @@
 #include <cstring>
 #include <set>
 
-#include "engine/core/JsonData.h"
+#include "engine/core/FieldFromText.h"
 #include "engine/render/WindowView.h"
 #include "engine/ui/ViewRay.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/SceneResolver.h"
 #include "platform/input/Bindings.h"
 #include "platform/run/Run.h"
 
@@ -172,21 +171,8 @@ void Inspector::field(SceneObject& o, Component& c, int typeIndex, const FieldIn
 void Inspector::apply(SceneObject& o, Component& c, int typeIndex, const FieldInfo& f, const std::string& typed) {
     const std::string text = trimmed(typed);
     const std::string what = o.path() + ": " + c.typeName() + "." + f.name;
-    JsonResult j = parseJson(text);
-    if (!j.ok) {
-        status_ = what + ": " + j.error;
-        return;
-    }
-    SceneResolver resolver(engine_.run());
-    resolver.self = &o;
-    try {
-        f.read(c, j.data, resolver);
-        if (f.bind) f.bind(c);
-    } catch (const DataError& e) {
-        status_ = what + ": " + e.message;
-        return;
-    } catch (const std::exception& e) {  // what the component's own code refused (a dead reference)
-        status_ = what + ": " + e.what();
+    if (std::string why = setFieldFromText(engine_.run(), o, c, f, text); !why.empty()) {
+        status_ = what + ": " + why;
         return;
     }
     edits_[o.path() + ":" + c.typeName() + "#" + std::to_string(typeIndex) + "." + f.name] =

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/FieldFromText.h"
 #include "engine/core/JsonPatch.h"
 #include "engine/core/SceneWriteBack.h"
 #include "level/LevelManager.h"
@@ -156,4 +157,39 @@ TEST(SceneWriteBack, TheGamesLevelsTakeEditsInTheirOwnTemplates) {
     };
     EXPECT_EQ(center("Level1/Checkpoints/WakeKids"), "[0, 1.5, 0]");
     EXPECT_EQ(center("Level1/Checkpoints/MakeBreakfast"), "[0, 1, 0]");
+}
+
+// The inspector's live edit: a value is read as scene data reads it, and one that does not read
+// says why and leaves the field as it was.
+TEST(FieldFromText, SetsARunningFieldOrSaysWhyAndKeepsIt) {
+    TestGame g;
+    g.load(R"({"objects": [{"name": "Holder", "components": [{"type": "Probe", "wait": 2, "other": "Target"}],
+      "children": [{"name": "Child"}]}, {"name": "Target"}]})");
+    SceneObject& holder = *g.find("Holder");
+    Probe& probe = *holder.GetComponent<Probe>();
+    const TypeInfo& info = probe.typeInfo();
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* why;  // "" when it is set
+        const char* after;
+    } cases[] = {
+        {"wait", "3.5", "", "3.5"},
+        {"other", "\"./Child\"", "", "\"Holder/Child\""},
+        {"mood", "\"sleepy\"", "", "\"sleepy\""},
+        {"wait", "[1", "line 1", "3.5"},
+        {"other", "\"Nowhere\"", "no object at Nowhere", "\"Holder/Child\""},
+        {"others", "[\"Target\", \"Nowhere\"]", "no object at Nowhere", "[]"},
+        {"mood", "\"grumpy\"", "grumpy", "\"sleepy\""},
+    };
+    Run::Scope scope(g.run());
+    for (auto& c : cases) {
+        const FieldInfo& f = *info.field(c.field);
+        const std::string why = setFieldFromText(g.run(), holder, probe, f, c.text);
+        if (*c.why == '\0')
+            EXPECT_EQ(why, "") << c.field << " " << c.text;
+        else
+            EXPECT_NE(why.find(c.why), std::string::npos) << c.field << " " << c.text << ": " << why;
+        EXPECT_EQ(f.write(probe).toText(), c.after) << c.field << " " << c.text;
+    }
 }

@@ -18,10 +18,13 @@
 #include "app/PageProbe.h"
 #include "app/playtest/WindowScript.h"
 #include "engine/audio/MixerAudio.h"
+#include "engine/core/LiveReload.h"
 #include "engine/core/MainLoop.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"
+#include "engine/ui/Inspector.h"
+#include "engine/ui/ReloadBanner.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -47,9 +50,9 @@ long long monotonicNs() {
 class Loop : public WindowScript::Host {
 public:
     Loop(Game& game, GlWindow& window, WindowView& view, const WindowOptions& o, std::shared_ptr<MixerAudio> mixer,
-         std::optional<WindowScript>& script, Autoplay* autoplay)
+         std::optional<WindowScript>& script, Autoplay* autoplay, LiveReload* reload, const Inspector* inspector)
         : game_(game), window_(window), view_(view), options_(o), mixer_(std::move(mixer)), script_(script),
-          autoplay_(autoplay), opened_(Clock::now()), last_(opened_) {}
+          autoplay_(autoplay), reload_(reload), inspector_(inspector), opened_(Clock::now()), last_(opened_) {}
 
     Run& run() override { return game_.run(); }
     double realTime() const override { return std::chrono::duration<double>(Clock::now() - opened_).count(); }
@@ -58,6 +61,14 @@ public:
     void measure(bool on) override { measuring_ = on; }
     bool adShowing() const override { return game_.services().ads->showing().has_value(); }
     void storeInt(const std::string& key, int value) override { game_.services().store->setInt(key, value); }
+    // Only a folder given with --scenes: a script never edits the game's own scenes.
+    std::string sceneFolder() const override {
+        const auto& given = game_.options().sceneFolders;
+        return given.empty() ? "" : given.front();
+    }
+    std::string inspected() const override { return inspector_ ? inspector_->selectedPath() : ""; }
+    std::string reloadError() const override { return reload_ ? reload_->error() : ""; }
+    int reloads(bool refused) const override { return !reload_ ? 0 : refused ? reload_->refusals() : reload_->reloads(); }
 
     bool frame();  // one frame of the run; false once it is over
     int finish();  // after the last frame: the exit status
@@ -75,6 +86,8 @@ private:
     std::shared_ptr<MixerAudio> mixer_;
     std::optional<WindowScript>& script_;
     Autoplay* autoplay_;
+    LiveReload* reload_;  // none for a replay: it plays what was recorded
+    const Inspector* inspector_;  // with --debug-keys
     std::optional<PlayerSettings> applied_;
     Clock::time_point opened_;
     std::vector<std::string> shots_;
@@ -173,6 +186,7 @@ bool Loop::frame() {
     // Behind an advertisement the run's time holds (a replay holds as recorded).
     const double frameTime = replay ? replayInputs(game_, recorded_) : view_.adCovering() ? 0 : dt_;
     applySettings();
+    if (reload_) reload_->poll();
     view_.beginFrame(static_cast<float>(frameTime), realTime());
     if (autoplay_) {
         if (autoplay_->done()) return false;
@@ -207,6 +221,9 @@ struct WindowSession {
     std::unique_ptr<GlWindow> window;
     std::unique_ptr<Game> game;
     std::shared_ptr<MixerAudio> mixer;
+    std::unique_ptr<LiveReload> reload;
+    std::unique_ptr<ReloadBanner> banner;
+    std::unique_ptr<Inspector> inspector;  // a developer's tool: with --debug-keys
     std::unique_ptr<WindowView> view;
     std::optional<Autoplay> autoplay;
     std::unique_ptr<Loop> loop;
@@ -286,6 +303,17 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
     s.view = std::make_unique<WindowView>(*s.window, game.run(), *game.services().ads, *game.services().device, game.input(),
                                           !o.replay && !o.autoplay, *game.services().settings, game.art());
     game.engine().addStage(s.view.get());
+    if (!o.replay) {
+        std::string unwatched;
+        s.reload = std::make_unique<LiveReload>(game.engine(), LiveReload::watchFolders(game.engine().library(), unwatched));
+        if (!unwatched.empty()) std::fprintf(stderr, "busyday: live reload does not see %s\n", unwatched.c_str());
+        s.banner = std::make_unique<ReloadBanner>(*s.reload);
+        s.view->addPanel(s.banner.get());
+    }
+    if (g.debugKeys) {
+        s.inspector = std::make_unique<Inspector>(game.engine(), game.navigation(), s.reload.get());
+        s.view->addPanel(s.inspector.get());
+    }
     std::string err;
     if (!game.engine().loadScene(firstScene, &err)) {
         if (!g.echoLog) std::fprintf(stderr, "busyday: %s\n", err.c_str());  // else the log has said it
@@ -298,7 +326,8 @@ int runWindowed(const GameOptions& g, const std::string& firstScene, const Windo
         game.services().settings->change(settings);
     }
     if (o.autoplay) s.autoplay.emplace(game, Autoplay::Plan{s.levels}, sayAutoplay);
-    s.loop = std::make_unique<Loop>(game, *s.window, *s.view, s.options, s.mixer, s.script, s.autoplay ? &*s.autoplay : nullptr);
+    s.loop = std::make_unique<Loop>(game, *s.window, *s.view, s.options, s.mixer, s.script, s.autoplay ? &*s.autoplay : nullptr,
+                                    s.reload.get(), s.inspector.get());
 #ifdef __EMSCRIPTEN__
     s.probe.emplace(*s.loop);
 #endif

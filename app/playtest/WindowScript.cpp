@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
+#include "app/playtest/ScriptFileEdit.h"
 #include "app/playtest/ScriptPath.h"
 #include "app/playtest/ScriptWords.h"
 #include "app/playtest/ViewChecks.h"
@@ -54,6 +57,7 @@ SDL_Keycode sdlKey(Key k) {
         case Key::Left: return SDLK_LEFT;
         case Key::Right: return SDLK_RIGHT;
         case Key::F1: return SDLK_F1;
+        case Key::F2: return SDLK_F2;
         case Key::F11: return SDLK_F11;
         default: return SDLK_UNKNOWN;
     }
@@ -67,14 +71,14 @@ void pushKey(const std::string& name, bool down) {
     SDL_PushEvent(&e);
 }
 
-void pushMouse(Uint32 type, Vec2 at) {
+void pushMouse(Uint32 type, Vec2 at, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
         e.motion.x = static_cast<Sint32>(at.x);
         e.motion.y = static_cast<Sint32>(at.y);
     } else {
-        e.button.button = SDL_BUTTON_LEFT;
+        e.button.button = button;
         e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;
         e.button.x = static_cast<Sint32>(at.x);
@@ -93,7 +97,10 @@ std::string checkLine(const WindowScriptLine& l) {
         return count(1, 1) ? numberCheck(w[1], c == "frames" ? kCountRange : kSecondsRange, usage) : usage;
     }
     if (c == "await") {
-        if (!count(2, 3) || (w[1] != "scene" && w[1] != "shown")) return "expected await scene NAME [SECONDS] or await shown TARGET [SECONDS]";
+        if (count(2, 3) && w[1] == "reload" && (w[2] == "ok" || w[2] == "error"))
+            return w.size() == 3 ? "" : numberCheck(w[3], kSecondsRange, "expected seconds, got " + quoted(w[3]));
+        if (!count(2, 3) || (w[1] != "scene" && w[1] != "shown"))
+            return "expected await scene NAME [SECONDS], await shown TARGET [SECONDS] or await reload ok|error [SECONDS]";
         if (w[1] == "shown")
             if (std::string why = pathCheck(w[2]); !why.empty()) return why;
         return w.size() == 3 ? "" : numberCheck(w[3], kSecondsRange, "expected seconds, got " + quoted(w[3]));
@@ -102,18 +109,21 @@ std::string checkLine(const WindowScriptLine& l) {
         if (count(1, 2) && w[1] == "camera-clear")
             return w.size() == 2 ? "" : numberCheck(w[2], kToleranceRange, "expected expect camera-clear [METRES]");
         if (count(2, 2) && w[1] == "in-view") return pathCheck(w[2]);
+        if (count(2, 2) && w[1] == "reload-error") return "";
+        if (count(2, 2) && w[1] == "inspected") return "";
         return (count(2, 2) && w[1] == "scene") || (count(3, 3) && w[1] == "text") ||
                        (count(3, 3) && w[1] == "shown" && (w[3] == "true" || w[3] == "false")) ||
                        (count(2, 2) && w[1] == "ad" && (w[2] == "shown" || w[2] == "none"))
                    ? ""
                    : "expected expect scene NAME, expect text TARGET \"TEXT\", expect shown TARGET true|false, expect ad shown|none, "
-                     "expect camera-clear [METRES] or expect in-view TARGET";
+                     "expect camera-clear [METRES], expect in-view TARGET or expect reload-error \"PART\"|none";
     }
     if (c == "store") {
         const std::string usage = "expected store set KEY N";
         return count(3, 3) && w[1] == "set" ? numberCheck(w[3], kInt32Range, usage) : usage;
     }
     if (c == "load") return count(1, 1) ? "" : "expected load SCENE";
+    if (c == "edit") return !count(3, 3) ? "expected edit FILE \"FIND\" \"REPLACE\"" : w[2].empty() ? "edit: FIND is empty" : editPathCheck(w[1]);
     if (c == "place") {
         const std::string usage = "expected place TARGET X Y Z [YAW]";
         if (!count(4, 5)) return usage;
@@ -125,6 +135,12 @@ std::string checkLine(const WindowScriptLine& l) {
     if (c == "click") {
         const std::string usage = "expected click TARGET or click X Y";
         if (count(1, 1)) return pathCheck(w[1]);
+        if (!count(2, 2)) return usage;
+        std::string why = numberCheck(w[1], kLayoutX, usage);
+        return why.empty() ? numberCheck(w[2], kLayoutY, usage) : why;
+    }
+    if (c == "pick") {
+        const std::string usage = "expected pick X Y";
         if (!count(2, 2)) return usage;
         std::string why = numberCheck(w[1], kLayoutX, usage);
         return why.empty() ? numberCheck(w[2], kLayoutY, usage) : why;
@@ -234,6 +250,14 @@ WindowScript::Status WindowScript::step(Host& host) {
                     }
                     break;
                 }
+                case Wait::Reload:
+                    if (host.reloads(reloadRefused_) == reloadsBefore_) {
+                        if (host.realTime() >= until_)
+                            return fail(l, std::string("expected a live reload ") + (reloadRefused_ ? "refused" : "done") + ", got none");
+                        return Status::Running;
+                    }
+                    std::printf("live reload %s %.3f s after the edit\n", reloadRefused_ ? "refused" : "done", host.realTime() - editedAt_);
+                    break;
                 case Wait::Release:
                     if (host.realTime() < until_) return Status::Running;
                     if (releaseKey_.empty())
@@ -264,6 +288,21 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
     } else if (c == "wait") {
         wait_ = Wait::Until;
         until_ = host.realTime() + numberIn(w[1], kSecondsRange);
+    } else if (c == "await" && w[1] == "reload") {
+        wait_ = Wait::Reload;
+        reloadRefused_ = w[2] == "error";
+        reloadsBefore_ = host.reloads(reloadRefused_);
+        until_ = host.realTime() + (w.size() > 3 ? numberIn(w[3], kSecondsRange) : kDefaultAwait);
+    } else if (c == "edit") {
+        if (host.sceneFolder().empty()) {
+            fail(l, "edit needs a scene folder given with --scenes (it never edits the game's own)");
+            return false;
+        }
+        if (std::string why = editSceneFile(host.sceneFolder(), w[1], w[2], w[3]); !why.empty()) {
+            fail(l, why);
+            return false;
+        }
+        editedAt_ = host.realTime();
     } else if (c == "await") {
         wait_ = w[1] == "scene" ? Wait::Scene : Wait::Shown;
         scene_ = w[2];
@@ -290,6 +329,26 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
             fail(l, "expected " + w[2] + (shown ? " hidden, got shown" : " shown, got " + (o ? std::string("hidden") : why)));
             return false;
         }
+    } else if (c == "expect" && w[1] == "reload-error") {
+        const std::string shown = host.reloadError();
+        const bool ok = w[2] == "none" ? shown.empty() : !shown.empty() && shown.find(w[2]) != std::string::npos;
+        if (!ok) {
+            fail(l, "expected the live reload's error " + (w[2] == "none" ? std::string("gone") : "to hold " + quoted(w[2])) + ", got " +
+                        (shown.empty() ? std::string("none") : quoted(shown)));
+            return false;
+        }
+    } else if (c == "expect" && w[1] == "inspected") {
+        if (host.inspected() != w[2]) {
+            fail(l, "expected the inspector on " + quoted(w[2]) + ", got " + quoted(host.inspected()));
+            return false;
+        }
+    } else if (c == "pick") {
+        releaseAt_ = host.windowPoint({static_cast<float>(numberIn(w[1], kLayoutX)), static_cast<float>(numberIn(w[2], kLayoutY))});
+        pushMouse(SDL_MOUSEMOTION, releaseAt_);
+        pushMouse(SDL_MOUSEBUTTONDOWN, releaseAt_, SDL_BUTTON_RIGHT);
+        pushMouse(SDL_MOUSEBUTTONUP, releaseAt_, SDL_BUTTON_RIGHT);
+        wait_ = Wait::Frames;  // picked in the next frame's events
+        framesLeft_ = 0;
     } else if (c == "expect" && w[1] == "ad") {
         if (host.adShowing() != (w[2] == "shown")) {
             fail(l, host.adShowing() ? "expected no advertisement on screen, got one" : "expected an advertisement on screen, got none");

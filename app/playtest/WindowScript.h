@@ -56,6 +56,10 @@ public:
         virtual void measure(bool on) = 0;
         virtual bool adShowing() const = 0;
         virtual void storeInt(const std::string& key, int value) = 0;
+        virtual std::string sceneFolder() const = 0;  // the first folder given with --scenes ("" for none)
+        virtual int reloads(bool refused) const = 0;  // live reloads so far, or saves refused
+        virtual std::string reloadError() const = 0;  // the live reload's error line shown ("" for none)
+        virtual std::string inspected() const = 0;    // the path of the object the inspector shows ("" for none)
     };
 
     enum class Status { Running, Done, Failed };
@@ -78,12 +82,15 @@ private:
     std::vector<WindowScriptLine> lines_;
     size_t next_ = 0;
     // The command in progress.
-    enum class Wait { None, Frames, Until, Scene, Shown, Release };
+    enum class Wait { None, Frames, Until, Scene, Shown, Release, Reload };
     Wait wait_ = Wait::None;
     long long framesLeft_ = 0;
     double until_ = 0;
     std::string scene_;   // or the target of await shown
     Vec2 releaseAt_;
     std::string releaseKey_;
+    bool reloadRefused_ = false;  // await reload error
+    int reloadsBefore_ = 0;
+    double editedAt_ = 0;         // the last edit's real time
     std::string failure_;
 };

@@ -84,6 +84,23 @@ Template SceneLibrary::findTemplate(const std::string& name) const {
     return it == templates_.end() ? Template{} : it->second;
 }
 
+void SceneLibrary::restoreTemplate(const std::string& name, const Template& t) {
+    refused_.erase(name);
+    if (t)
+        templates_[name] = t;
+    else
+        templates_.erase(name);
+}
+
+std::string SceneLibrary::templateFile(const std::string& name) const {
+    for (auto& folder : folders_) {
+        const fs::path file = fs::path(folder) / "templates" / (name + ".json");
+        std::error_code ec;
+        if (fs::is_regular_file(file, ec)) return file.string();
+    }
+    return "";
+}
+
 const std::string* SceneLibrary::templateError(const std::string& name) const {
     auto it = refused_.find(name);
     if (it != refused_.end()) return &it->second;

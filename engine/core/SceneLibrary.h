@@ -43,6 +43,10 @@ public:
     // Adds or replaces template NAME from its text (each template file goes through here).
     void addTemplate(const std::string& name, const std::string& file, const std::string& text);
     Template findTemplate(const std::string& name) const;
+    // Puts a template back as it was (live reload undoing an edit that broke the scene).
+    void restoreTemplate(const std::string& name, const Template& t);
+    // The file template NAME is read from: in the first folder that has one; "" for none.
+    std::string templateFile(const std::string& name) const;
     // Why template NAME was refused (or, for one no folder holds, that a templates folder
     // cannot be read); null when it is good or unknown.
     const std::string* templateError(const std::string& name) const;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/nav/NavMeshLines.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -483,6 +484,10 @@ void NavWorld::moveAgents(float dt) {
 }
 
 bool NavWorld::hasMesh() const { return impl_->mesh != nullptr; }
+
+std::vector<std::pair<Vec3, Vec3>> NavWorld::meshLines() const {
+    return impl_->mesh ? navMeshLines(*impl_->mesh) : std::vector<std::pair<Vec3, Vec3>>{};
+}
 
 bool NavWorld::nearestPoint(Vec3 p, Vec3& onMesh) const {
     dtPolyRef ref;

@@ -9,6 +9,7 @@
 // and the agents' objects, headings and reports are written back.
 #include <memory>
 #include <vector>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMeshBuild.h"
@@ -41,6 +42,8 @@ public:
     bool hasMesh() const;
     // The mesh point nearest `p` within the search box of destinations; false when none.
     bool nearestPoint(Vec3 p, Vec3& onMesh) const;
+    // The scene's mesh as polygon edges (the inspector draws them); none before it is built.
+    std::vector<std::pair<Vec3, Vec3>> meshLines() const;
 
 private:
     struct Impl;

@@ -41,6 +41,7 @@ std::optional<Key> keyOf(SDL_Keycode k) {
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_F1: return Key::F1;
+        case SDLK_F2: return Key::F2;
         case SDLK_F11: return Key::F11;
         default: return std::nullopt;
     }
@@ -88,6 +89,8 @@ bool WindowView::handle(const SDL_Event& e) {
         return true;
     }
     const bool imguiWants = imgui_.handle(e);
+    for (WindowPanel* p : panels_)
+        if (p->handle(e, imguiWants)) return true;
     if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
         if (!imguiWants) keyEvent(e);
     } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION) {
@@ -228,6 +231,7 @@ void WindowView::draw() {
         UiPainter::paintToast(dl, imgui_.font(), toasts.back().text, run_.clock().unscaledTime() - toasts.back().shownAt, fit, ui_);
     ad_.paint(dl, imgui_.font(), display, sprites_);
     error_.paint(dl, imgui_.font(), display, sprites_);
+    for (WindowPanel* p : panels_) p->paint(dl, imgui_.font(), display);
     OverlayFacts facts = DebugOverlay::factsOf(run_);
     facts.drawn = renderer_.stats().instances;
     facts.drawCalls = renderer_.stats().drawCalls;

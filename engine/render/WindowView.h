@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/CharacterPose.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/PlayerInput.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/WindowPanel.h"
 #include "platform/services/PlayerSettings.h"
 
 class WindowView : public FrameStage {
@@ -49,6 +51,8 @@ public:
 
     const SceneRenderer::Stats& stats() const { return renderer_.stats(); }
     DebugOverlay& overlay() { return overlay_; }
+    // A developer's panel over the game (not owned; it outlives the view's frames).
+    void addPanel(WindowPanel* panel) { panels_.push_back(panel); }
     // Window pixels of a reference-layout point (scripted clicks aim with it).
     Vec2 windowPoint(Vec2 layout) const;
 
@@ -79,6 +83,7 @@ private:
     UiFrame ui_;
     double now_ = 0;
     bool unshown_ = false;  // a frame is drawn and waits to be shown
+    std::vector<WindowPanel*> panels_;
 };
 
 // The game's key for an SDL key, if it has one.

@@ -35,7 +35,7 @@ namespace {
 const std::pair<const char*, Key> kNamedKeys[] = {
     {"escape", Key::Escape}, {"space", Key::Space}, {"enter", Key::Enter}, {"up", Key::Up},
     {"down", Key::Down},     {"left", Key::Left},   {"right", Key::Right}, {"f1", Key::F1},
-    {"f11", Key::F11}};
+    {"f11", Key::F11}, {"f2", Key::F2}};
 }  // namespace
 
 std::optional<Key> keyFromName(const std::string& n) {

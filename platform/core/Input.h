@@ -7,12 +7,12 @@
 enum class Key : uint8_t {
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Escape, Space, Enter, Up, Down, Left, Right, F1, F11,
+    Escape, Space, Enter, Up, Down, Left, Right, F1, F11, F2,
     Count
 };
 
 // Playtest and command-line names: "0"…"9", "a"…"z", "escape", "space", "enter", "up", …, "f1",
-// "f11". What a key means is platform/input/Bindings.h's.
+// "f2", "f11". What a key means is platform/input/Bindings.h's.
 std::optional<Key> keyFromName(const std::string& name);
 std::string keyName(Key k);  // the name keyFromName reads back
 

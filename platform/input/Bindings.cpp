@@ -9,7 +9,7 @@ constexpr const char* kNames[] = {
     "Use", "Confirm", "Back", "Pause", "Restart", "Home", "Objectives", "Settings", "Yes", "No",
     "DanceLeft", "DanceUp", "DanceDown", "DanceRight",
     "Choice1", "Choice2", "Choice3", "Choice4", "Choice5", "Choice6", "Choice7", "Choice8", "Choice9",
-    "Fullscreen", "DebugOverlay", "DebugFail", "DebugWin"};
+    "Fullscreen", "DebugOverlay", "Inspector", "DebugFail", "DebugWin"};
 static_assert(std::size(kNames) == static_cast<size_t>(Action::Count));
 
 Key digit(int n) { return static_cast<Key>(static_cast<int>(Key::Digit0) + n); }
@@ -46,6 +46,7 @@ Bindings makeDefaults() {
     for (int n = 1; n <= 9; ++n) keys(choiceAction(n), {digit(n)});
     keys(Action::Fullscreen, {Key::F11});
     keys(Action::DebugOverlay, {Key::F1});
+    keys(Action::Inspector, {Key::F2});
     keys(Action::DebugFail, {Key::Digit0});
     keys(Action::DebugWin, {Key::Digit1});
     return b;

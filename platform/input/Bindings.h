@@ -22,7 +22,7 @@ enum class Action : uint8_t {
     DanceLeft, DanceUp, DanceDown, DanceRight,
     Choice1, Choice2, Choice3, Choice4, Choice5, Choice6, Choice7, Choice8, Choice9,
     // The window's own, and the developers' (with --debug-keys).
-    Fullscreen, DebugOverlay, DebugFail, DebugWin,
+    Fullscreen, DebugOverlay, Inspector, DebugFail, DebugWin,
     Count
 };
 

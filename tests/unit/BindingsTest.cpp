@@ -35,7 +35,7 @@ TEST(Bindings, TheDefaultsAreTheGameKeys) {
         {Action::EnterExit, {Key::F}},             {Action::Use, {Key::Space, Key::E}},     {Action::Pause, {Key::Escape, Key::P}},
         {Action::Back, {Key::Escape}},             {Action::Confirm, {Key::Enter}},         {Action::DanceLeft, {Key::Left}},
         {Action::Choice1, {Key::Digit1}},          {Action::Choice9, {Key::Digit9}},        {Action::DebugFail, {Key::Digit0}},
-        {Action::Fullscreen, {Key::F11}},          {Action::DebugOverlay, {Key::F1}},
+        {Action::Fullscreen, {Key::F11}},          {Action::DebugOverlay, {Key::F1}},       {Action::Inspector, {Key::F2}},
     };
     for (auto& c : cases) EXPECT_EQ(Bindings::defaults().of(c.action).keys, c.keys) << actionName(c.action);
 }

@@ -22,7 +22,9 @@ TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
                           "await shown */Start\nclose ad\nexpect scene Menu\nscreenshot menu\nmeasure start\nquit\n"
                           "click Canvas/#1  # the second child\nawait shown \"*/Start Button\"\nclick 1920 1080\n"
                           "store set openlevel 12\nload 1\nplace &Player 1 0 -2.5 90\nplace &Player 0 0 0\n"
-                          "expect camera-clear\nexpect camera-clear 0.3\nexpect in-view &CP\n"),
+                          "expect camera-clear\nexpect camera-clear 0.3\nexpect in-view &CP\n"
+                          "edit templates/Level01.json \"true\" \"false\"\nawait reload ok\nawait reload error 2\n"
+                          "expect reload-error none\nexpect reload-error \"unknown field\"\npick 960 700\nexpect inspected Level1/Player\n"),
               "");
     struct Case {
         const char* text;
@@ -35,7 +37,14 @@ TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"key f13\n", "1: expected key NAME (0…9, a…z, escape, space, enter, up, …)"},
         {"hold w\n", "1: expected hold NAME SECONDS"},
         {"screenshot ../up\n", "1: expected screenshot NAME (a plain file name)"},
-        {"await Menu\n", "1: expected await scene NAME [SECONDS] or await shown TARGET [SECONDS]"},
+        {"await Menu\n", "1: expected await scene NAME [SECONDS], await shown TARGET [SECONDS] or await reload ok|error [SECONDS]"},
+        {"await reload maybe\n", "1: expected await scene NAME [SECONDS], await shown TARGET [SECONDS] or await reload ok|error [SECONDS]"},
+        {"pick 960\n", "1: expected pick X Y"},
+        {"pick 960 2000\n", "1: expected a number from 0 to 1080, got \"2000\""},
+        {"edit 1.json \"a\"\n", "1: expected edit FILE \"FIND\" \"REPLACE\""},
+        {"edit 1.json \"\" \"b\"\n", "1: edit: FIND is empty"},
+        {"edit ../1.json a b\n", "1: expected a file inside the scene folder, got ../1.json"},
+        {"edit /etc/passwd a b\n", "1: expected a file inside the scene folder, got /etc/passwd"},
         {"close door\n", "1: expected close ad"},
         {"jump\n", "1: unknown command \"jump\""},
         {"frames 1e10\n", "1: expected a whole number from 0 to 2147483647, got \"1e10\""},
@@ -55,7 +64,7 @@ TEST(WindowScript, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"expect camera-clear near\n", "1: expected expect camera-clear [METRES]"},
         {"expect in-view\n",
          "1: expected expect scene NAME, expect text TARGET \"TEXT\", expect shown TARGET true|false, expect ad shown|none, "
-         "expect camera-clear [METRES] or expect in-view TARGET"},
+         "expect camera-clear [METRES], expect in-view TARGET or expect reload-error \"PART\"|none"},
     };
     for (auto& c : cases) EXPECT_EQ(scriptError(c.text), c.error) << c.text;
 }

@@ -52,7 +52,7 @@ int autoplayMode(CliOptions o) {
     if (o.levels.empty())
         for (int level = 1; level <= kGameLevels; ++level) o.levels.push_back(level);
     g.echoLog = o.log;
-    if (!o.headless && o.chaos == 0) {
+    if (!o.headless && o.chaos == 0 && !o.gamepad) {
         WindowOptions& w = o.window;
         w.vsync = !o.noVsync;
         w.sound = !o.mute;
@@ -64,7 +64,7 @@ int autoplayMode(CliOptions o) {
         if (status != kNoWindow) return status;
         std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
     }
-    return runAutoplayHeadless(g, o.levels, o.recordFile, o.chaos);
+    return runAutoplayHeadless(g, o.levels, o.recordFile, o.chaos, o.gamepad);
 }
 
 int replayMode(CliOptions o) {

@@ -22,9 +22,11 @@ public:
         std::vector<int> levels;  // from the menu, in this order
         bool currentLevelOnly = false;  // the level being played, to its end (no menu, no next level)
         double levelBudget = 600;  // seconds of play a level may take
+        bool gamepad = false;      // played with SDL's virtual game controller alone (AutoplayPad)
     };
     using Say = std::function<void(const std::string&)>;
 
+    // On the gamepad without one (SDL has no virtual controllers) it is done at once, having said why.
     Autoplay(Game& game, Plan plan, Say say);
 
     // Call before each frame, with the real time the frame is about to take.

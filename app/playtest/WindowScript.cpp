@@ -55,6 +55,7 @@ SDL_Keycode sdlKey(Key k) {
         case Key::Right: return SDLK_RIGHT;
         case Key::F1: return SDLK_F1;
         case Key::F11: return SDLK_F11;
+        case Key::Tab: return SDLK_TAB;
         default: return SDLK_UNKNOWN;
     }
 }

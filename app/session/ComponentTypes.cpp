@@ -78,6 +78,7 @@
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/ui/ActionPrompt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -126,6 +127,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<CharacterMover>(),
         &typeInfoOf<Rigidbody>(),
         &typeInfoOf<SphereCollider>(),
+        &typeInfoOf<ActionPrompt>(),
         &typeInfoOf<Button>(),
         &typeInfoOf<Dropdown>(),
         &typeInfoOf<Image>(),

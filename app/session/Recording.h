@@ -17,6 +17,7 @@
 //   1 0.016666668
 //   2 0.0171 kd:w pd:960,540 pu:960,540      keys down/up, pointer down/move(drag)/up at a
 //   …                                        layout point, pc (cancel), fl (focus lost), ad (closed)
+//   9 0.0167 bd:south ax:left-y=-0.8 pg      a gamepad's button down/up/held, an axis moved, the pad gone
 //   end 1234
 // app/RecordingReader.h reads it back.
 #include <cstdint>

@@ -32,7 +32,8 @@ std::string hex(uint32_t v);
 std::string number(double v);
 std::string number(float v);
 
-// One input as a word of a frame line ("kd:w", "pd:960,540", "fl", …) and back.
+// One input as a word of a frame line ("kd:w", "pd:960,540", "fl", "bd:south", "ax:left-x=-0.5",
+// …) and back. The pad's words came later: a recording without them reads as before.
 std::string token(const InputEvent& e);
 std::optional<InputEvent> readToken(std::string_view t);
 

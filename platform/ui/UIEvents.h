@@ -13,8 +13,9 @@ public:
     void queuePress(Button& b);
     // A button with shortcut actions, from its creation on.
     void watchShortcut(Button& b);
-    // Delivers the queued presses in the order they came, then those of the shortcut actions' keys
-    // that went down this frame (each key the topmost shown button that has it, a button once); a
+    // Delivers the queued presses in the order they came, then the focused button's (UIFocus),
+    // then those of the shortcut actions' keys
+    // and pad buttons that went down this frame (each key or button the topmost shown button that has it, a button once); a
     // button that is gone by now is skipped.
     void deliver();
     void clear() { presses_.clear(); }

@@ -51,6 +51,17 @@ struct RecordingFixture : ::testing::Test {
         e.key = key;
         return e;
     }
+    static InputEvent pad(InputEvent::Kind kind, PadButton b) {
+        InputEvent e = event(kind);
+        e.button = b;
+        return e;
+    }
+    static InputEvent axis(PadAxis a, float value) {
+        InputEvent e = event(InputEvent::Kind::AxisMove);
+        e.axis = a;
+        e.value = value;
+        return e;
+    }
     // A recording of the dice scene: a press and release on its button, the space key.
     std::string writeDice(const std::string& name, uint32_t seed) {
         RecordingStart start;
@@ -100,7 +111,10 @@ TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
         event(InputEvent::Kind::PointerDown, {0.1f, 1e5f}),  event(InputEvent::Kind::PointerMove, {-3.25f, 1.0f / 3}),
         event(InputEvent::Kind::PointerUp, {1919.5f, 0}),    event(InputEvent::Kind::PointerCancel),
         event(InputEvent::Kind::FocusLost),                  event(InputEvent::Kind::AdClosed),
-        event(InputEvent::Kind::KeyHeld, {}, Key::S)};
+        event(InputEvent::Kind::KeyHeld, {}, Key::S),        pad(InputEvent::Kind::ButtonDown, PadButton::South),
+        pad(InputEvent::Kind::ButtonUp, PadButton::DpadLeft), pad(InputEvent::Kind::ButtonHeld, PadButton::Start),
+        axis(PadAxis::LeftY, -0.37f),                        axis(PadAxis::RightTrigger, 1),
+        event(InputEvent::Kind::PadGone)};
     const std::string file = (dir / "sub" / "all.rec").string();
     std::string error;
     {

@@ -65,6 +65,7 @@
 #include "platform/kits/MovementStick.h"
 #include "platform/kits/PauseOnReturn.h"
 #include "platform/kits/QuizKit.h"
+#include "platform/kits/ControlsPage.h"
 #include "platform/kits/SettingsPanel.h"
 #include "platform/kits/SplashScreen.h"
 #include "platform/kits/SquaredFader.h"
@@ -112,6 +113,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<TouchJoystick>(),
         &typeInfoOf<AutoplayRoute>(),
         &typeInfoOf<PauseOnReturn>(),
+        &typeInfoOf<ControlsPage>(),
         &typeInfoOf<SettingsPanel>(),
         &typeInfoOf<NavMeshAgent>(),
         &typeInfoOf<NavMeshObstacle>(),

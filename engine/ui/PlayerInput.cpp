@@ -16,7 +16,7 @@ bool PlayerInput::changes(const InputEvent& e) const {
         case InputEvent::Kind::ButtonHeld: return heldButtons_.count(e.button) == 0;
         case InputEvent::Kind::ButtonUp: return heldButtons_.count(e.button) != 0;
         case InputEvent::Kind::AxisMove: return axis(e.axis) != e.value;
-        case InputEvent::Kind::PadGone: return !heldButtons_.empty() || std::ranges::any_of(axes_, [](float v) { return v != 0; });
+        case InputEvent::Kind::PadGone: return !heldButtons_.empty() || std::any_of(axes_.begin(), axes_.end(), [](float v) { return v != 0; });
         case InputEvent::Kind::FocusLost:
             return !device_.inBackground() || pointer_.captures() || !held_.empty() || changes({InputEvent::Kind::PadGone});
         case InputEvent::Kind::FocusGained: return device_.inBackground();

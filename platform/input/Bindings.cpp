@@ -16,6 +16,34 @@ constexpr const char* kNames[] = {
     "FocusUp", "FocusDown", "FocusLeft", "FocusRight", "FocusNext", "Press"};
 static_assert(std::size(kNames) == static_cast<size_t>(Action::Count));
 
+// Which actions are used alongside each other, so that one key may not do two of them.
+enum class Group : uint8_t { Walk, Drive, Play, Screen, Focus, Dance, Window };
+
+struct ActionFacts {
+    Group group;
+    const char* title;
+};
+
+constexpr ActionFacts kFacts[] = {
+    {Group::Walk, "Walk forward"}, {Group::Walk, "Walk back"}, {Group::Walk, "Walk left"}, {Group::Walk, "Walk right"},
+    {Group::Walk, "Turn the camera left"}, {Group::Walk, "Turn the camera right"},
+    {Group::Drive, "Accelerate"}, {Group::Drive, "Brake and reverse"}, {Group::Drive, "Steer left"}, {Group::Drive, "Steer right"},
+    {Group::Drive, "Switch the car's view"}, {Group::Play, "Get in and out"},
+    {Group::Play, "Action button"}, {Group::Screen, "Confirm"}, {Group::Screen, "Back"}, {Group::Play, "Pause"},
+    {Group::Play, "Restart"}, {Group::Play, "Home"}, {Group::Play, "Objectives"}, {Group::Screen, "Settings"},
+    {Group::Screen, "Yes"}, {Group::Screen, "No"},
+    {Group::Dance, "Dance left"}, {Group::Dance, "Dance up"}, {Group::Dance, "Dance down"}, {Group::Dance, "Dance right"},
+    {Group::Screen, "Choice 1"}, {Group::Screen, "Choice 2"}, {Group::Screen, "Choice 3"}, {Group::Screen, "Choice 4"},
+    {Group::Screen, "Choice 5"}, {Group::Screen, "Choice 6"}, {Group::Screen, "Choice 7"}, {Group::Screen, "Choice 8"},
+    {Group::Screen, "Choice 9"},
+    {Group::Window, "Full screen"}, {Group::Window, "Debug overlay"}, {Group::Window, "Debug: fail the level"},
+    {Group::Window, "Debug: win the level"},
+    {Group::Focus, "Focus up"}, {Group::Focus, "Focus down"}, {Group::Focus, "Focus left"}, {Group::Focus, "Focus right"},
+    {Group::Focus, "Focus on the next button"}, {Group::Focus, "Press the focused button"}};
+static_assert(std::size(kFacts) == static_cast<size_t>(Action::Count));
+
+Group groupOf(Action a) { return kFacts[static_cast<size_t>(a)].group; }
+
 Key digit(int n) { return static_cast<Key>(static_cast<int>(Key::Digit0) + n); }
 
 Bindings makeDefaults() {
@@ -92,6 +120,8 @@ Bindings makeDefaults() {
 }
 }  // namespace
 
+const char* actionTitle(Action a) { return a < Action::Count ? kFacts[static_cast<size_t>(a)].title : "?"; }
+
 const char* actionName(Action a) { return a < Action::Count ? kNames[static_cast<size_t>(a)] : "?"; }
 
 std::optional<Action> actionFromName(const std::string& name) {
@@ -112,9 +142,26 @@ const Bindings& Bindings::current() {
     return given ? *given : defaults();
 }
 
-bool Bindings::bound(Action a, Key k) const { return std::ranges::find(of(a).keys, k) != of(a).keys.end(); }
+bool Bindings::bound(Action a, Key k) const { return std::find(of(a).keys.begin(), of(a).keys.end(), k) != of(a).keys.end(); }
 
-bool Bindings::bound(Action a, PadButton p) const { return std::ranges::find(of(a).buttons, p) != of(a).buttons.end(); }
+bool Bindings::bound(Action a, PadButton p) const { return std::find(of(a).buttons.begin(), of(a).buttons.end(), p) != of(a).buttons.end(); }
+
+namespace {
+template <class Control>
+std::optional<Action> clashIn(const Bindings& b, Action a, Control c) {
+    for (int i = 0; i < static_cast<int>(Action::Count); ++i) {
+        const Action other = static_cast<Action>(i);
+        if (other != a && groupOf(other) == groupOf(a) && b.bound(other, c)) return other;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<Action> Bindings::clashOf(Action a, Key k) const { return clashIn(*this, a, k); }
+
+std::optional<Action> Bindings::clashOf(Action a, PadButton b) const { return clashIn(*this, a, b); }
+
+bool Bindings::operator==(const Bindings& o) const { return bindings_ == o.bindings_; }
 
 namespace {
 std::string keyGlyph(Key k) {
@@ -151,8 +198,9 @@ std::string axisGlyph(PadAxis a) {
 }
 }  // namespace
 
-std::string promptFor(Action a, InputDevice d) {
-    const ActionBinding& b = Bindings::current().of(a);
+std::string promptFor(Action a, InputDevice d) { return glyphOf(Bindings::current().of(a), d); }
+
+std::string glyphOf(const ActionBinding& b, InputDevice d) {
     if (d == InputDevice::Keyboard) return b.keys.empty() ? "" : keyGlyph(b.keys.front());
     if (!b.buttons.empty()) return buttonGlyph(b.buttons.front());
     return b.axes.empty() ? "" : axisGlyph(b.axes.front().axis);
@@ -171,7 +219,7 @@ float along(const AxisBinding& x, bool last) {
 template <class KeyTest, class ButtonTest, class AxisTest>
 bool any(Action a, KeyTest key, ButtonTest button, AxisTest axis) {
     const ActionBinding& b = Bindings::current().of(a);
-    return std::ranges::any_of(b.keys, key) || std::ranges::any_of(b.buttons, button) || std::ranges::any_of(b.axes, axis);
+    return std::any_of(b.keys.begin(), b.keys.end(), key) || std::any_of(b.buttons.begin(), b.buttons.end(), button) || std::any_of(b.axes.begin(), b.axes.end(), axis);
 }
 
 bool axisHeld(const AxisBinding& x) { return along(x, false) >= kAxisHeld; }
@@ -185,7 +233,7 @@ bool GetActionUp(Action a) { return any(a, GetKeyUp, GetPadButtonUp, axisUp); }
 
 bool TakeActionDown(Action a) {
     const ActionBinding& b = Bindings::current().of(a);
-    bool took = std::ranges::any_of(b.axes, axisDown);
+    bool took = std::any_of(b.axes.begin(), b.axes.end(), axisDown);
     for (Key k : b.keys) took = TakeKeyDown(k) || took;
     for (PadButton p : b.buttons) took = TakePadButtonDown(p) || took;
     return took;
@@ -194,7 +242,7 @@ bool TakeActionDown(Action a) {
 float ActionAxis(Action negative, Action positive) {
     const auto amount = [](Action a) {
         const ActionBinding& b = Bindings::current().of(a);
-        if (std::ranges::any_of(b.keys, GetKey) || std::ranges::any_of(b.buttons, GetPadButton)) return 1.0f;
+        if (std::any_of(b.keys.begin(), b.keys.end(), GetKey) || std::any_of(b.buttons.begin(), b.buttons.end(), GetPadButton)) return 1.0f;
         float most = 0;
         for (const AxisBinding& x : b.axes) most = std::max(most, along(x, false));
         return std::min(most, 1.0f);

@@ -29,6 +29,9 @@ enum class Action : uint8_t {
     Count
 };
 
+// What the player reads for an action on the controls page: "Walk forward", "Action button".
+const char* actionTitle(Action a);
+
 // "MoveForward", "Use", "Choice3": the names scene data gives.
 const char* actionName(Action a);
 std::optional<Action> actionFromName(const std::string& name);
@@ -47,6 +50,7 @@ struct ActionBinding {
     std::vector<Key> keys;
     std::vector<PadButton> buttons;
     std::vector<AxisBinding> axes;
+    bool operator==(const ActionBinding&) const = default;
 };
 
 class Bindings {
@@ -68,6 +72,13 @@ public:
     bool bound(Action a, Key k) const;
     bool bound(Action a, PadButton b) const;
 
+    // A player's remapping: `k` (or `b`) becomes the action's one key (pad button). Refused,
+    // naming the action that has it, when an action used alongside this one (on foot, in the
+    // car, on a screen, …) has it already; the same key may walk and drive.
+    std::optional<Action> clashOf(Action a, Key k) const;
+    std::optional<Action> clashOf(Action a, PadButton b) const;
+    bool operator==(const Bindings& o) const;
+
 private:
     std::array<ActionBinding, static_cast<size_t>(Action::Count)> bindings_;
 };
@@ -75,6 +86,8 @@ private:
 // How a prompt on screen names what does `a` on device `d`: the first key ("Space", "E", "Esc")
 // or the first pad button or axis ("A", "Start", "RT", "L-stick"); "" when that device has none.
 std::string promptFor(Action a, InputDevice d);
+// The same for a binding of its own (the controls page's).
+std::string glyphOf(const ActionBinding& b, InputDevice d);
 
 // The actions as this frame's input has them, through the current run's bindings.
 // An axis pushed past half way holds the action; it goes down and up as it crosses that mark.

@@ -51,7 +51,7 @@ private:
         float value = 0;
     };
     std::array<bool, kControls> held_{}, down_{}, up_{}, taken_{}, pressless_{};
-    std::array<float, kAxes> axes_{}, lastAxes_{}, queuedAxes_{};
+    std::array<float, kAxes> axes_{}, lastAxes_{};
     InputDevice lastDevice_ = InputDevice::Keyboard;
     std::vector<Queued> queue_;
 };

@@ -1,8 +1,10 @@
 #include "platform/ui/UIEvents.h"
 
 #include <algorithm>
+#include <optional>
 #include <variant>
 
+#include "platform/core/Log.h"
 #include "platform/core/RunStatic.h"
 #include "platform/input/Bindings.h"
 #include "platform/ui/Button.h"
@@ -57,10 +59,37 @@ void UIEvents::addShortcutPresses(std::vector<Ref<Button>>& now) {
     for (Button* b : pressed) now.emplace_back(b);
 }
 
+void UIEvents::capturePress(Component& owner, std::function<void(Pressed)> taker) {
+    capturer_ = LifeHandle(owner.lifeToken());
+    taker_ = std::move(taker);
+}
+
+bool UIEvents::captured() {
+    if (!taker_) return false;
+    if (!capturer_.alive()) {
+        taker_ = nullptr;
+        return false;
+    }
+    std::optional<Pressed> pressed;
+    for (int i = 0; i < static_cast<int>(Key::Count) && !pressed; ++i)
+        if (Input::TakeKeyDown(static_cast<Key>(i))) pressed = static_cast<Key>(i);
+    for (int i = 0; i < static_cast<int>(PadButton::Count) && !pressed; ++i)
+        if (Input::TakePadButtonDown(static_cast<PadButton>(i))) pressed = static_cast<PadButton>(i);
+    if (!pressed) return false;
+    // Every other press of this frame goes too: they came with the one taken.
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i) Input::TakeKeyDown(static_cast<Key>(i));
+    for (int i = 0; i < static_cast<int>(PadButton::Count); ++i) Input::TakePadButtonDown(static_cast<PadButton>(i));
+    auto taker = std::move(taker_);
+    taker_ = nullptr;
+    RunGuarded([&] { taker(*pressed); });
+    return true;
+}
+
 void UIEvents::deliver() {
     // Presses queued by the listeners themselves wait for the next frame.
     std::vector<Ref<Button>> now = std::move(presses_);
     presses_.clear();
+    if (captured()) return;
     UIFocus::current().step(now);
     addShortcutPresses(now);
     for (auto& b : now)

@@ -37,7 +37,7 @@ bool readsBefore(const Button* a, const Button* b) {
 }
 
 bool hasShortcut(const Button& b, std::initializer_list<Action> actions) {
-    return std::ranges::any_of(b.shortcut.actions, [&](Action a) { return std::ranges::find(actions, a) != actions.end(); });
+    return std::any_of(b.shortcut.actions.begin(), b.shortcut.actions.end(), [&](Action a) { return std::find(actions.begin(), actions.end(), a) != actions.end(); });
 }
 }  // namespace
 
@@ -63,7 +63,7 @@ std::vector<Button*> UIFocus::candidates() const {
         }
         if (order == top) group.push_back(b);
     }
-    std::ranges::sort(group, readsBefore);
+    std::sort(group.begin(), group.end(), readsBefore);
     return group;
 }
 
@@ -76,21 +76,21 @@ void UIFocus::remember() {
 }
 
 void UIFocus::settle(const std::vector<Button*>& group) {
-    if (Button* b = focused_.get(); b && std::ranges::find(group, b) != group.end()) return;
+    if (Button* b = focused_.get(); b && std::find(group.begin(), group.end(), b) != group.end()) return;
     remember();
     focused_ = nullptr;
     if (group.empty()) return;
     const UILayer* layer = enclosingLayer(group.front()->gameObject());
     for (auto& [l, b] : remembered_)
-        if (l.get() == layer && b && std::ranges::find(group, b.get()) != group.end()) {
+        if (l.get() == layer && b && std::find(group.begin(), group.end(), b.get()) != group.end()) {
             focused_ = b;
             return;
         }
     // Where Enter went before there was a focus; else the way back, so that a stray press
     // never does what cannot be undone (quitting, restarting).
-    auto first = std::ranges::find_if(group, [](Button* b) { return hasShortcut(*b, {Action::Confirm}); });
+    auto first = std::find_if(group.begin(), group.end(), [](Button* b) { return hasShortcut(*b, {Action::Confirm}); });
     if (first == group.end())
-        first = std::ranges::find_if(group, [](Button* b) { return hasShortcut(*b, {Action::Back, Action::No, Action::Pause}); });
+        first = std::find_if(group.begin(), group.end(), [](Button* b) { return hasShortcut(*b, {Action::Back, Action::No, Action::Pause}); });
     focused_ = first != group.end() ? *first : group.front();
 }
 
@@ -116,9 +116,9 @@ void UIFocus::move(const std::vector<Button*>& group, float dx, float dy) {
 
 template <class Control>
 bool UIFocus::claimed(Control c) const {
-    return std::ranges::any_of(buttons_, [&](const Ref<Button>& ref) {
+    return std::any_of(buttons_.begin(), buttons_.end(), [&](const Ref<Button>& ref) {
         const Button* b = ref.get();
-        return b && b->canPress() && std::ranges::any_of(b->shortcut.actions, [&](Action a) { return Bindings::current().bound(a, c); });
+        return b && b->canPress() && std::any_of(b->shortcut.actions.begin(), b->shortcut.actions.end(), [&](Action a) { return Bindings::current().bound(a, c); });
     });
 }
 
@@ -143,7 +143,7 @@ void UIFocus::step(std::vector<Ref<Button>>& now) {
     if (takeMove(Action::FocusLeft)) move(group, -1, 0);
     if (takeMove(Action::FocusRight)) move(group, 1, 0);
     if (takeMove(Action::FocusNext)) {
-        auto it = std::ranges::find(group, focused_.get());
+        auto it = std::find(group.begin(), group.end(), focused_.get());
         focused_ = it == group.end() || it + 1 == group.end() ? group.front() : *(it + 1);
     }
     if (Input::TakeActionDown(Action::Press)) now.emplace_back(focused_.get());

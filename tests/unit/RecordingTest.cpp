@@ -105,6 +105,7 @@ TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
     start.rewardedAvailable = {2, 3};
     start.interstitialGap = 180;
     start.debugKeys = true;
+    start.bindings = R"({"Pause":{"buttons":["left-shoulder"],"keys":["k"]}})";
     start.progress = {{"key", 1}, {"open level", -4}};
     const std::vector<InputEvent> inputs = {
         event(InputEvent::Kind::KeyDown, {}, Key::W),        event(InputEvent::Kind::KeyUp, {}, Key::Escape),
@@ -135,6 +136,7 @@ TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(r->start.rewardedAvailable, start.rewardedAvailable);
     EXPECT_EQ(r->start.interstitialGap, 180);
     EXPECT_TRUE(r->start.debugKeys);
+    EXPECT_EQ(r->start.bindings, start.bindings);
     EXPECT_EQ(r->start.progress, start.progress);
     ASSERT_EQ(r->frames.size(), 3u);
     EXPECT_EQ(r->frames[0].dt, static_cast<double>(1.0f / 60.0f));

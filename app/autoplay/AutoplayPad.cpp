@@ -3,42 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-// SDL's button and axis for the game's (the virtual controller's are SDL's own, in order).
-SDL_GameControllerButton sdlButton(PadButton b) {
-    switch (b) {
-        case PadButton::South: return SDL_CONTROLLER_BUTTON_A;
-        case PadButton::East: return SDL_CONTROLLER_BUTTON_B;
-        case PadButton::West: return SDL_CONTROLLER_BUTTON_X;
-        case PadButton::North: return SDL_CONTROLLER_BUTTON_Y;
-        case PadButton::Back: return SDL_CONTROLLER_BUTTON_BACK;
-        case PadButton::Start: return SDL_CONTROLLER_BUTTON_START;
-        case PadButton::LeftStick: return SDL_CONTROLLER_BUTTON_LEFTSTICK;
-        case PadButton::RightStick: return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
-        case PadButton::LeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
-        case PadButton::RightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
-        case PadButton::DpadUp: return SDL_CONTROLLER_BUTTON_DPAD_UP;
-        case PadButton::DpadDown: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-        case PadButton::DpadLeft: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-        case PadButton::DpadRight: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-        case PadButton::Count: break;
-    }
-    return SDL_CONTROLLER_BUTTON_INVALID;
-}
-
-SDL_GameControllerAxis sdlAxis(PadAxis a) {
-    switch (a) {
-        case PadAxis::LeftX: return SDL_CONTROLLER_AXIS_LEFTX;
-        case PadAxis::LeftY: return SDL_CONTROLLER_AXIS_LEFTY;
-        case PadAxis::RightX: return SDL_CONTROLLER_AXIS_RIGHTX;
-        case PadAxis::RightY: return SDL_CONTROLLER_AXIS_RIGHTY;
-        case PadAxis::LeftTrigger: return SDL_CONTROLLER_AXIS_TRIGGERLEFT;
-        case PadAxis::RightTrigger: return SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
-        case PadAxis::Count: break;
-    }
-    return SDL_CONTROLLER_AXIS_INVALID;
-}
-}  // namespace
 
 std::unique_ptr<AutoplayPad> AutoplayPad::plugIn(PlayerInput& input, std::string& why) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -68,12 +32,12 @@ AutoplayPad::~AutoplayPad() {
 }
 
 void AutoplayPad::set(PadButton b, bool down) {
-    if (stick_) SDL_JoystickSetVirtualButton(stick_, sdlButton(b), down ? 1 : 0);
+    if (stick_) SDL_JoystickSetVirtualButton(stick_, sdlButtonOf(b), down ? 1 : 0);
 }
 
 void AutoplayPad::set(PadAxis a, float value) {
     const float v = std::clamp(value, -1.0f, 1.0f);
-    if (stick_) SDL_JoystickSetVirtualAxis(stick_, sdlAxis(a), static_cast<Sint16>(std::lround(v * 32767)));
+    if (stick_) SDL_JoystickSetVirtualAxis(stick_, sdlAxisOf(a), static_cast<Sint16>(std::lround(v * 32767)));
 }
 
 void AutoplayPad::flush() {

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/playtest/ScriptPad.h"
 #include "platform/core/Math.h"
 
 class Run;
@@ -85,5 +86,7 @@ private:
     std::string scene_;   // or the target of await shown
     Vec2 releaseAt_;
     std::string releaseKey_;
+    std::optional<PadButton> releaseButton_;
+    ScriptPad pad_;
     std::string failure_;
 };

@@ -40,6 +40,40 @@ std::optional<PadAxis> padAxisOf(Uint8 a) {
     }
 }
 
+SDL_GameControllerButton sdlButtonOf(PadButton b) {
+    switch (b) {
+        case PadButton::South: return SDL_CONTROLLER_BUTTON_A;
+        case PadButton::East: return SDL_CONTROLLER_BUTTON_B;
+        case PadButton::West: return SDL_CONTROLLER_BUTTON_X;
+        case PadButton::North: return SDL_CONTROLLER_BUTTON_Y;
+        case PadButton::Back: return SDL_CONTROLLER_BUTTON_BACK;
+        case PadButton::Start: return SDL_CONTROLLER_BUTTON_START;
+        case PadButton::LeftStick: return SDL_CONTROLLER_BUTTON_LEFTSTICK;
+        case PadButton::RightStick: return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
+        case PadButton::LeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+        case PadButton::RightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+        case PadButton::DpadUp: return SDL_CONTROLLER_BUTTON_DPAD_UP;
+        case PadButton::DpadDown: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+        case PadButton::DpadLeft: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+        case PadButton::DpadRight: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+        case PadButton::Count: break;
+    }
+    return SDL_CONTROLLER_BUTTON_INVALID;
+}
+
+SDL_GameControllerAxis sdlAxisOf(PadAxis a) {
+    switch (a) {
+        case PadAxis::LeftX: return SDL_CONTROLLER_AXIS_LEFTX;
+        case PadAxis::LeftY: return SDL_CONTROLLER_AXIS_LEFTY;
+        case PadAxis::RightX: return SDL_CONTROLLER_AXIS_RIGHTX;
+        case PadAxis::RightY: return SDL_CONTROLLER_AXIS_RIGHTY;
+        case PadAxis::LeftTrigger: return SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+        case PadAxis::RightTrigger: return SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+        case PadAxis::Count: break;
+    }
+    return SDL_CONTROLLER_AXIS_INVALID;
+}
+
 float padAxisValue(PadAxis a, Sint16 raw) {
     const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
     const bool trigger = a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger;

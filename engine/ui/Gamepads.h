@@ -35,3 +35,6 @@ private:
 std::optional<PadButton> padButtonOf(Uint8 sdlButton);
 std::optional<PadAxis> padAxisOf(Uint8 sdlAxis);
 float padAxisValue(PadAxis a, Sint16 raw);
+// And back: SDL's for the game's (a virtual controller's buttons and axes are SDL's, in order).
+SDL_GameControllerButton sdlButtonOf(PadButton b);
+SDL_GameControllerAxis sdlAxisOf(PadAxis a);

@@ -52,7 +52,8 @@ int finishAutoplay(const Autoplay& autoplay, size_t planned) {
     return autoplay.allWon() ? 0 : 1;
 }
 
-int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo, double chaosRate) {
+int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo, double chaosRate,
+                        bool gamepad) {
     auto run = std::make_shared<HeadlessAutoplay>(autoplayOptions(options));
     Game& game = run->game;
     openLevelsFor(game, levels);
@@ -67,6 +68,7 @@ int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& leve
     }
     Autoplay::Plan plan;
     plan.levels = levels;
+    plan.gamepad = gamepad;
     run->autoplay.emplace(game, plan, sayAutoplay);
     if (chaosRate > 0) run->chaos.emplace(game.run(), game.input(), options.seed, chaosRate);
     const auto frame = [run] {

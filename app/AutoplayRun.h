@@ -23,5 +23,7 @@ void sayAutoplay(const std::string& line);
 // The closing line, and the exit status of the run.
 int finishAutoplay(const Autoplay& autoplay, size_t planned);
 
-// With `chaosRate` above 0, random player input is mixed in (app/autoplay/AutoplayChaos.h).
-int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo, double chaosRate = 0);
+// With `chaosRate` above 0, random player input is mixed in (app/autoplay/AutoplayChaos.h);
+// with `gamepad` it plays on SDL's virtual game controller alone.
+int runAutoplayHeadless(const GameOptions& options, const std::vector<int>& levels, const std::string& recordTo, double chaosRate = 0,
+                        bool gamepad = false);

@@ -54,7 +54,7 @@ int autoplayMode(CliOptions o) {
         for (int level = 1, count = gameLevelCount(g); level <= count; ++level) o.levels.push_back(level);
     if (o.levels.empty()) return 2;  // no level to win is no win
     g.echoLog = o.log;
-    if (!o.headless && o.chaos == 0) {
+    if (!o.headless && o.chaos == 0 && !o.gamepad) {
         WindowOptions& w = o.window;
         w.vsync = !o.noVsync;
         w.sound = !o.mute;
@@ -66,7 +66,7 @@ int autoplayMode(CliOptions o) {
         if (status != kNoWindow) return status;
         std::fprintf(stderr, "busyday: %s, running headless\n", why.c_str());
     }
-    return runAutoplayHeadless(g, o.levels, o.recordFile, o.chaos);
+    return runAutoplayHeadless(g, o.levels, o.recordFile, o.chaos, o.gamepad);
 }
 
 int replayMode(CliOptions o) {

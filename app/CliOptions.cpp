@@ -39,6 +39,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CliOptions& o) {
     cli.add_option("--chaos", o.chaos, "with --autoplay, headless: mix random player input in, RATE episodes a second of play (seeded by --seed)")
         ->check(CLI::Range(0.0, 100.0))
         ->needs(autoplayFlag);
+    cli.add_flag("--gamepad", o.gamepad, "with --autoplay, headless: play with SDL's virtual game controller alone, as a gamepad's player")
+        ->needs(autoplayFlag);
     auto* debugKeys = cli.add_flag("--debug-keys", g.debugKeys, "for developers: releasing 0 fails the level being played, 1 wins it, F2 opens the inspector in a window (playtests always have them)");
     cli.add_flag("--log", o.log, "write the whole log to stderr as it grows (without it a window shows only warnings and errors, playtests and the autoplay nothing)");
     auto* ads = cli.add_option("--ads-available", g.rewardedAvailable, "rewarded ad placements offered from the start, e.g. 2,3")

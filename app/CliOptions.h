@@ -20,6 +20,7 @@ struct CliOptions {
     bool autoplay = false;               // --autoplay
     std::vector<int> levels;             // --levels
     double chaos = 0;                    // --chaos: random player input mixed into a headless autoplay
+    bool gamepad = false;                // --gamepad: a headless autoplay played on SDL's virtual game controller
     bool adGapGiven = false;             // --ad-gap was given (a player's window caps the gap otherwise)
     bool noVsync = false;                // --no-vsync
     bool mute = false;                   // --mute

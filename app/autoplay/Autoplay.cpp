@@ -29,10 +29,20 @@ std::string seconds(double s) {
 }
 }  // namespace
 
+namespace {
+AutoplayHands handsFor(Game& game, bool gamepad, const Autoplay::Say& say) {
+    if (!gamepad) return AutoplayHands(game.input());
+    std::string why;
+    std::unique_ptr<AutoplayPad> pad = AutoplayPad::plugIn(game.input(), why);
+    if (!pad) say("autoplay: " + why);
+    return AutoplayHands(game.input(), game.run(), std::move(pad));
+}
+}  // namespace
+
 Autoplay::Autoplay(Game& game, Plan plan, Say say)
-    : game_(game), plan_(std::move(plan)), say_(std::move(say)), hands_(game.input()) {
+    : game_(game), plan_(std::move(plan)), say_(std::move(say)), hands_(handsFor(game, plan_.gamepad, say_)) {
     if (plan_.currentLevelOnly) plan_.levels = {0};
-    done_ = plan_.levels.empty();
+    done_ = plan_.levels.empty() || (plan_.gamepad && !hands_.onPad());
 }
 
 int Autoplay::levelCount(const GameOptions& options, std::string& why) {

@@ -22,10 +22,12 @@ public:
         std::vector<int> levels;  // from the menu, in this order
         bool currentLevelOnly = false;  // the level being played, to its end (no menu, no next level)
         double levelBudget = 600;  // seconds of play a level may take
+        bool gamepad = false;      // played with SDL's virtual game controller alone (AutoplayPad)
     };
     using Say = std::function<void(const std::string&)>;
     static constexpr const char* kPlayScene = "1";  // the scene whose level switch holds the levels
 
+    // On the gamepad without one (SDL has no virtual controllers) it is done at once, having said why.
     Autoplay(Game& game, Plan plan, Say say);
 
     // How many levels the play scene of these options' scene folders holds; -1 with `why` when

@@ -73,7 +73,8 @@ void AutoplayChaos::begin() {
             send(InputEvent::Kind::PointerDown, at_);
             break;
         case KeyPress:
-            do key_ = static_cast<Key>(between(0, static_cast<int>(Key::Count) - 1));
+            // The keys up to F11, as its seeded runs have always drawn them.
+            do key_ = static_cast<Key>(between(0, static_cast<int>(Key::F11)));
             while (spared(key_));
             framesLeft_ = between(1, 90);
             send(InputEvent::Kind::KeyDown, {}, key_);

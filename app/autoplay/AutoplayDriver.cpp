@@ -15,14 +15,6 @@
 #include "platform/vehicle/CarController.h"
 
 namespace {
-// The keys the player would press for these car actions: the first key bound to each.
-std::set<Key> keysFor(std::initializer_list<Action> actions) {
-    std::set<Key> keys;
-    for (Action a : actions)
-        if (const auto& bound = Bindings::current().of(a).keys; !bound.empty()) keys.insert(bound.front());
-    return keys;
-}
-
 constexpr float kBendSpeed = 5;       // metres per second through a sharp bend
 constexpr float kBend = 15;           // degrees a route turns by at a point that make a bend there
 constexpr float kSharpBend = 60;      // degrees of turn from which a bend is taken at kBendSpeed
@@ -213,19 +205,19 @@ bool AutoplayDriver::reverse(AutoplayHands& hands, const CarController& car, flo
         return false;
     }
     // Backing up, the wheels turned away from the goal swing the nose towards it.
-    std::set<Key> keys = keysFor({Action::Brake});
-    if (std::abs(angle) > kDeadAngle) keys.merge(keysFor({angle > 0 ? Action::SteerLeft : Action::SteerRight}));
-    hands.hold(car.forwardSpeed > kStill && backed < 0.1 ? keysFor({Action::Brake}) : keys);
+    std::set<Action> keys = {Action::Brake};
+    if (std::abs(angle) > kDeadAngle) keys.insert(angle > 0 ? Action::SteerLeft : Action::SteerRight);
+    hands.hold(car.forwardSpeed > kStill && backed < 0.1 ? std::set<Action>{Action::Brake} : keys);
     return true;
 }
 
 bool AutoplayDriver::stop(AutoplayHands& hands, const CarController& car) {
     if (car.forwardSpeed > kStill) {
-        hands.hold(keysFor({Action::Brake}));
+        hands.hold({Action::Brake});
         return false;
     }
     if (car.forwardSpeed < -kStill) {
-        hands.hold(keysFor({Action::Accelerate}));
+        hands.hold({Action::Accelerate});
         return false;
     }
     hands.hold({});
@@ -284,17 +276,17 @@ bool AutoplayDriver::drive(const AutoplayScreen& screen, AutoplayHands& hands, c
     wanted = std::min(wanted, speedForBendsAhead(car, leg, along));
     const float stopWithin = rollOn > 0 ? toEnd + rollOn : toEnd - near;
     wanted = std::min(wanted, std::sqrt(2 * kBraking * std::max(0.0f, stopWithin)));
-    std::set<Key> keys;
+    std::set<Action> keys;
     const bool accelerating = speed < wanted - 0.3f;
-    if (accelerating) keys = keysFor({Action::Accelerate});
-    else if (speed > wanted + 1 && speed > kStill) keys = keysFor({Action::Brake});
+    if (accelerating) keys = {Action::Accelerate};
+    else if (speed > wanted + 1 && speed > kStill) keys = {Action::Brake};
     // The wheels are turned to the angle that curves the car through the point ahead (pure
     // pursuit), a key held while they are short of it; let go, they come back to the middle.
     const float wanting = std::atan2(2 * wheelbaseOf(car) * std::sin(angle * std::numbers::pi_v<float> / 180),
                                      std::max(toAhead.length(), 1.0f)) * 180 / std::numbers::pi_v<float>;
     const float wheels = car.command().steerDegrees;
-    if (wheels < wanting - kSteerSlack) keys.merge(keysFor({Action::SteerRight}));
-    else if (wheels > wanting + kSteerSlack) keys.merge(keysFor({Action::SteerLeft}));
+    if (wheels < wanting - kSteerSlack) keys.insert(Action::SteerRight);
+    else if (wheels > wanting + kSteerSlack) keys.insert(Action::SteerLeft);
     // Pushing and getting nowhere: when something is in the way, back off it.
     if (accelerating && std::abs(speed) < 0.3f) {
         if (stalledSince_ < 0) stalledSince_ = now;

@@ -102,6 +102,15 @@ bool AutoplayLevel::press(const AutoplayScreen& screen, AutoplayHands& hands, co
     return true;
 }
 
+bool AutoplayLevel::pressBy(const AutoplayScreen& screen, AutoplayHands& hands, const Button* b, Action a, double now) {
+    if (!hands.onPad()) return press(screen, hands, b, now);
+    if (!screen.clickPoint(b)) return false;
+    hands.hold({});
+    hands.tapAction(a);
+    settledAt_ = now + kSettle;
+    return true;
+}
+
 AutoplayLevel::End AutoplayLevel::play(const AutoplayScreen& screen, AutoplayHands& hands, double now) {
     const HUD_PopupManager* hud = screen.first<HUD_PopupManager>();
     if (!hud) {
@@ -321,7 +330,7 @@ void AutoplayLevel::walkInto(const AutoplayScreen& screen, AutoplayHands& hands,
 // is taken from where she stands, not where she faces, so it holds still while she walks.
 void AutoplayLevel::getIn(const AutoplayScreen& screen, AutoplayHands& hands, const HUD_PopupManager& hud, SceneObject& player,
                           const VehicleEnterExit& car, double now) {
-    if (press(screen, hands, hud.SitInCar.get(), now)) return;
+    if (pressBy(screen, hands, hud.SitInCar.get(), Action::EnterExit, now)) return;
     const SceneObject& body = car.gameObject();
     const BoxCollider* box = body.GetComponent<BoxCollider>();
     const Vec3 centre = box ? box->worldCenter() : body.position();
@@ -355,7 +364,7 @@ void AutoplayLevel::ride(const AutoplayScreen& screen, AutoplayHands& hands, con
     const bool atFinish = finish && flat(car.gameObject().position() - middleOf(*finish)).length() <= kDriveInto;
     const bool wantsOut = objective_ == car.GetOutObjectiveName || (cp && cp->trigger == Trigger::Player) || atFinish;
     if (wantsOut) {
-        if (driver_.stop(hands, *controller) && !press(screen, hands, hud.GetOutOfCar.get(), now)) waiting_ = "the get-out button";
+        if (driver_.stop(hands, *controller) && !pressBy(screen, hands, hud.GetOutOfCar.get(), Action::EnterExit, now)) waiting_ = "the get-out button";
         return;
     }
     if (finish) {

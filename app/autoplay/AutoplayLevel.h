@@ -33,6 +33,8 @@ public:
 
 private:
     bool press(const AutoplayScreen& screen, AutoplayHands& hands, const Button* b, double now);
+    // A button a key of the game's own presses (getting in and out): on the pad, that action's button.
+    bool pressBy(const AutoplayScreen& screen, AutoplayHands& hands, const Button* b, Action a, double now);
     bool answerQuiz(const AutoplayScreen& screen, AutoplayHands& hands, double now);
     bool answerQuizKit(const AutoplayScreen& screen, AutoplayHands& hands, double now);
     bool dance(const AutoplayScreen& screen, AutoplayHands& hands, double now);

@@ -10,6 +10,18 @@
 #include "platform/run/Run.h"
 
 namespace {
+std::vector<std::string> padButtonNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < static_cast<int>(PadButton::Count); ++i) names.push_back(padButtonName(static_cast<PadButton>(i)));
+    return names;
+}
+
+std::vector<std::string> padAxisNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < static_cast<int>(PadAxis::Count); ++i) names.push_back(padAxisName(static_cast<PadAxis>(i)));
+    return names;
+}
+
 using namespace word;
 
 Vec3 vectorAt(const CommandWords& w, size_t i) {
@@ -69,6 +81,27 @@ void addActingCommands(PlaytestCommands& t) {
                    p.gameRun().input().queueKey(k, false);
                    p.frames(1);
                }
+           }});
+    // A gamepad's, through the player's input as the window's pads go (a recording holds them).
+    t.add({"pad button", {choice({"down", "up", "tap"}), choice(padButtonNames())}, 0, [](Playtest& p, const CommandWords& w) {
+               InputEvent e;
+               e.button = *padButtonFromName(w.text(1));
+               const std::string& how = w.text(0);
+               e.kind = how == "up" ? InputEvent::Kind::ButtonUp : InputEvent::Kind::ButtonDown;
+               p.game().input().apply(e);
+               if (how == "tap") {  // down in the next frame, up in the one after
+                   p.frames(1);
+                   e.kind = InputEvent::Kind::ButtonUp;
+                   p.game().input().apply(e);
+                   p.frames(1);
+               }
+           }});
+    t.add({"pad axis", {choice(padAxisNames()), number("VALUE", {-1, 1})}, 0, [](Playtest& p, const CommandWords& w) {
+               InputEvent e;
+               e.kind = InputEvent::Kind::AxisMove;
+               e.axis = *padAxisFromName(w.text(0));
+               e.value = static_cast<float>(w.number(1));
+               p.game().input().apply(e);
            }});
     t.add({"focus", {choice({"lost", "back"})}, 0, [](Playtest& p, const CommandWords& w) {
                InputEvent e;

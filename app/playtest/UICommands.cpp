@@ -5,6 +5,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIFocus.h"
 #include "platform/ui/UILayer.h"
 #include "platform/view/Camera.h"
 
@@ -44,6 +45,11 @@ void addButtonCommands(PlaytestCommands& t) {
                else
                    throw LookupError{w.text(0) + " has no Button"};
                checkFlag(p, w.text(0) + " interactable", is, w.flag(1));
+           }});
+    t.add({"expect focus", {path()}, 0, [](Playtest& p, const CommandWords& w) {
+               const Button& want = p.component<Button>(w.path(0));
+               const Button* is = UIFocus::current().focused();
+               p.check(is == &want, "the focus on " + w.text(0), is ? is->gameObject().path() : "no button");
            }});
 }
 

@@ -59,6 +59,7 @@ SDL_Keycode sdlKey(Key k) {
         case Key::F1: return SDLK_F1;
         case Key::F2: return SDLK_F2;
         case Key::F11: return SDLK_F11;
+        case Key::Tab: return SDLK_TAB;
         default: return SDLK_UNKNOWN;
     }
 }
@@ -149,6 +150,14 @@ std::string checkLine(const WindowScriptLine& l) {
     if (c == "hold") {
         const std::string usage = "expected hold NAME SECONDS";
         return count(2, 2) && keyFromName(w[1]) ? numberCheck(w[2], kSecondsRange, usage) : usage;
+    }
+    if (c == "pad") {
+        const std::string usage = "expected pad plug, pad unplug, pad press BUTTON or pad axis AXIS VALUE";
+        if (count(1, 1) && (w[1] == "plug" || w[1] == "unplug")) return "";
+        if (count(2, 2) && w[1] == "press") return padButtonFromName(w[2]) ? "" : "unknown pad button " + quoted(w[2]);
+        if (count(3, 3) && w[1] == "axis")
+            return padAxisFromName(w[2]) ? numberCheck(w[3], {-1, 1}, usage) : "unknown pad axis " + quoted(w[2]);
+        return usage;
     }
     if (c == "screenshot")
         return count(1, 1) && !w[1].empty() && w[1].find('/') == std::string::npos && w[1].find("..") == std::string::npos
@@ -260,7 +269,9 @@ WindowScript::Status WindowScript::step(Host& host) {
                     break;
                 case Wait::Release:
                     if (host.realTime() < until_) return Status::Running;
-                    if (releaseKey_.empty())
+                    if (releaseButton_)
+                        pad_.set(*releaseButton_, false);
+                    else if (releaseKey_.empty())
                         pushMouse(SDL_MOUSEBUTTONUP, releaseAt_);
                     else
                         pushKey(releaseKey_, false);
@@ -389,6 +400,7 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         }
         releaseAt_ = host.windowPoint(at);
         releaseKey_.clear();
+        releaseButton_.reset();
         pushMouse(SDL_MOUSEMOTION, releaseAt_);
         pushMouse(SDL_MOUSEBUTTONDOWN, releaseAt_);
         wait_ = Wait::Release;
@@ -401,10 +413,35 @@ bool WindowScript::startCommand(Host& host, const WindowScriptLine& l) {
         Run::Scope scope(host.run());
         releaseAt_ = host.windowPoint(AdScreen::closeMark(UIRect::canvas()).centre());
         releaseKey_.clear();
+        releaseButton_.reset();
         pushMouse(SDL_MOUSEBUTTONDOWN, releaseAt_);
         wait_ = Wait::Release;
         until_ = 0;
+    } else if (c == "pad") {
+        std::string why;
+        if (w[1] == "plug" && !pad_.plug(why)) {
+            fail(l, why);
+            return false;
+        }
+        if (w[1] == "unplug") pad_.unplug();
+        if ((w[1] == "press" || w[1] == "axis") && !pad_.plugged()) {
+            fail(l, "no pad plugged in (pad plug first)");
+            return false;
+        }
+        if (w[1] == "press") {
+            releaseButton_ = padButtonFromName(w[2]);
+            pad_.set(*releaseButton_, true);
+            wait_ = Wait::Release;
+            until_ = 0;
+        } else if (w[1] == "axis") {
+            pad_.set(*padAxisFromName(w[2]), static_cast<float>(numberIn(w[3], {-1, 1})));
+        } else {
+            // The window opens a pad that comes (and lets go of one that goes) as its events arrive.
+            wait_ = Wait::Frames;
+            framesLeft_ = 1;
+        }
     } else if (c == "key" || c == "hold") {
+        releaseButton_.reset();
         releaseKey_ = w[1];
         pushKey(w[1], true);
         wait_ = Wait::Release;

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/playtest/ScriptPad.h"
 #include "platform/core/Math.h"
 
 class Run;
@@ -92,5 +93,7 @@ private:
     bool reloadRefused_ = false;  // await reload error
     int reloadsBefore_ = 0;
     double editedAt_ = 0;         // the last edit's real time
+    std::optional<PadButton> releaseButton_;
+    ScriptPad pad_;
     std::string failure_;
 };

@@ -65,6 +65,7 @@
 #include "platform/kits/MovementStick.h"
 #include "platform/kits/PauseOnReturn.h"
 #include "platform/kits/QuizKit.h"
+#include "platform/kits/ControlsPage.h"
 #include "platform/kits/SettingsPanel.h"
 #include "platform/kits/SplashScreen.h"
 #include "platform/kits/SquaredFader.h"
@@ -78,6 +79,7 @@
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/ui/ActionPrompt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -111,6 +113,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<TouchJoystick>(),
         &typeInfoOf<AutoplayRoute>(),
         &typeInfoOf<PauseOnReturn>(),
+        &typeInfoOf<ControlsPage>(),
         &typeInfoOf<SettingsPanel>(),
         &typeInfoOf<NavMeshAgent>(),
         &typeInfoOf<NavMeshObstacle>(),
@@ -126,6 +129,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<CharacterMover>(),
         &typeInfoOf<Rigidbody>(),
         &typeInfoOf<SphereCollider>(),
+        &typeInfoOf<ActionPrompt>(),
         &typeInfoOf<Button>(),
         &typeInfoOf<Dropdown>(),
         &typeInfoOf<Image>(),

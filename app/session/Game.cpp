@@ -8,6 +8,7 @@
 #include "art/GameArt.h"
 #include "app/session/Recording.h"
 #include "engine/core/GamePaths.h"
+#include "engine/services/BindingsJson.h"
 #include "platform/services/DeveloperOptions.h"
 #include "app/session/LogSink.h"
 
@@ -65,6 +66,7 @@ bool Game::startRecording(const std::string& file, const std::string& firstScene
     start.rewardedAvailable = options_.rewardedAvailable;
     start.interstitialGap = options_.interstitialGap;
     start.debugKeys = options_.debugKeys;
+    if (const nlohmann::json controls = bindingsJson(services_->settings->bindings()); !controls.empty()) start.bindings = controls.dump();
     {
         Run::Scope scope(run());
         start.progress = services_->store->entries();
@@ -92,6 +94,11 @@ void Game::sayWhereSaved(bool logInDataFolder) {
 void Game::restoreProgress(const RecordingStart& start) {
     Run::Scope scope(run());
     for (const auto& [key, value] : start.progress) services_->store->setInt(key, value);
+    // The recorded player's controls, for this run only: the replaying player's file keeps theirs.
+    std::string why;
+    if (!start.bindings.empty())
+        if (std::optional<Bindings> b = bindingsFromJson(nlohmann::json::parse(start.bindings, nullptr, false), why))
+            *services_->settings->runBindings() = *b;
 }
 
 std::string defaultDataDir() {

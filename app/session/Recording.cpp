@@ -48,6 +48,7 @@ std::unique_ptr<RecordingWriter> RecordingWriter::open(const std::string& file, 
     for (int p : start.rewardedAvailable) w->line("ads " + std::to_string(p));
     if (start.interstitialGap > 0) w->line("ad-gap " + std::to_string(start.interstitialGap));
     if (start.debugKeys) w->line("debug-keys");
+    if (!start.bindings.empty()) w->line("bindings " + start.bindings);
     for (const auto& [key, value] : start.progress) w->line("store " + std::to_string(value) + " " + key);
     w->line("frames");
     w->flush();

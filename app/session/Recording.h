@@ -12,11 +12,13 @@
 //   ads 2                      (each rewarded placement on offer)
 //   ad-gap 180                 (the least seconds between two interstitials, when there is one)
 //   debug-keys                 (when the run had them)
+//   bindings {"Use": {…}}      (the player's remapped controls, when they had some)
 //   store 1 openlevel          (each saved value, then its key)
 //   frames
 //   1 0.016666668
 //   2 0.0171 kd:w pd:960,540 pu:960,540      keys down/up, pointer down/move(drag)/up at a
 //   …                                        layout point, pc (cancel), fl (focus lost), ad (closed)
+//   9 0.0167 bd:south ax:left-y=-0.8 pg      a gamepad's button down/up/held, an axis moved, the pad gone
 //   end 1234
 // app/RecordingReader.h reads it back.
 #include <cstdint>
@@ -37,6 +39,7 @@ struct RecordingStart {
     std::vector<int> rewardedAvailable;
     int interstitialGap = 0;  // seconds
     bool debugKeys = false;
+    std::string bindings;  // the settings file's "bindings" section as JSON; empty for the game's keys
     std::vector<std::pair<std::string, int>> progress;  // key, value
     bool operator==(const RecordingStart&) const = default;
 };

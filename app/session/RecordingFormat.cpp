@@ -76,6 +76,11 @@ std::string token(const InputEvent& e) {
         case InputEvent::Kind::FocusGained: return "fg";
         case InputEvent::Kind::AdClosed: return "ad";
         case InputEvent::Kind::BackToMenu: return "bm";
+        case InputEvent::Kind::ButtonDown: return "bd:" + padButtonName(e.button);
+        case InputEvent::Kind::ButtonUp: return "bu:" + padButtonName(e.button);
+        case InputEvent::Kind::ButtonHeld: return "bh:" + padButtonName(e.button);
+        case InputEvent::Kind::AxisMove: return "ax:" + padAxisName(e.axis) + "=" + number(e.value);
+        case InputEvent::Kind::PadGone: return "pg";
     }
     return "?";
 }
@@ -83,8 +88,9 @@ std::string token(const InputEvent& e) {
 std::optional<InputEvent> readToken(std::string_view t) {
     using Kind = InputEvent::Kind;
     static const std::pair<std::string_view, Kind> bare[] = {
-        {"pc", Kind::PointerCancel}, {"fl", Kind::FocusLost}, {"fg", Kind::FocusGained}, {"ad", Kind::AdClosed}, {"bm", Kind::BackToMenu}};
+        {"pc", Kind::PointerCancel}, {"fl", Kind::FocusLost}, {"fg", Kind::FocusGained}, {"ad", Kind::AdClosed}, {"bm", Kind::BackToMenu}, {"pg", Kind::PadGone}};
     static const std::pair<std::string_view, Kind> keyed[] = {{"kd", Kind::KeyDown}, {"ku", Kind::KeyUp}, {"kh", Kind::KeyHeld}};
+    static const std::pair<std::string_view, Kind> buttoned[] = {{"bd", Kind::ButtonDown}, {"bu", Kind::ButtonUp}, {"bh", Kind::ButtonHeld}};
     static const std::pair<std::string_view, Kind> pointed[] = {{"pd", Kind::PointerDown}, {"pm", Kind::PointerMove}, {"pu", Kind::PointerUp}};
     InputEvent e;
     for (auto& [name, kind] : bare)
@@ -102,6 +108,25 @@ std::optional<InputEvent> readToken(std::string_view t) {
             e.key = *k;
             return e;
         }
+    for (auto& [name, kind] : buttoned)
+        if (tag == name) {
+            const std::optional<PadButton> b = padButtonFromName(std::string(rest));
+            if (!b) return std::nullopt;
+            e.kind = kind;
+            e.button = *b;
+            return e;
+        }
+    if (tag == "ax") {
+        const size_t equals = rest.find('=');
+        if (equals == std::string_view::npos) return std::nullopt;
+        const std::optional<PadAxis> a = padAxisFromName(std::string(rest.substr(0, equals)));
+        const std::optional<float> v = readCoordinate(rest.substr(equals + 1));
+        if (!a || !v || std::fabs(*v) > 1) return std::nullopt;
+        e.kind = Kind::AxisMove;
+        e.axis = *a;
+        e.value = *v;
+        return e;
+    }
     for (auto& [name, kind] : pointed)
         if (tag == name) {
             const size_t comma = rest.find(',');

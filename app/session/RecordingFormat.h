@@ -35,7 +35,8 @@ std::string number(float v);
 bool readNumber(std::string_view s, double& v);
 bool readNumber(std::string_view s, float& v);
 
-// One input as a word of a frame line ("kd:w", "pd:960,540", "fl", …) and back.
+// One input as a word of a frame line ("kd:w", "pd:960,540", "fl", "bd:south", "ax:left-x=-0.5",
+// …) and back. The pad's words came later: a recording without them reads as before.
 std::string token(const InputEvent& e);
 std::optional<InputEvent> readToken(std::string_view t);
 

@@ -14,10 +14,16 @@
 #include <vector>
 
 #include "app/session/RecordingFormat.h"
+#include "engine/services/BindingsJson.h"
 
 using namespace recording;
 
 namespace {
+bool readsAsBindings(const std::string& text) {
+    std::string why;
+    return bindingsFromJson(nlohmann::json::parse(text, nullptr, false), why).has_value();
+}
+
 class FileSource : public RecordingReader::Source {
 public:
     explicit FileSource(int fd) : fd_(fd) {}
@@ -249,6 +255,8 @@ bool RecordingReader::readStart(std::string& error) {
             s.interstitialGap = static_cast<int>(n);
         } else if (key == "debug-keys" && w.size() == 1) {
             s.debugKeys = true;
+        } else if (key == "bindings" && w.size() >= 2 && readsAsBindings(rest(body, key))) {
+            s.bindings = rest(body, key);
         } else if (key == "store" && w.size() >= 3 && number(INT32_MIN, INT32_MAX)) {
             s.progress.emplace_back(rest(body, std::string("store ") + std::string(w[1])), static_cast<int>(n));
         } else {

@@ -10,6 +10,8 @@ PlatformServices::PlatformServices(Engine& engine, const std::string& dataDir, c
     device = std::make_shared<DeviceService>();
     run.services().provide<ProgressStoreBackend>(store);
     run.services().provide<PlayerSettingsBackend>(settings);
+    run.services().provide<ControlBindingsBackend>(settings);
+    run.services().provide<Bindings>(settings->runBindings());
     run.services().provide<AdBackend>(ads);
     run.services().provide<AudioBackend>(audio);
     run.services().provide<DeviceBackend>(device);

@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/input/Bindings.h"
+#include "platform/ui/UIFocus.h"
 #include "platform/run/Run.h"
 #include "platform/view/Camera.h"
 #include "platform/view/Environment.h"
@@ -25,6 +26,12 @@ SceneLight lightOf(const Lighting& l) {
     s.fogDensity = l.fogDensity;
     return s;
 }
+
+// The run's own bindings, read between frames (outside the run's scope).
+const Bindings& bindingsOf(Run& run) {
+    const Bindings* given = run.services().get<Bindings>();
+    return given ? *given : Bindings::defaults();
+}
 }  // namespace
 
 std::optional<Key> keyOf(SDL_Keycode k) {
@@ -43,6 +50,7 @@ std::optional<Key> keyOf(SDL_Keycode k) {
         case SDLK_F1: return Key::F1;
         case SDLK_F2: return Key::F2;
         case SDLK_F11: return Key::F11;
+        case SDLK_TAB: return Key::Tab;
         default: return std::nullopt;
     }
 }
@@ -88,6 +96,7 @@ bool WindowView::handle(const SDL_Event& e) {
         send(InputEvent::Kind::FocusGained);
         return true;
     }
+    if (pads_.handle(e, [this](const InputEvent& in) { padEvent(in); })) return true;
     const bool imguiWants = imgui_.handle(e);
     for (WindowPanel* p : panels_)
         if (p->handle(e, imguiWants)) return true;
@@ -104,8 +113,7 @@ void WindowView::keyEvent(const SDL_Event& e) {
     if (e.key.repeat) return;
     std::optional<Key> k = keyOf(e.key.keysym.sym);
     if (!k) return;
-    const Bindings* given = run_.services().get<Bindings>();
-    const Bindings& bindings = given ? *given : Bindings::defaults();
+    const Bindings& bindings = bindingsOf(run_);
     // The window's own keys: fullscreen never reaches the game, the debug overlay does.
     if (down && bindings.bound(Action::Fullscreen, *k)) {
         PlayerSettings s = settings_.settings();
@@ -127,6 +135,22 @@ void WindowView::keyEvent(const SDL_Event& e) {
         return;
     }
     send(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, *k);
+}
+
+void WindowView::padEvent(InputEvent e) {
+    if (!live_) return;
+    const bool down = e.kind == InputEvent::Kind::ButtonDown;
+    if (error_.showing()) {
+        const Bindings& bindings = bindingsOf(run_);
+        if (down && (bindings.bound(Action::Confirm, e.button) || bindings.bound(Action::Back, e.button))) take(error_.key());
+        return;
+    }
+    // As with a key: a press closes the advertisement and goes no further, a button held on is held.
+    if (ad_.takesInput() && down) {
+        ad_.dismiss();
+        e.kind = InputEvent::Kind::ButtonHeld;
+    }
+    input_.apply(e);
 }
 
 void WindowView::pointerEvent(const SDL_Event& e) {
@@ -223,6 +247,7 @@ void WindowView::draw() {
     UiLook look;
     look.hovered = input_.pointer().hovered(ui_);
     look.pressed = input_.pointer().pressedLook(ui_);
+    look.focused = UIFocus::current().focused();
     look.time = run_.clock().unscaledTime();
     const LayoutFit fit = LayoutFit::of(display.x, display.y);
     painter_.paint(dl, imgui_.font(), ui_, fit, look);

@@ -1,8 +1,8 @@
 #pragma once
 // What the window shows and how it is played: a frame stage that draws the scene through the
 // active camera (step 8), then the UI, the advertisement placeholder and the debug overlay;
-// and the SDL events between frames: keys and the mouse (buttons, sticks, dropdowns) to the
-// player's input, F1 to the overlay, F11 to fullscreen (kept in the player's settings). A window that shows a replay takes
+// and the SDL events between frames: keys, gamepads and the mouse (buttons, sticks, dropdowns)
+// to the player's input, F1 to the overlay, F11 to fullscreen (kept in the player's settings). A window that shows a replay takes
 // no input of its own: the recording gives it. A refused scene file shows the error screen
 // over everything until its button is taken. A shown minimap kit with a
 // player transform gets a live view from above the player in its rectangle.
@@ -23,6 +23,7 @@
 #include "engine/ui/AdScreen.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/ErrorScreen.h"
+#include "engine/ui/Gamepads.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/PlayerInput.h"
 #include "engine/ui/UiPainter.h"
@@ -61,6 +62,7 @@ private:
     void pointerEvent(const SDL_Event& e);
     void take(ErrorScreen::Action a);
     void keyEvent(const SDL_Event& e);
+    void padEvent(InputEvent e);
     ViewCamera activeCamera() const;
     void drawMinimaps();  // each shown minimap's view from above its player, in its rectangle
     void showLastFrame();
@@ -78,6 +80,7 @@ private:
     AdScreen ad_;
     ErrorScreen error_;
     DebugOverlay overlay_;
+    Gamepads pads_;
     CharacterPose poser_;
     DrawList drawList_;
     UiFrame ui_;

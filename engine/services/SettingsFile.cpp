@@ -8,6 +8,7 @@
 
 #include "engine/core/InputLimits.h"
 #include "engine/core/TextFile.h"
+#include "engine/services/BindingsJson.h"
 #include "engine/services/DataFolderSync.h"
 
 namespace {
@@ -59,10 +60,30 @@ void SettingsFile::load() {
         settings_ = *s;
     else
         logError_("settings file " + path_ + " cannot be read (" + why + "); the default settings are used");
+    if (s) loadBindings(text);
+}
+
+void SettingsFile::loadBindings(const std::string& text) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object() || !j.contains("bindings")) return;
+    std::string why;
+    if (std::optional<Bindings> b = bindingsFromJson(j.at("bindings"), why))
+        *bindings_ = *b;
+    else
+        logError_("settings file " + path_ + ": the controls cannot be read (" + why + "); the game's keys are used");
 }
 
 void SettingsFile::change(const PlayerSettings& s) {
     settings_ = s;
+    write();
+}
+
+void SettingsFile::change(const Bindings& b) {
+    *bindings_ = b;
+    write();
+}
+
+void SettingsFile::write() {
     if (path_.empty()) return;
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -70,7 +91,12 @@ void SettingsFile::change(const PlayerSettings& s) {
     // Through a file beside it, so that a crash leaves the old settings or the new; one that
     // cannot be written whole is taken away again.
     const std::string temporary = path_ + ".new";
-    const std::string body = text(s);
+    std::string body = text(settings_);
+    if (const nlohmann::json controls = bindingsJson(*bindings_); !controls.empty()) {
+        nlohmann::json j = nlohmann::json::parse(body);
+        j["bindings"] = controls;
+        body = j.dump() + "\n";
+    }
     errno = 0;
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
     bool written = out && std::fwrite(body.data(), 1, body.size(), out) == body.size() && std::fflush(out) == 0;

@@ -1,9 +1,10 @@
 #pragma once
-// What a player does that reaches the run, in one place: keys, the pointer on the UI (presses,
+// What a player does that reaches the run, in one place: keys, a gamepad's buttons and axes, the pointer on the UI (presses,
 // drags, releases), the window losing focus, the advertisement on screen closing, and the way
 // back to the menu from the error screen of a refused scene. The
 // window feeds it from its events and a replay from a recording, both between frames; a
 // watcher (the recorder) sees each input that changes something, in the order the run takes it.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -19,11 +20,21 @@ class Run;
 struct InputEvent {
     // KeyHeld: a key went down while its press went elsewhere (to the advertisement on screen);
     // the run sees it held, without the press or, later, its release.
-    enum class Kind : uint8_t { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, PointerCancel, FocusLost, FocusGained, AdClosed, BackToMenu, KeyHeld };
+    // The Pad kinds are a gamepad's: ButtonHeld as KeyHeld, PadGone lets go of all it held (unplugged).
+    enum class Kind : uint8_t {
+        KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, PointerCancel, FocusLost, FocusGained, AdClosed, BackToMenu, KeyHeld,
+        ButtonDown, ButtonUp, ButtonHeld, AxisMove, PadGone
+    };
     Kind kind = Kind::KeyDown;
-    Key key = Key::Escape;  // of KeyDown, KeyUp and KeyHeld
-    Vec2 at;                // of PointerDown, PointerMove and PointerUp: a point of the reference layout
-    bool operator==(const InputEvent& o) const { return kind == o.kind && key == o.key && at.x == o.at.x && at.y == o.at.y; }
+    Key key = Key::Escape;              // of KeyDown, KeyUp and KeyHeld
+    Vec2 at;                            // of PointerDown, PointerMove and PointerUp: a point of the reference layout
+    PadButton button = PadButton::South;  // of ButtonDown, ButtonUp and ButtonHeld
+    PadAxis axis = PadAxis::LeftX;      // of AxisMove, with its new position
+    float value = 0;
+    bool operator==(const InputEvent& o) const {
+        return kind == o.kind && key == o.key && at.x == o.at.x && at.y == o.at.y && button == o.button && axis == o.axis &&
+               value == o.value;
+    }
 };
 
 class PlayerInput : public FrameStage {
@@ -38,12 +49,15 @@ public:
 
     const UiPointer& pointer() const { return pointer_; }
     bool holds(Key k) const { return held_.count(k) != 0; }
+    bool holds(PadButton b) const { return heldButtons_.count(b) != 0; }
+    float axis(PadAxis a) const { return axes_[static_cast<size_t>(a)]; }
 
     // FrameStage: a press or drag in progress ends without effect when the scene changes.
     void sceneChanged() override { pointer_.cancel(); }
 
 private:
     bool changes(const InputEvent& e) const;
+    void letGoOfPad();  // every button up, every axis at rest
 
     Run& run_;
     LocalAdService& ads_;
@@ -51,5 +65,7 @@ private:
     UiPointer pointer_;
     UiFrame ui_;
     std::set<Key> held_;
+    std::set<PadButton> heldButtons_;
+    std::array<float, static_cast<size_t>(PadAxis::Count)> axes_{};
     std::function<void(const InputEvent&)> watcher_;
 };

@@ -146,6 +146,17 @@ void UiPainter::paintText(ImDrawList* dl, ImFont* font, const char* text, float 
     }
 }
 
+namespace {
+// The focused button's ring: light over a dark edge, so it shows on any colour of button.
+void paintFocusRing(ImDrawList* dl, const Placed& p) {
+    const float width = std::max(2.0f, 6 * p.scale), gap = 4 * p.scale;
+    const ImVec2 a{p.min.x - gap, p.min.y - gap}, b{p.max.x + gap, p.max.y + gap};
+    dl->AddRect({a.x - width * 0.5f, a.y - width * 0.5f}, {b.x + width * 0.5f, b.y + width * 0.5f}, IM_COL32(20, 20, 40, 200),
+                width, 0, width);
+    dl->AddRect(a, b, IM_COL32(255, 255, 255, 255), width, 0, width * 0.6f);
+}
+}  // namespace
+
 void UiPainter::paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const LayoutFit& fit, const UiLook& look) const {
     for (const UiWidget& w : frame.widgets) {
         Placed p = place(w.rect, w, fit, look.time);
@@ -170,6 +181,7 @@ void UiPainter::paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const 
             }
         }
         if (w.stick) paintStick(dl, sprites_, w, p);
+        if (w.button && w.button == look.focused) paintFocusRing(dl, p);
         if (w.text && !w.text->text.empty()) {
             ImVec4 c = toImGui(w.text->color);
             // A label on a button that cannot be pressed fades with it.

@@ -13,6 +13,7 @@
 struct UiLook {
     const Button* hovered = nullptr;
     const Button* pressed = nullptr;
+    const Button* focused = nullptr;  // ringed: the keyboard's and the pad's button
     double time = 0;  // seconds, for the highlight's pulse
 };
 

@@ -29,14 +29,38 @@ bool GetKey(Key k) { return Run::current().input().held(k); }
 bool GetKeyDown(Key k) { return Run::current().input().down(k); }
 bool GetKeyUp(Key k) { return Run::current().input().up(k); }
 bool TakeKeyDown(Key k) { return Run::current().input().takeDown(k); }
+bool GetPadButton(PadButton b) { return Run::current().input().held(b); }
+bool GetPadButtonDown(PadButton b) { return Run::current().input().down(b); }
+bool GetPadButtonUp(PadButton b) { return Run::current().input().up(b); }
+bool TakePadButtonDown(PadButton b) { return Run::current().input().takeDown(b); }
+float GetPadAxis(PadAxis a) { return Run::current().input().axis(a); }
+float GetPadAxisLast(PadAxis a) { return Run::current().input().lastAxis(a); }
+InputDevice LastDevice() { return Run::current().input().lastDevice(); }
 }  // namespace Input
 
 namespace {
 const std::pair<const char*, Key> kNamedKeys[] = {
     {"escape", Key::Escape}, {"space", Key::Space}, {"enter", Key::Enter}, {"up", Key::Up},
     {"down", Key::Down},     {"left", Key::Left},   {"right", Key::Right}, {"f1", Key::F1},
-    {"f11", Key::F11}, {"f2", Key::F2}};
+    {"f11", Key::F11},       {"f2", Key::F2}, {"tab", Key::Tab}};
+constexpr const char* kPadButtonNames[] = {"south", "east", "west", "north", "back", "start", "left-stick", "right-stick",
+                                           "left-shoulder", "right-shoulder", "dpad-up", "dpad-down", "dpad-left", "dpad-right"};
+static_assert(std::size(kPadButtonNames) == static_cast<size_t>(PadButton::Count));
+constexpr const char* kPadAxisNames[] = {"left-x", "left-y", "right-x", "right-y", "left-trigger", "right-trigger"};
+static_assert(std::size(kPadAxisNames) == static_cast<size_t>(PadAxis::Count));
+
+template <class E, size_t N>
+std::optional<E> fromNames(const char* const (&names)[N], const std::string& n) {
+    for (size_t i = 0; i < N; ++i)
+        if (n == names[i]) return static_cast<E>(i);
+    return std::nullopt;
+}
 }  // namespace
+
+std::optional<PadButton> padButtonFromName(const std::string& n) { return fromNames<PadButton>(kPadButtonNames, n); }
+std::string padButtonName(PadButton b) { return b < PadButton::Count ? kPadButtonNames[static_cast<size_t>(b)] : "?"; }
+std::optional<PadAxis> padAxisFromName(const std::string& n) { return fromNames<PadAxis>(kPadAxisNames, n); }
+std::string padAxisName(PadAxis a) { return a < PadAxis::Count ? kPadAxisNames[static_cast<size_t>(a)] : "?"; }
 
 std::optional<Key> keyFromName(const std::string& n) {
     if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return static_cast<Key>(static_cast<int>(Key::Digit0) + (n[0] - '0'));

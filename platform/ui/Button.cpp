@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/ui/UIEvents.h"
+#include "platform/ui/UIFocus.h"
 #include "platform/ui/UILayer.h"
 
 void Button::describe(Describe<Button>& d) {
@@ -13,6 +14,7 @@ void Button::describe(Describe<Button>& d) {
 
 void Button::onCreate() {
     if (!shortcut.actions.empty()) UIEvents::current().watchShortcut(*this);
+    UIFocus::current().watch(*this);
 }
 
 void Button::AddListener(Component& owner, std::function<void()> action) {

@@ -3,7 +3,8 @@
 #include "platform/core/SceneObject.h"
 
 void UILayer::describe(Describe<UILayer>& d) {
-    d.field("sortOrder", &UILayer::sortOrder, "drawing order among layers: higher draws on top and takes touches first");
+    d.field("sortOrder", &UILayer::sortOrder, "drawing order among layers: higher draws on top and takes touches first")
+        .field("focus", &UILayer::focus, "its buttons take the focus of the arrow keys, Tab and the d-pad (off for a play HUD)");
 }
 
 bool isShown(const SceneObject& o) {

@@ -9,6 +9,9 @@ class UILayer : public Component {
     BUSY_COMPONENT(UILayer)
 public:
     int sortOrder = 0;  // drawing order among layers: higher draws on top and takes touches first
+    // Its buttons take the keyboard's and the pad's focus (a screen's, a popup's); off for the
+    // play HUD, whose arrows walk and drive.
+    bool focus = true;
 };
 
 // The object is active in the hierarchy and every UILayer on it and on its ancestors is enabled.

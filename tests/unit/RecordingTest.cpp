@@ -51,6 +51,17 @@ struct RecordingFixture : ::testing::Test {
         e.key = key;
         return e;
     }
+    static InputEvent pad(InputEvent::Kind kind, PadButton b) {
+        InputEvent e = event(kind);
+        e.button = b;
+        return e;
+    }
+    static InputEvent axis(PadAxis a, float value) {
+        InputEvent e = event(InputEvent::Kind::AxisMove);
+        e.axis = a;
+        e.value = value;
+        return e;
+    }
     // A recording of the dice scene: a press and release on its button, the space key.
     std::string writeDice(const std::string& name, uint32_t seed) {
         RecordingStart start;
@@ -94,13 +105,17 @@ TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
     start.rewardedAvailable = {2, 3};
     start.interstitialGap = 180;
     start.debugKeys = true;
+    start.bindings = R"({"Pause":{"buttons":["left-shoulder"],"keys":["k"]}})";
     start.progress = {{"key", 1}, {"open level", -4}};
     const std::vector<InputEvent> inputs = {
         event(InputEvent::Kind::KeyDown, {}, Key::W),        event(InputEvent::Kind::KeyUp, {}, Key::Escape),
         event(InputEvent::Kind::PointerDown, {0.1f, 1e5f}),  event(InputEvent::Kind::PointerMove, {-3.25f, 1.0f / 3}),
         event(InputEvent::Kind::PointerUp, {1919.5f, 0}),    event(InputEvent::Kind::PointerCancel),
         event(InputEvent::Kind::FocusLost),                  event(InputEvent::Kind::AdClosed),
-        event(InputEvent::Kind::KeyHeld, {}, Key::S)};
+        event(InputEvent::Kind::KeyHeld, {}, Key::S),        pad(InputEvent::Kind::ButtonDown, PadButton::South),
+        pad(InputEvent::Kind::ButtonUp, PadButton::DpadLeft), pad(InputEvent::Kind::ButtonHeld, PadButton::Start),
+        axis(PadAxis::LeftY, -0.37f),                        axis(PadAxis::RightTrigger, 1),
+        event(InputEvent::Kind::PadGone)};
     const std::string file = (dir / "sub" / "all.rec").string();
     std::string error;
     {
@@ -121,6 +136,7 @@ TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(r->start.rewardedAvailable, start.rewardedAvailable);
     EXPECT_EQ(r->start.interstitialGap, 180);
     EXPECT_TRUE(r->start.debugKeys);
+    EXPECT_EQ(r->start.bindings, start.bindings);
     EXPECT_EQ(r->start.progress, start.progress);
     ASSERT_EQ(r->frames.size(), 3u);
     EXPECT_EQ(r->frames[0].dt, static_cast<double>(1.0f / 60.0f));

@@ -12,8 +12,8 @@
 #include "engine/render/PrimitiveMesh.h"
 
 namespace {
-constexpr int kShadowSize = 1024;
-constexpr float kShadowRadius = 28;  // metres of ground around the view's focus that cast shadows
+constexpr int kShadowSize = SceneRenderer::kShadowSize;
+constexpr float kShadowRadius = SceneRenderer::kShadowRadius;
 constexpr float kShadowDistance = 90;  // metres from the eye: past the map's reach from any focus
 // The minimap is a plan to read, whatever the hour: always in daylight.
 const SceneLight kMapLight{};

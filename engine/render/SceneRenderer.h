@@ -46,6 +46,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    static constexpr int kShadowSize = 1024;  // texels along each side of the sun's map
+    static constexpr float kShadowRadius = 28;  // metres of ground around the view's focus that cast shadows
+
     // Draws into the bound framebuffer's viewport 0,0,width,height. `afterShadowMap` runs once a
     // call, when the sun's map is handed to the rasteriser, before the view is drawn (the window
     // shows the last frame there); with nothing to draw, at once.

@@ -48,6 +48,10 @@ public:
     void sceneRefused(const std::string& scene, const std::string& why) override;
 
     const SceneRenderer::Stats& stats() const { return renderer_.stats(); }
+    // What the last draw drew of the scene, through which camera and in which light.
+    const DrawList& drawList() const { return drawList_; }
+    ViewCamera activeCamera() const;
+    static SceneLight lightInEffect();
     DebugOverlay& overlay() { return overlay_; }
     // Window pixels of a reference-layout point (scripted clicks aim with it).
     Vec2 windowPoint(Vec2 layout) const;
@@ -57,7 +61,6 @@ private:
     void pointerEvent(const SDL_Event& e);
     void take(ErrorScreen::Action a);
     void keyEvent(const SDL_Event& e);
-    ViewCamera activeCamera() const;
     void drawMinimaps();  // each shown minimap's view from above its player, in its rectangle
     void showLastFrame();
 

@@ -9,8 +9,8 @@
 // a frame grows with the shapes in it. It prints what each pass drew (instances, triangles)
 // beside the times; with --screenshots DIR it saves each view as a PNG, and with --views DIR
 // each view's shapes, camera, light and sun's map as text (bench/ViewFile.h), for drawing the
-// same frame elsewhere.
-//   build/bench/bench/gl_render_bench [--draws N] [--screenshots DIR] [--views DIR] [--view NAME]   (tools/bench.sh gl_render_bench)
+// same frame elsewhere. --hand-over draws with other batch sizes than the renderer's choice.
+//   build/bench/bench/gl_render_bench [--draws N] [--screenshots DIR] [--views DIR] [--view NAME] [--hand-over SHADOW,LIT]   (tools/bench.sh gl_render_bench)
 #include <epoxy/gl.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,10 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"
-#include "level/GameManager.h"
-#include "level/LevelManager.h"
-#include "platform/services/ProgressStore.h"
+#include "tests/window/PlayerViews.h"
 #include "tests/window/XvfbDisplay.h"
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
-
 double nowMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -52,70 +49,6 @@ double cpuMs() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
-void play(Game& game, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) game.frame(kFrame);
-}
-
-void key(Game& game, Key k, bool down) {
-    InputEvent e;
-    e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-    e.key = k;
-    game.input().apply(e);
-}
-
-// Level `level` of the play scene, past its opening, the start button pressed.
-bool startLevel(Game& game, int level) {
-    {
-        Run::Scope s(game.run());
-        ProgressStore::SetInt("openlevel", 12);
-        ProgressStore::SetInt("key", level);
-    }
-    std::string error;
-    if (!game.engine().loadScene("1", &error)) {
-        std::printf("gl_render_bench: %s\n", error.c_str());
-        return false;
-    }
-    play(game, 2);
-    {
-        Run::Scope s(game.run());
-        LevelManager::instanceLM.get()->gameManager->StartOK();
-    }
-    play(game, 0.1);
-    // The advertisement between the opening and play, closed as a player does.
-    InputEvent close;
-    close.kind = InputEvent::Kind::AdClosed;
-    game.input().apply(close);
-    play(game, 1);
-    return true;
-}
-
-struct View {
-    const char* name;
-    int level;
-    std::function<void(Game&)> reach;  // from the level's start to the view
-};
-
-const View kViews[] = {
-    {"house", 1, [](Game&) {}},
-    {"garden", 1,
-     [](Game& game) {
-         Run::Scope s(game.run());
-         if (SceneObject* player = FindWithTag("Player")) player->setPositionAndRotation({0, 0, 10.5f}, Quat::euler({0, 20, 0}));
-     }},
-    {"town", 6,
-     [](Game& game) {
-         key(game, Key::W, true);
-         play(game, 3);
-     }},
-    // Nearing home, the house and the garden ahead: the most shapes a driving view meets.
-    {"home", 6,
-     [](Game& game) {
-         key(game, Key::W, true);
-         play(game, 6);
-     }},
-    {"dance", 7, [](Game&) {}},
-};
-
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
@@ -127,6 +60,7 @@ void printPass(const char* name, const SceneRenderer::PassStats& p) {
 
 struct Outputs {
     std::string screenshots, views;  // folders, empty for none
+    std::optional<HandOver> handOver;  // in place of the renderer's own choice
 };
 
 struct Timing {
@@ -157,7 +91,8 @@ Timing timeDraws(int draws, const std::function<void()>& draw) {
     return t;
 }
 
-bool report(GlWindow& window, const std::string& name, const Timing& t, const SceneRenderer::Stats& st, const DrawList& list,
+bool report(GlWindow& window, const std::string& name, const Timing& t, const SceneRenderer::Stats& st, const HandOver& handOver,
+            const DrawList& list,
             const ViewCamera& camera, const SceneLight& light, const Outputs& out) {
     const int draws = static_cast<int>(t.ms.size());
     std::printf("%s: draw %.2f ms fastest, %.2f ms median, %.2f ms p90, %.2f ms of processor time a draw, over %d draws; "
@@ -168,6 +103,8 @@ bool report(GlWindow& window, const std::string& name, const Timing& t, const Sc
     printPass("lit", st.lit);
     printPass("see-through", st.seeThrough);
     printPass("minimap", st.inset);
+    std::printf("  hand-over    %zu shadow, %zu lit triangles a batch (0: each pass whole)\n", handOver.shadowTriangles,
+                handOver.litTriangles);
     std::string why;
     if (!out.screenshots.empty() &&
         !writePng(readFramebuffer(window.width(), window.height()), out.screenshots + "/" + name + ".png", why)) {
@@ -182,16 +119,19 @@ bool report(GlWindow& window, const std::string& name, const Timing& t, const Sc
     return true;
 }
 
-bool measure(GlWindow& window, const View& v, int draws, const Outputs& out) {
+bool measure(GlWindow& window, const PlayerView& v, int draws, const Outputs& out) {
     Game game{GameOptions{}};
-    if (!startLevel(game, v.level)) return false;
-    v.reach(game);
-    play(game, 1.5);  // the camera settles behind the player
+    std::string why;
+    if (!reachView(game, v, why)) {
+        std::printf("gl_render_bench: %s\n", why.c_str());
+        return false;
+    }
     WindowView view(window, game.run(), *game.services().ads, *game.services().device, game.input(), false,
                     *game.services().settings, game.art());
     Run::Scope s(game.run());
+    if (out.handOver) view.setHandOver(*out.handOver);
     const Timing t = timeDraws(draws, [&] { view.draw(); });
-    return report(window, std::string(v.name), t, view.stats(), view.drawList(), view.activeCamera(), WindowView::lightInEffect(),
+    return report(window, std::string(v.name), t, view.stats(), view.handOver(), view.drawList(), view.activeCamera(), WindowView::lightInEffect(),
                   out);
 }
 
@@ -227,13 +167,14 @@ DrawList shapeGrid(int n) {
 
 bool measureShapes(GlWindow& window, const ArtCatalogue& art, int n, int draws, const Outputs& out) {
     SceneRenderer renderer(art);
+    if (out.handOver) renderer.setHandOver(*out.handOver);
     const DrawList list = shapeGrid(n);
     ViewCamera camera;
     camera.position = {0, 30, -42};
     camera.rotation = Quat::euler({40, 0, 0});
     const SceneLight light;
     const Timing t = timeDraws(draws, [&] { renderer.render(list, camera, light, window.width(), window.height()); });
-    return report(window, "shapes" + std::to_string(n), t, renderer.stats(), list, camera, light, out);
+    return report(window, "shapes" + std::to_string(n), t, renderer.stats(), renderer.handOver(), list, camera, light, out);
 }
 }  // namespace
 
@@ -247,6 +188,14 @@ int main(int argc, char** argv) {
         else if (a == "--screenshots") out.screenshots = argv[i + 1];
         else if (a == "--views") out.views = argv[i + 1];
         else if (a == "--view") only = argv[i + 1];
+        else if (a == "--hand-over") {
+            HandOver h;
+            if (std::sscanf(argv[i + 1], "%zu,%zu", &h.shadowTriangles, &h.litTriangles) != 2) {
+                std::printf("gl_render_bench: --hand-over takes SHADOW,LIT triangles a batch (0: each pass whole)\n");
+                return 2;
+            }
+            out.handOver = h;
+        }
     }
     XvfbDisplay display;
     std::string why;
@@ -262,7 +211,7 @@ int main(int argc, char** argv) {
         std::printf("gl_render_bench: %s\n", why.c_str());
         return 1;
     }
-    for (const View& v : kViews)
+    for (const PlayerView& v : playerViews())
         if ((only.empty() || only == v.name) && !measure(*window, v, draws, out)) return 1;
     for (int n : {500, 2000, 4000, 8000})
         if ((only.empty() || only == "shapes" + std::to_string(n)) && !measureShapes(*window, gameArt(), n, draws, out)) return 1;

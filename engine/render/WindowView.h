@@ -52,6 +52,8 @@ public:
     const DrawList& drawList() const { return drawList_; }
     ViewCamera activeCamera() const;
     static SceneLight lightInEffect();
+    void setHandOver(const HandOver& h) { renderer_.setHandOver(h); }
+    const HandOver& handOver() const { return renderer_.handOver(); }
     DebugOverlay& overlay() { return overlay_; }
     // Window pixels of a reference-layout point (scripted clicks aim with it).
     Vec2 windowPoint(Vec2 layout) const;

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/HandOver.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderPlan.h"
 
@@ -199,3 +200,18 @@ TEST(PrimitiveMesh, CoarserLevelsHaveFewerTrianglesAndTheSameExtent) {
     EXPECT_EQ(primitiveMesh(Shape::Box, 2).indices.size(), primitiveMesh(Shape::Box, 0).indices.size());
 }
 }  // namespace
+
+TEST(HandOver, TheSoftwareRasterisersThreadsChooseTheBatchesAndAGpuTakesPassesWhole) {
+    struct Case {
+        const char* renderer;
+        int threads;
+        bool batchedMap;
+    };
+    for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", 4, true}, Case{"llvmpipe (LLVM 15.0.6, 256 bits)", 15, true},
+                          Case{"llvmpipe (LLVM 15.0.6, 256 bits)", 0, false}, Case{"AMD Radeon RX 6600", 8, false},
+                          Case{"", 8, false}}) {
+        const HandOver h = HandOver::chosenFor(c.renderer, c.threads);
+        EXPECT_EQ(h.shadowTriangles > 0, c.batchedMap) << c.renderer << " on " << c.threads;
+        EXPECT_EQ(h.litTriangles, 0u) << "the view's pass goes whole";
+    }
+}

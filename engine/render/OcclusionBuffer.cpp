@@ -4,8 +4,9 @@
 #include <cmath>
 
 namespace {
-// Depth a shape must lie past a box to be hidden by it: more than the view's depth buffer can
-// tell apart, so rounding there never lets a hidden shape's pixel win.
+// Depth a shape must lie past a box to be hidden by it: many steps of the window's 24-bit depth
+// buffer, so rounding there never lets a hidden shape's pixel win. (In the sun's 16-bit map a
+// tie changes nothing: the nearer depth is stored either way.)
 constexpr float kDepthMargin = 1e-5f;
 // Clip space: w must be at least this for a corner to be in front of the eye.
 constexpr float kInFront = 1e-6f;

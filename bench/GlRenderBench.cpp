@@ -4,32 +4,36 @@
 // still while the window's frame (scene, minimap, UI; the last one shown in it, as in the window)
 // is drawn again and again, each draw waited for (glFinish): the same pixels every time, so
 // figures taken back to back compare changes even on a busy machine (the fastest draw moves
-// least with the load). It prints what each pass drew
-// (instances, triangles) beside the times, and with --screenshots DIR saves each view as a PNG.
-//   build/bench/bench/gl_render_bench [--draws N] [--screenshots DIR] [--view NAME]   (tools/bench.sh gl_render_bench)
+// least with the load). Beside them, N shapes all in view (shapes500 … shapes8000: a grid of
+// boxes, balls, cylinders and capsules on a lawn), drawn by the scene renderer alone, to see how
+// a frame grows with the shapes in it. It prints what each pass drew (instances, triangles)
+// beside the times; with --screenshots DIR it saves each view as a PNG, and with --views DIR
+// each view's shapes, camera, light and sun's map as text (bench/ViewFile.h), for drawing the
+// same frame elsewhere. --hand-over draws with other batch sizes than the renderer's choice.
+//   build/bench/bench/gl_render_bench [--draws N] [--screenshots DIR] [--views DIR] [--view NAME] [--hand-over SHADOW,LIT]   (tools/bench.sh gl_render_bench)
 #include <epoxy/gl.h>
 #include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/session/Game.h"
+#include "art/GameArt.h"
+#include "bench/ViewFile.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"
-#include "level/GameManager.h"
-#include "level/LevelManager.h"
-#include "platform/services/ProgressStore.h"
+#include "tests/window/PlayerViews.h"
 #include "tests/window/XvfbDisplay.h"
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
-
 double nowMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -45,70 +49,6 @@ double cpuMs() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
-void play(Game& game, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) game.frame(kFrame);
-}
-
-void key(Game& game, Key k, bool down) {
-    InputEvent e;
-    e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-    e.key = k;
-    game.input().apply(e);
-}
-
-// Level `level` of the play scene, past its opening, the start button pressed.
-bool startLevel(Game& game, int level) {
-    {
-        Run::Scope s(game.run());
-        ProgressStore::SetInt("openlevel", 12);
-        ProgressStore::SetInt("key", level);
-    }
-    std::string error;
-    if (!game.engine().loadScene("1", &error)) {
-        std::printf("gl_render_bench: %s\n", error.c_str());
-        return false;
-    }
-    play(game, 2);
-    {
-        Run::Scope s(game.run());
-        LevelManager::instanceLM.get()->gameManager->StartOK();
-    }
-    play(game, 0.1);
-    // The advertisement between the opening and play, closed as a player does.
-    InputEvent close;
-    close.kind = InputEvent::Kind::AdClosed;
-    game.input().apply(close);
-    play(game, 1);
-    return true;
-}
-
-struct View {
-    const char* name;
-    int level;
-    std::function<void(Game&)> reach;  // from the level's start to the view
-};
-
-const View kViews[] = {
-    {"house", 1, [](Game&) {}},
-    {"garden", 1,
-     [](Game& game) {
-         Run::Scope s(game.run());
-         if (SceneObject* player = FindWithTag("Player")) player->setPositionAndRotation({0, 0, 10.5f}, Quat::euler({0, 20, 0}));
-     }},
-    {"town", 6,
-     [](Game& game) {
-         key(game, Key::W, true);
-         play(game, 3);
-     }},
-    // Nearing home, the house and the garden ahead: the most shapes a driving view meets.
-    {"home", 6,
-     [](Game& game) {
-         key(game, Key::W, true);
-         play(game, 6);
-     }},
-    {"dance", 7, [](Game&) {}},
-};
-
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
@@ -118,61 +58,144 @@ void printPass(const char* name, const SceneRenderer::PassStats& p) {
     std::printf("  %-12s %6zu instances %9zu triangles\n", name, p.instances, p.triangles);
 }
 
-bool measure(GlWindow& window, const View& v, int draws, const std::string& shots) {
-    Game game{GameOptions{}};
-    if (!startLevel(game, v.level)) return false;
-    v.reach(game);
-    play(game, 1.5);  // the camera settles behind the player
-    WindowView view(window, game.run(), *game.services().ads, *game.services().device, game.input(), false,
-                    *game.services().settings, game.art());
-    Run::Scope s(game.run());
+struct Outputs {
+    std::string screenshots, views;  // folders, empty for none
+    std::optional<HandOver> handOver;  // in place of the renderer's own choice
+};
+
+struct Timing {
     std::vector<double> ms;
-    double cpu = 0;
-    GLuint query = 0;
-    glGenQueries(1, &query);
+    double cpu = 0;  // processor time of all the draws
+    GLuint64 fragments = 0;
+};
+
+// Times `draws` calls of `draw`, each waited for, after three that make the shaders, then counts
+// every fragment that passed its tests in one more (in all passes: the shading work).
+Timing timeDraws(int draws, const std::function<void()>& draw) {
+    Timing t;
     for (int i = 0; i < draws + 3; ++i) {
         const double start = nowMs(), startCpu = cpuMs();
-        view.draw();
+        draw();
         glFinish();
-        if (i < 3) continue;  // the first draws make the shaders
-        ms.push_back(nowMs() - start);
-        cpu += cpuMs() - startCpu;
+        if (i < 3) continue;
+        t.ms.push_back(nowMs() - start);
+        t.cpu += cpuMs() - startCpu;
     }
-    // Every fragment that passed its tests in one draw, in all passes: the shading work.
-    GLuint64 fragments = 0;
+    GLuint query = 0;
+    glGenQueries(1, &query);
     glBeginQuery(GL_SAMPLES_PASSED, query);
-    view.draw();
+    draw();
     glEndQuery(GL_SAMPLES_PASSED);
-    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &fragments);
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &t.fragments);
     glDeleteQueries(1, &query);
-    const SceneRenderer::Stats& st = view.stats();
-    std::printf("%s (level %d): draw %.2f ms fastest, %.2f ms median, %.2f ms p90, %.2f ms of processor time a draw, over %d draws; "
+    return t;
+}
+
+bool report(GlWindow& window, const std::string& name, const Timing& t, const SceneRenderer::Stats& st, const HandOver& handOver,
+            const DrawList& list,
+            const ViewCamera& camera, const SceneLight& light, const Outputs& out) {
+    const int draws = static_cast<int>(t.ms.size());
+    std::printf("%s: draw %.2f ms fastest, %.2f ms median, %.2f ms p90, %.2f ms of processor time a draw, over %d draws; "
                 "%d draw calls in %d batches, %.2f million fragments\n",
-                v.name, v.level, percentile(ms, 0), percentile(ms, 0.5), percentile(ms, 0.9), cpu / draws, draws, st.drawCalls,
-                st.batches + 1, static_cast<double>(fragments) / 1e6);
+                name.c_str(), percentile(t.ms, 0), percentile(t.ms, 0.5), percentile(t.ms, 0.9), t.cpu / draws, draws,
+                st.drawCalls, st.batches + 1, static_cast<double>(t.fragments) / 1e6);
     printPass("shadow", st.shadow);
     printPass("lit", st.lit);
     printPass("see-through", st.seeThrough);
     printPass("minimap", st.inset);
-    if (!shots.empty()) {
-        std::string why;
-        if (!writePng(readFramebuffer(window.width(), window.height()), shots + "/" + v.name + ".png", why)) {
-            std::printf("gl_render_bench: %s\n", why.c_str());
-            return false;
-        }
+    std::printf("  hand-over    %zu shadow, %zu lit triangles a batch (0: each pass whole)\n", handOver.shadowTriangles,
+                handOver.litTriangles);
+    std::string why;
+    if (!out.screenshots.empty() &&
+        !writePng(readFramebuffer(window.width(), window.height()), out.screenshots + "/" + name + ".png", why)) {
+        std::printf("gl_render_bench: %s\n", why.c_str());
+        return false;
+    }
+    if (!out.views.empty() &&
+        !writeViewFile(out.views + "/" + name + ".view", list, camera, light, window.width(), window.height(), why)) {
+        std::printf("gl_render_bench: %s\n", why.c_str());
+        return false;
     }
     return true;
+}
+
+bool measure(GlWindow& window, const PlayerView& v, int draws, const Outputs& out) {
+    Game game{GameOptions{}};
+    std::string why;
+    if (!reachView(game, v, why)) {
+        std::printf("gl_render_bench: %s\n", why.c_str());
+        return false;
+    }
+    WindowView view(window, game.run(), *game.services().ads, *game.services().device, game.input(), false,
+                    *game.services().settings, game.art());
+    Run::Scope s(game.run());
+    if (out.handOver) view.setHandOver(*out.handOver);
+    const Timing t = timeDraws(draws, [&] { view.draw(); });
+    return report(window, std::string(v.name), t, view.stats(), view.handOver(), view.drawList(), view.activeCamera(), WindowView::lightInEffect(),
+                  out);
+}
+
+// N shapes in a square grid on a 40 m lawn, every one in view of a camera above its near edge:
+// the four kinds in turn, of varied heights and colours, a brick texture on every fifth.
+DrawList shapeGrid(int n) {
+    constexpr float kSide = 40;
+    const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    const float spacing = kSide / static_cast<float>(perRow);
+    DrawList list;
+    DrawItem lawn;
+    lawn.shape = Visual::Shape::Plane;
+    lawn.size = {kSide + 4, 1, kSide + 4};
+    lawn.color = {0.45f, 0.62f, 0.42f, 1};
+    lawn.castsShadow = false;
+    list.items.push_back(lawn);
+    const Visual::Shape kinds[] = {Visual::Shape::Box, Visual::Shape::Sphere, Visual::Shape::Cylinder, Visual::Shape::Capsule};
+    for (int i = 0; i < n; ++i) {
+        DrawItem it;
+        it.shape = kinds[i % 4];
+        const float width = 0.55f * spacing, height = width * (1.0f + static_cast<float>(i % 3) * 0.5f);
+        it.size = {width, it.shape == Visual::Shape::Sphere ? width : height, width};
+        it.position = {(static_cast<float>(i % perRow) + 0.5f) * spacing - kSide / 2, it.size.y / 2,
+                       (static_cast<float>(i / perRow) + 0.5f) * spacing - kSide / 2};
+        it.rotation = Quat::euler({0, static_cast<float>(i % 7) * 13.0f, 0});
+        it.color = {0.35f + 0.1f * static_cast<float>(i % 6), 0.4f + 0.08f * static_cast<float>(i % 5),
+                    0.3f + 0.12f * static_cast<float>(i % 4), 1};
+        if (i % 5 == 0 && it.shape == Visual::Shape::Box) it.texture = Texture::named("bricks");
+        list.items.push_back(it);
+    }
+    return list;
+}
+
+bool measureShapes(GlWindow& window, const ArtCatalogue& art, int n, int draws, const Outputs& out) {
+    SceneRenderer renderer(art);
+    if (out.handOver) renderer.setHandOver(*out.handOver);
+    const DrawList list = shapeGrid(n);
+    ViewCamera camera;
+    camera.position = {0, 30, -42};
+    camera.rotation = Quat::euler({40, 0, 0});
+    const SceneLight light;
+    const Timing t = timeDraws(draws, [&] { renderer.render(list, camera, light, window.width(), window.height()); });
+    return report(window, "shapes" + std::to_string(n), t, renderer.stats(), renderer.handOver(), list, camera, light, out);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     int draws = 40;
-    std::string shots, only;
+    Outputs out;
+    std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--draws") draws = std::max(1, std::atoi(argv[i + 1]));
-        else if (a == "--screenshots") shots = argv[i + 1];
+        else if (a == "--screenshots") out.screenshots = argv[i + 1];
+        else if (a == "--views") out.views = argv[i + 1];
         else if (a == "--view") only = argv[i + 1];
+        else if (a == "--hand-over") {
+            HandOver h;
+            if (std::sscanf(argv[i + 1], "%zu,%zu", &h.shadowTriangles, &h.litTriangles) != 2) {
+                std::printf("gl_render_bench: --hand-over takes SHADOW,LIT triangles a batch (0: each pass whole)\n");
+                return 2;
+            }
+            out.handOver = h;
+        }
     }
     XvfbDisplay display;
     std::string why;
@@ -188,7 +211,9 @@ int main(int argc, char** argv) {
         std::printf("gl_render_bench: %s\n", why.c_str());
         return 1;
     }
-    for (const View& v : kViews)
-        if ((only.empty() || only == v.name) && !measure(*window, v, draws, shots)) return 1;
+    for (const PlayerView& v : playerViews())
+        if ((only.empty() || only == v.name) && !measure(*window, v, draws, out)) return 1;
+    for (int n : {500, 2000, 4000, 8000})
+        if ((only.empty() || only == "shapes" + std::to_string(n)) && !measureShapes(*window, gameArt(), n, draws, out)) return 1;
     return 0;
 }

@@ -1,10 +1,11 @@
-// The game in a window at 1280 x 720 under Xvfb with Mesa's software OpenGL: start-up time
-// from launch to the first drawn frame of the main menu, then for three levels played from the
-// menu (level 1 on foot by a script, level 6 driving through the town and level 7 dancing by the
-// autoplay) frames per second
-// and frame times (median, 99th percentile) over five seconds with the HUD, and resident memory.
+// The game in a window at 1280 x 720 under Xvfb with Mesa's software OpenGL, its rasteriser on
+// four threads (LP_NUM_THREADS=4 unless the caller sets it): start-up time from launch to the
+// first drawn frame of the main menu, then for each of the twelve levels (level 1 on foot from
+// the menu by a script, the others by the autoplay: level 6 driving through the town, level 7
+// dancing, the rest once their play shows) frames per second and frame times (median, 99th
+// percentile) over five seconds with the HUD, and resident memory.
 // Goals: start-up under 0.5 s, 60 fps sustained with p99 under 16.7 ms, under 200 MB.
-//   build/bench/bench/window_bench   (tools/bench.sh window_bench)
+//   build/bench/bench/window_bench [--levels 1,6,7]   (tools/bench.sh window_bench)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -111,7 +113,14 @@ void printFigures(const char* what, const Figures& f) {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::vector<int> only;  // the levels to play, all when empty
+    if (argc == 3 && std::string(argv[1]) == "--levels") {
+        std::istringstream list(argv[2]);
+        for (std::string n; std::getline(list, n, ',');) only.push_back(std::atoi(n.c_str()));
+    }
+    setenv("LP_NUM_THREADS", "4", 0);
+    std::printf("rasteriser threads (LP_NUM_THREADS): %s\n", std::getenv("LP_NUM_THREADS"));
     XvfbDisplay display;
     std::string why;
     if (!display.start(1280, 720, why)) {
@@ -122,27 +131,32 @@ int main() {
     fs::create_directories(dir / "data");
     const std::string scripts = BENCH_SCRIPTS;
     struct Level {
-        const char* what;
+        int number;
+        std::string what;
         const char* script;
         int autoplayLevel;  // 0: the script plays from the menu itself
     };
-    const Level levels[] = {{"level 1 on foot", "window_level1.script", 0},
-                            {"level 6 driving in the town", "window_level6.script", 6},
-                            {"level 7 dancing", "window_level7.script", 7}};
+    std::vector<Level> levels{{1, "level 1 on foot", "window_level1.script", 0}};
+    for (int n = 2; n <= 12; ++n) {
+        if (n == 6) levels.push_back({6, "level 6 driving in the town", "window_level6.script", 6});
+        else if (n == 7) levels.push_back({7, "level 7 dancing", "window_level7.script", 7});
+        else levels.push_back({n, "level " + std::to_string(n), "window_level.script", n});
+    }
     int failed = 0;
     bool first = true;
     for (const Level& l : levels) {
         if (failed) break;
+        if (!only.empty() && std::find(only.begin(), only.end(), l.number) == only.end()) continue;
         Figures f;
         if (!measure(display, dir, scripts + "/" + l.script, l.autoplayLevel, f)) {
             failed = 1;
         } else if (f.frames.empty() || !f.firstMenu) {
-            std::printf("window_bench: the report of %s has no frames\n", l.what);
+            std::printf("window_bench: the report of %s has no frames\n", l.what.c_str());
             failed = 1;
         } else {
             if (first) std::printf("start-up to the first drawn menu frame: %.0f ms (goal under 500 ms)\n", (f.firstMenu - f.launched) / 1e6);
             first = false;
-            printFigures(l.what, f);
+            printFigures(l.what.c_str(), f);
         }
     }
     fs::remove_all(dir);

@@ -20,6 +20,9 @@ constexpr float kSmallestCasterOnScreen = 3;  // pixels of the view: a smaller s
 // A box this thin for its width, lying within about 25 degrees of level, lies flat.
 constexpr float kFlatThinness = 0.2f;
 constexpr float kFlatTilt = 0.9f;
+// Cells of the occlusion pictures: about ten pixels of the window each, a few texels of the map.
+constexpr int kViewColumns = 128, kViewRows = 72;
+constexpr int kLightCells = 128;
 
 // The six planes of a clip matrix's volume, facing in, normalised.
 class Frustum {
@@ -122,24 +125,31 @@ void RenderPlan::clearPasses() {
 
 void RenderPlan::planShadow(const View& light, const View& viewer) {
     const Frustum box(light.clip);
-    picks_.clear();
+    candidates_.clear();
     for (uint32_t i = 0; i < shapes_.size(); ++i) {
         const Shape& s = shapes_[i];
         if (s.seeThrough || !s.castsShadow || s.bound * light.pixelsPerMetre < kNarrowestCaster || !box.sees(s.centre, s.bound))
             continue;
         if (pixelsOf(viewer, s.bound, glm::length(s.centre - viewer.eye)) < kSmallestCasterOnScreen) continue;
-        picks_.push_back({meshOf(s.kind, detailFor(s.round * light.pixelsPerMetre)), false, false, 0, i});
+        candidates_.push_back(i);
     }
+    dropHidden(light, kLightCells, kLightCells, true);
+    picks_.clear();
+    for (uint32_t i : candidates_)
+        picks_.push_back({meshOf(shapes_[i].kind, detailFor(shapes_[i].round * light.pixelsPerMetre)), false, false, 0, i});
     emit(picks_, shadow_, true);
 }
 
 void RenderPlan::planView(const View& view) {
     const Frustum frustum(view.clip);
+    candidates_.clear();
+    for (uint32_t i = 0; i < shapes_.size(); ++i)
+        if (frustum.sees(shapes_[i].centre, shapes_[i].bound)) candidates_.push_back(i);
+    dropHidden(view, kViewColumns, kViewRows, false);
     picks_.clear();
     seeThroughPicks_.clear();
-    for (uint32_t i = 0; i < shapes_.size(); ++i) {
+    for (uint32_t i : candidates_) {
         const Shape& s = shapes_[i];
-        if (!frustum.sees(s.centre, s.bound)) continue;
         const float centre = glm::length(s.centre - view.eye);
         const float nearest = centre - s.bound;
         const size_t mesh = meshOf(s.kind, detailFor(pixelsOf(view, s.round, nearest)));
@@ -157,6 +167,23 @@ void RenderPlan::planView(const View& view) {
     }
     emit(picks_, opaque_, true);
     emit(seeThroughPicks_, seeThrough_, false);
+}
+
+// The candidates are all drawn, so their solid boxes hide what lies behind them. In a view from
+// the ground what lies flat hides only what is under it, and would cost the most cells: it hides
+// nothing there (`flatHides` false); from the sun a flat roof is the best occluder of all.
+void RenderPlan::dropHidden(const View& view, int columns, int rows, bool flatHides) {
+    if (!cullHidden_) return;
+    occlusion_.begin(view.clip, columns, rows);
+    bool any = false;
+    for (uint32_t i : candidates_) {
+        const Shape& s = shapes_[i];
+        if (s.kind != Visual::Shape::Box || s.seeThrough || (s.flat && !flatHides)) continue;
+        occlusion_.addBox(glm::make_mat4(s.instance.model));
+        any = true;
+    }
+    if (!any) return;
+    std::erase_if(candidates_, [this](uint32_t i) { return occlusion_.hides(shapes_[i].centre, shapes_[i].bound); });
 }
 
 // Sorts the picks (by texturing and mesh first when `grouped`, then the flat ones after the rest,

@@ -6,17 +6,21 @@
 // shape's centre.
 //   shadow       casters inside the light's box, at the detail its texels can show; none
 //                narrower than a texel or a few pixels of the view (their shadow would be a
-//                smudge or a speck), none that casts no shadow
+//                smudge or a speck), none that casts no shadow, none that the sun sees only
+//                through other casters (all it would shade, they shade already)
 //   opaque       shapes inside the view, round ones as fine as their size on screen needs;
 //                nearest first within a run, so the depth test spares the pixels behind; what
 //                lies flat (planes, thin level boxes) after the rest, the top layer first
 //   see-through  shapes inside the view, farthest first
+// In both views, what lies wholly behind the pass's big upright boxes (walls, a roof) is left
+// out: an OcclusionBuffer of them, which never hides what a pixel would show.
 // The vectors keep their storage from frame to frame: a frame allocates nothing once warm.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/OcclusionBuffer.h"
 
 class RenderPlan {
 public:
@@ -54,6 +58,8 @@ public:
     void planShadow(const View& light, const View& viewer);
     // The opaque and see-through passes of a view.
     void planView(const View& view);
+    // On by default; off draws every shape in the pass's volume (to compare the pictures).
+    void setCullHidden(bool on) { cullHidden_ = on; }
 
     const std::vector<Instance>& instances() const { return instances_; }
     const std::vector<Run>& shadow() const { return shadow_; }
@@ -81,9 +87,15 @@ private:
         uint32_t shape;
     };
     void emit(std::vector<Pick>& picks, std::vector<Run>& runs, bool grouped);
+    // Keeps of the candidates those that their boxes do not hide from `view`, in a picture of
+    // that many cells; with `flatHides` what lies flat hides too.
+    void dropHidden(const View& view, int columns, int rows, bool flatHides);
 
     std::vector<Shape> shapes_;
     std::vector<Instance> instances_;
     std::vector<Run> shadow_, opaque_, seeThrough_;
     std::vector<Pick> picks_, seeThroughPicks_;
+    std::vector<uint32_t> candidates_;
+    OcclusionBuffer occlusion_;
+    bool cullHidden_ = true;
 };

@@ -12,8 +12,8 @@
 #include "engine/render/PrimitiveMesh.h"
 
 namespace {
-constexpr int kShadowSize = 1024;
-constexpr float kShadowRadius = 28;  // metres of ground around the view's focus that cast shadows
+constexpr int kShadowSize = SceneRenderer::kShadowSize;
+constexpr float kShadowRadius = SceneRenderer::kShadowRadius;
 constexpr float kShadowDistance = 90;  // metres from the eye: past the map's reach from any focus
 // The minimap is a plan to read, whatever the hour: always in daylight.
 const SceneLight kMapLight{};
@@ -270,6 +270,11 @@ LightBox lightBox(const ViewCamera& c, float aspect, glm::vec3 sunTravel) {
     return box;
 }
 
+std::string rendererName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
 // What the plan needs of a camera's view drawn `height` pixels high.
 RenderPlan::View viewOf(const ViewCamera& c, const glm::mat4& viewProj, int height) {
     RenderPlan::View v;
@@ -283,6 +288,7 @@ RenderPlan::View viewOf(const ViewCamera& c, const glm::mat4& viewProj, int heig
 }  // namespace
 
 SceneRenderer::SceneRenderer(const ArtCatalogue& art) : art_(art) {
+    handOver_ = HandOver::chosenFor(rendererName(), HandOver::softwareThreads());
     makeShapePrograms();
     depth_ = std::make_unique<GlProgram>(kDepthVertex, kDepthFragment, "shadow");
     sky_ = std::make_unique<GlProgram>(kSkyVertex, kSkyFragment, "sky");
@@ -408,7 +414,7 @@ void SceneRenderer::uploadInstances() {
                         instances.data());
 }
 
-void SceneRenderer::drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats& counted, int look) {
+void SceneRenderer::drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats& counted, int look, size_t batchTriangles) {
     using Instance = RenderPlan::Instance;
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
     const GlProgram* current = nullptr;
@@ -422,9 +428,11 @@ void SceneRenderer::drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats
         const auto trianglesEach = static_cast<size_t>(m.indexCount / 3);
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        // A run longer than a batch is drawn in parts.
         for (size_t done = 0; done < r.count;) {
-            const size_t room = kBatchTriangles > unflushedTriangles_ ? kBatchTriangles - unflushedTriangles_ : 0;
-            const size_t count = std::clamp<size_t>(room / std::max<size_t>(trianglesEach, 1), 1, r.count - done);
+            const size_t room = batchTriangles > unflushedTriangles_ ? batchTriangles - unflushedTriangles_ : 0;
+            const size_t count =
+                batchTriangles ? std::clamp<size_t>(room / std::max<size_t>(trianglesEach, 1), 1, r.count - done) : r.count - done;
             const size_t base = (r.first + done) * sizeof(Instance);
             for (GLuint col = 0; col < 4; ++col)
                 glVertexAttribPointer(3 + col, 4, GL_FLOAT, GL_FALSE, stride,
@@ -436,14 +444,14 @@ void SceneRenderer::drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats
             ++stats_.drawCalls;
             done += count;
             unflushedTriangles_ += count * trianglesEach;
-            if (unflushedTriangles_ >= kBatchTriangles) handOver();
+            if (batchTriangles && unflushedTriangles_ >= batchTriangles) giveToRasteriser();
         }
         counted.instances += r.count;
         counted.triangles += r.count * trianglesEach;
     }
 }
 
-void SceneRenderer::handOver() {
+void SceneRenderer::giveToRasteriser() {
     glFlush();
     ++stats_.batches;
     unflushedTriangles_ = 0;
@@ -462,7 +470,7 @@ void SceneRenderer::drawShadowMap(int x, int y, int width, int height) {
     glPolygonOffset(1.5f, 3.0f);
     depth_->use();
     glUniformMatrix4fv(depth_->uniform("uLightViewProj"), 1, GL_FALSE, lightClip_);
-    drawRuns(plan_.shadow(), stats_.shadow, -1);
+    drawRuns(plan_.shadow(), stats_.shadow, -1, handOver_.shadowTriangles);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -521,16 +529,15 @@ void SceneRenderer::render(const DrawList& list, const ViewCamera& camera, const
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     drawShadowMap(sun.x, sun.y, sun.width, sun.height);
-    if (afterShadowMap) {
-        handOver();
-        afterShadowMap();
-    }
+    giveToRasteriser();
+    if (afterShadowMap) afterShadowMap();
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
     // Colour needs no clear: the sky fills every pixel the shapes leave.
     glClear(GL_DEPTH_BUFFER_BIT);
     litPass(glm::value_ptr(viewProj), camera.position, kSceneLook, stats_.lit, stats_.seeThrough);
+    giveToRasteriser();  // the rasteriser draws the view while the UI is set up
     stats_.instances = stats_.lit.instances + stats_.seeThrough.instances;
 }
 
@@ -567,7 +574,7 @@ void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, int look, PassSt
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    drawRuns(plan_.opaque(), opaque, look);
+    drawRuns(plan_.opaque(), opaque, look, handOver_.litTriangles);
     if (look == kSceneLook) {
         glDisable(GL_CULL_FACE);
         drawSky(viewProj, light_);
@@ -578,7 +585,7 @@ void SceneRenderer::litPass(const float viewProj[16], Vec3 eye, int look, PassSt
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        drawRuns(plan_.seeThrough(), seeThrough, look);
+        drawRuns(plan_.seeThrough(), seeThrough, look, handOver_.litTriangles);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

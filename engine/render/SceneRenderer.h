@@ -16,6 +16,7 @@
 #include "engine/art/ArtCatalogue.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/HandOver.h"
 #include "engine/render/RenderPlan.h"
 
 // The light and air a frame is drawn in: the scene's environment.
@@ -46,6 +47,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    static constexpr int kShadowSize = 1024;  // texels along each side of the sun's map
+    static constexpr float kShadowRadius = 28;  // metres of ground around the view's focus that cast shadows
+
     // Draws into the bound framebuffer's viewport 0,0,width,height. `afterShadowMap` runs once a
     // call, when the sun's map is handed to the rasteriser, before the view is drawn (the window
     // shows the last frame there); with nothing to draw, at once.
@@ -55,13 +59,20 @@ public:
     // (pixels from the bottom left): the minimap's view. No sky; the ground shows under it.
     void renderInset(const ViewCamera& camera, int x, int y, int width, int height);
 
+    // What lies wholly behind big boxes is left out of each pass (on by default); off draws it
+    // all, the same picture at more cost.
+    void setCullHidden(bool on) { plan_.setCullHidden(on); }
+    // Chosen for the GL driver when made; a bench tries others.
+    void setHandOver(const HandOver& h) { handOver_ = h; }
+    const HandOver& handOver() const { return handOver_; }
+
     struct PassStats {
         size_t instances = 0, triangles = 0;
     };
     struct Stats {
         size_t instances = 0;  // shapes drawn in the view
         int drawCalls = 0;
-        int batches = 0;  // handed to the rasteriser before the frame's end (the last one goes with it)
+        int batches = 0;  // handed to the rasteriser, the passes' ends too
         PassStats shadow, lit, seeThrough, inset;  // inset: the minimap views, together
     };
     const Stats& stats() const { return stats_; }
@@ -72,13 +83,9 @@ private:
         GLsizei indexCount = 0;
     };
 
-    // The software rasteriser starts on what it was given only when it is flushed. Handing it
-    // the frame in batches of about this many triangles lets its threads fill one batch while
-    // this thread sets up the next, instead of all of it after the last draw (in the town, about
-    // 3 ms of a 17 ms frame); a run longer than a batch is drawn in parts.
-    static constexpr size_t kBatchTriangles = 1000;
+    HandOver handOver_;
     size_t unflushedTriangles_ = 0;
-    void handOver();  // what is drawn so far goes to the rasteriser: a batch
+    void giveToRasteriser();  // what is drawn so far: a batch
 
     void uploadInstances();
     // The shapes' two looks: the scene's, shadowed and fogged; the minimap's, plainly lit.
@@ -86,8 +93,8 @@ private:
 
     void makeShapePrograms();
     // With `look` the shapes' programs of that look, a run's texturing choosing; with -1 the
-    // program in use.
-    void drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats& counted, int look);
+    // program in use. Handed over every `batchTriangles` (0: never, the pass's end does).
+    void drawRuns(const std::vector<RenderPlan::Run>& runs, PassStats& counted, int look, size_t batchTriangles);
     // Into the part of the map (in texels) that the view sees.
     void drawShadowMap(int x, int y, int width, int height);
     void drawSky(const float viewProj[16], const SceneLight& light);

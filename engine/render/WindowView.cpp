@@ -196,6 +196,8 @@ void WindowView::beginFrame(float realSeconds, double realNow) {
     UIRect::setCanvas(LayoutFit::of(static_cast<float>(w), static_cast<float>(h)).canvas);
 }
 
+SceneLight WindowView::lightInEffect() { return lightOf(Lighting::inEffect()); }
+
 ViewCamera WindowView::activeCamera() const {
     ViewCamera v;
     if (const Camera* c = Camera::view()) {
@@ -236,7 +238,7 @@ void WindowView::draw() {
 
     poser_.beginFrame(run_.clock().time(), run_.clock().frame());
     collectDrawList(run_, drawList_, [this](const SceneObject& o, PoseOffset& off) { return poser_.pose(o, off); });
-    renderer_.render(drawList_, activeCamera(), lightOf(Lighting::inEffect()), window_.width(), window_.height(),
+    renderer_.render(drawList_, activeCamera(), lightInEffect(), window_.width(), window_.height(),
                      [this] { showLastFrame(); });
     collectUi(run_, ui_);
     drawMinimaps();

@@ -51,6 +51,12 @@ public:
     void sceneRefused(const std::string& scene, const std::string& why) override;
 
     const SceneRenderer::Stats& stats() const { return renderer_.stats(); }
+    // What the last draw drew of the scene, through which camera and in which light.
+    const DrawList& drawList() const { return drawList_; }
+    ViewCamera activeCamera() const;
+    static SceneLight lightInEffect();
+    void setHandOver(const HandOver& h) { renderer_.setHandOver(h); }
+    const HandOver& handOver() const { return renderer_.handOver(); }
     DebugOverlay& overlay() { return overlay_; }
     // A developer's panel over the game (not owned; it outlives the view's frames).
     void addPanel(WindowPanel* panel) { panels_.push_back(panel); }
@@ -63,7 +69,6 @@ private:
     void take(ErrorScreen::Action a);
     void keyEvent(const SDL_Event& e);
     void padEvent(InputEvent e);
-    ViewCamera activeCamera() const;
     void drawMinimaps();  // each shown minimap's view from above its player, in its rectangle
     void showLastFrame();
 

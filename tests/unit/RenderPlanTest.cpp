@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/HandOver.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderPlan.h"
 
@@ -163,6 +164,22 @@ TEST(RenderPlan, RunsNeverMixTexturedAndPlainShapes) {
     EXPECT_EQ(plan.opaque().size(), 2u);  // the plain boxes and the textured one, each one run
 }
 
+TEST(RenderPlan, WhatLiesInsideAClosedRoomIsLeftOutOfTheViewAndItsWallsAreDrawn) {
+    DrawList list;
+    list.items = {item(Shape::Box, {0, 0, -8}, {6, 4, 0.2f}), item(Shape::Box, {0, 0, -14}, {6, 4, 0.2f}),
+                  item(Shape::Box, {-3, 0, -11}, {0.2f, 4, 6}), item(Shape::Box, {3, 0, -11}, {0.2f, 4, 6}),
+                  item(Shape::Sphere, {0.5f, 0, -11}, {1, 1, 1}), item(Shape::Sphere, {0.5f, 0, -11}, {1, 1, 1}, 0.5f)};
+    for (bool cullHidden : {true, false}) {
+        RenderPlan plan = prepared(list);
+        plan.setCullHidden(cullHidden);
+        plan.planView(camera());
+        const std::vector<float> opaque = xsOf(plan, plan.opaque()), seeThrough = xsOf(plan, plan.seeThrough());
+        EXPECT_EQ(std::count(opaque.begin(), opaque.end(), 0.5f), cullHidden ? 0 : 1);
+        EXPECT_EQ(seeThrough.size(), cullHidden ? 0u : 1u);
+        EXPECT_EQ(opaque.size(), cullHidden ? 4u : 5u) << "the walls are drawn";
+    }
+}
+
 TEST(PrimitiveMesh, CoarserLevelsHaveFewerTrianglesAndTheSameExtent) {
     for (Shape s : {Shape::Sphere, Shape::Capsule, Shape::Cylinder}) {
         SCOPED_TRACE(static_cast<int>(s));
@@ -183,3 +200,18 @@ TEST(PrimitiveMesh, CoarserLevelsHaveFewerTrianglesAndTheSameExtent) {
     EXPECT_EQ(primitiveMesh(Shape::Box, 2).indices.size(), primitiveMesh(Shape::Box, 0).indices.size());
 }
 }  // namespace
+
+TEST(HandOver, TheSoftwareRasterisersThreadsChooseTheBatchesAndAGpuTakesPassesWhole) {
+    struct Case {
+        const char* renderer;
+        int threads;
+        bool batchedMap;
+    };
+    for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", 4, true}, Case{"llvmpipe (LLVM 15.0.6, 256 bits)", 15, true},
+                          Case{"llvmpipe (LLVM 15.0.6, 256 bits)", 0, false}, Case{"AMD Radeon RX 6600", 8, false},
+                          Case{"", 8, false}}) {
+        const HandOver h = HandOver::chosenFor(c.renderer, c.threads);
+        EXPECT_EQ(h.shadowTriangles > 0, c.batchedMap) << c.renderer << " on " << c.threads;
+        EXPECT_EQ(h.litTriangles, 0u) << "the view's pass goes whole";
+    }
+}

@@ -65,6 +65,8 @@
 #include "platform/kits/MovementStick.h"
 #include "platform/kits/PauseOnReturn.h"
 #include "platform/kits/QuizKit.h"
+#include "platform/kits/ReadingPanel.h"
+#include "platform/kits/RelaxedModeNote.h"
 #include "platform/kits/SettingsPanel.h"
 #include "platform/kits/SplashScreen.h"
 #include "platform/kits/SquaredFader.h"
@@ -112,6 +114,8 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<AutoplayRoute>(),
         &typeInfoOf<PauseOnReturn>(),
         &typeInfoOf<SettingsPanel>(),
+        &typeInfoOf<ReadingPanel>(),
+        &typeInfoOf<RelaxedModeNote>(),
         &typeInfoOf<NavMeshAgent>(),
         &typeInfoOf<NavMeshObstacle>(),
         &typeInfoOf<NavMeshArea>(),

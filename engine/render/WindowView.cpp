@@ -1,6 +1,8 @@
 #include "engine/render/WindowView.h"
 
+#include "engine/core/GamePaths.h"
 #include "engine/render/GoalPointerPaint.h"
+#include "engine/text/ShownText.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/input/Bindings.h"
@@ -58,7 +60,8 @@ WindowView::WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceSe
       imgui_(window.sdl(), window.glContext()),
       sprites_(art),
       painter_(sprites_),
-      ad_(ads, [this] { send(InputEvent::Kind::AdClosed); }) {
+      ad_(ads, [this] { send(InputEvent::Kind::AdClosed); }),
+      languages_(shippedScenesFolder() + "/lang", systemLanguage(), [&run](const std::string& line) { run.log().error(line); }) {
     device_.applyToWindow();
 }
 
@@ -214,6 +217,8 @@ void WindowView::draw() {
     collectUi(run_, ui_);
     drawMinimaps();
 
+    const ReadingSettings& reading = settings_.settings().reading;
+    showTexts(languages_.table(languages_.chosen(reading.language)), reading.textScale());
     imgui_.beginFrame();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();

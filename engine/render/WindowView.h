@@ -4,7 +4,7 @@
 // and the SDL events between frames: keys and the mouse (buttons, sticks, dropdowns) to the
 // player's input, F1 to the overlay, F11 to fullscreen (kept in the player's settings). A window that shows a replay takes
 // no input of its own: the recording gives it. A refused scene file shows the error screen
-// over everything until its button is taken. A shown minimap kit with a
+// over everything until its button is taken. Its texts show in the player's language. A shown minimap kit with a
 // player transform gets a live view from above the player in its rectangle.
 // A drawn frame is shown during the next one, once that frame's sun map is handed over: the
 // software rasteriser finishes the last frame and fills the map while this thread runs the
@@ -19,6 +19,7 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/services/DeviceService.h"
+#include "engine/text/Languages.h"
 #include "engine/ui/AdScreen.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/ErrorScreen.h"
@@ -74,6 +75,7 @@ private:
     AdScreen ad_;
     ErrorScreen error_;
     DebugOverlay overlay_;
+    Languages languages_;
     CharacterPose poser_;
     DrawList drawList_;
     UiFrame ui_;

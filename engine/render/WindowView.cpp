@@ -1,5 +1,6 @@
 #include "engine/render/WindowView.h"
 
+#include "engine/audio/RecordingAudio.h"
 #include "engine/core/GamePaths.h"
 #include "engine/render/GoalPointerPaint.h"
 #include "engine/text/ShownText.h"
@@ -231,6 +232,10 @@ void WindowView::draw() {
     paintGoalPointers(dl, fit);
     if (const auto& toasts = device_.toasts(); !toasts.empty())
         UiPainter::paintToast(dl, imgui_.font(), toasts.back().text, run_.clock().unscaledTime() - toasts.back().shownAt, fit, ui_);
+    // The run's audio records the cues it plays (it is the engine's own, so the cast holds).
+    if (auto* heard = dynamic_cast<const RecordingAudio*>(run_.services().get<AudioBackend>()))
+        captions_.follow(heard->oneShots(), reading.captions, run_.clock().unscaledTime());
+    captions_.paint(dl, imgui_.font(), fit, run_.clock().unscaledTime());
     ad_.paint(dl, imgui_.font(), display, sprites_);
     error_.paint(dl, imgui_.font(), display, sprites_);
     OverlayFacts facts = DebugOverlay::factsOf(run_);

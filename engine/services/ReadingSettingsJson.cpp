@@ -29,10 +29,12 @@ void readReadingSettings(const nlohmann::json& j, ReadingSettings& r) {
         r.textSize = v.get<int>();
     }
     readFlag(j, "relaxed", r.relaxed);
+    readFlag(j, "captions", r.captions);
 }
 
 void writeReadingSettings(nlohmann::json& j, const ReadingSettings& r) {
     j["language"] = r.language;
     j["textSize"] = r.textSize;
     j["relaxed"] = r.relaxed;
+    j["captions"] = r.captions;
 }

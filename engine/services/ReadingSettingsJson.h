@@ -3,6 +3,7 @@
 //   "language": "de"   a language code, or "" (the default) to follow the system
 //   "textSize": 1      a step of the text sizes, 0 (the default) to 2
 //   "relaxed": true    countdowns give more time (false by default)
+//   "captions": true   the sound cues show as captions (false by default)
 // A missing key keeps the default; a value of the wrong kind throws with the key's name.
 #include <nlohmann/json.hpp>
 

@@ -19,9 +19,11 @@ void ReadingPanel::describe(Describe<ReadingPanel>& d) {
     d.field("languageText", &ReadingPanel::languageText, "label that shows the language chosen")
         .field("textSizeText", &ReadingPanel::textSizeText, "label that shows the text size")
         .field("relaxedText", &ReadingPanel::relaxedText, "label that shows whether relaxed mode is on")
+        .field("captionsText", &ReadingPanel::captionsText, "label that shows whether the sound cues are captioned")
         .op("nextLanguage", &ReadingPanel::nextLanguage, "steps to the next language, after the last back to the system's")
         .op("nextTextSize", &ReadingPanel::nextTextSize, "steps to the next text size, after the largest back to normal")
         .op("toggleRelaxed", &ReadingPanel::toggleRelaxed, "switches relaxed mode (more time for countdowns) on or off")
+        .op("toggleCaptions", &ReadingPanel::toggleCaptions, "switches the sound cues' captions on or off")
         .op("Open", &ReadingPanel::Open, "shows the page (activates its object)")
         .op("Close", &ReadingPanel::Close, "hides the page (deactivates its object)");
 }
@@ -47,6 +49,13 @@ void ReadingPanel::toggleRelaxed() {
     show();
 }
 
+void ReadingPanel::toggleCaptions() {
+    PlayerSettings s = Preferences::Get();
+    s.reading.captions = !s.reading.captions;
+    Preferences::Set(s);
+    show();
+}
+
 void ReadingPanel::Open() { gameObject().SetActive(true); }
 void ReadingPanel::Close() { gameObject().SetActive(false); }
 
@@ -60,4 +69,5 @@ void ReadingPanel::show() {
     const int size = s.reading.textSize >= 0 && s.reading.textSize < kTextSizeCount ? s.reading.textSize : 0;
     if (Text* t = textSizeText.get()) t->text = std::string("Text size: ") + kTextSizes[size].name;
     if (Text* t = relaxedText.get()) t->text = s.reading.relaxed ? "Relaxed mode: on" : "Relaxed mode: off";
+    if (Text* t = captionsText.get()) t->text = s.reading.captions ? "Captions: on" : "Captions: off";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The settings' second page, language and access: the language (each press steps to the next
 // the game offers, after the last back to the system's), the text size (the next step, after
-// the largest back to normal) and relaxed mode, each shown on its label and kept at once in
+// the largest back to normal), relaxed mode and captions, each shown on its label and kept at once in
 // the player's settings. The settings popup's button opens it.
 #include "platform/core/Component.h"
 #include "platform/core/Reflect.h"
@@ -13,11 +13,13 @@ public:
     Ref<Text> languageText;
     Ref<Text> textSizeText;
     Ref<Text> relaxedText;
+    Ref<Text> captionsText;
 
     void onEnable() override { show(); }
     void nextLanguage();
     void nextTextSize();
     void toggleRelaxed();
+    void toggleCaptions();
     void Open();
     void Close();
 

@@ -8,6 +8,7 @@ struct ReadingSettings {
     std::string language;
     int textSize = 0;      // a step of kTextSizes
     bool relaxed = false;  // countdowns give kRelaxedTime times their seconds
+    bool captions = false;  // the sound cues show as lines of text
     bool operator==(const ReadingSettings&) const = default;
 
     float textScale() const;

@@ -1,5 +1,5 @@
 // The settings' language and access page, each setting shown at work: the page steps through
-// the text sizes and switches relaxed mode, kept in the settings; in relaxed mode a level's
+// the text sizes and switches relaxed mode and captions, kept in the settings; in relaxed mode a level's
 // countdown and a quiz question start at the longer time, and the level select says so; the
 // keys read and write in the settings file.
 #include <gtest/gtest.h>
@@ -41,9 +41,14 @@ TEST(ReadingPanel, ThePageStepsTheTextSizeAndSwitchesRelaxedMode) {
     g.call("Settings/ReadingSettings", "nextTextSize");
     g.call("Settings/ReadingSettings", "toggleRelaxed");
     EXPECT_EQ(relaxed.text, "Relaxed mode: on");
+    const Text& captions = *g.component<Text>("Settings/ReadingSettings/Panel/Captions/Label");
+    EXPECT_EQ(captions.text, "Captions: off");
+    g.call("Settings/ReadingSettings", "toggleCaptions");
+    EXPECT_EQ(captions.text, "Captions: on");
     Run::Scope scope(g.run());
     EXPECT_EQ(Preferences::Get().reading.textSize, 1);
     EXPECT_TRUE(Preferences::Get().reading.relaxed);
+    EXPECT_TRUE(Preferences::Get().reading.captions);
     EXPECT_FLOAT_EQ(Preferences::Get().reading.textScale(), 1.25f);
 }
 
@@ -102,14 +107,14 @@ TEST(RelaxedMode, TheLevelSelectSaysSo) {
 
 TEST(ReadingSettingsFile, TheKeysReadBackAndAValueOutsideItsRangeIsRefused) {
     PlayerSettings s;
-    s.reading = {"de", 2, true};
+    s.reading = {"de", 2, true, true};
     std::string why;
     EXPECT_EQ(SettingsFile::parse(SettingsFile::text(s), why), s) << why;
     const struct {
         const char* json;
         const char* why;
     } bad[] = {{R"({"textSize": 3})", "textSize"}, {R"({"textSize": -1})", "textSize"}, {R"({"textSize": 1.5})", "textSize"},
-               {R"({"relaxed": 1})", "relaxed"}};
+               {R"({"relaxed": 1})", "relaxed"}, {R"({"captions": "yes"})", "captions"}};
     for (const auto& b : bad) {
         EXPECT_FALSE(SettingsFile::parse(b.json, why)) << b.json;
         EXPECT_NE(why.find(b.why), std::string::npos) << why;

@@ -1,4 +1,4 @@
-// Every text of the shipped screens fits its rectangle in the test language, whose words are
+// Every text of the shipped screens has a key and fits its rectangle in the test language, whose words are
 // twice as long as English's, in a 1280 x 720 and a 960 x 720 window: set as the painter sets
 // it (wrapped at spaces, smaller down to half its size at most, never cut in a word). The texts
 // the game puts into a label (a level's description, the objectives, the quiz's questions and
@@ -81,6 +81,7 @@ void gather(SceneObject& o, Said& said) {
         for (const LanguageChoice& c : kLanguageChoices) say(said, p->languageText, {std::string("Language: ") + c.name});
         for (const TextSizeChoice& c : kTextSizes) say(said, p->textSizeText, {std::string("Text size: ") + c.name});
         say(said, p->relaxedText, {"Relaxed mode: off", "Relaxed mode: on"});
+        say(said, p->captionsText, {"Captions: off", "Captions: on"});
     }
     if (o.GetComponent<RelaxedModeNote>())
         if (auto* t = o.GetComponent<Text>()) said[t].push_back(RelaxedModeNote::kNote);
@@ -124,7 +125,12 @@ struct TextFit : ::testing::Test {
                 if (Text* t = o.GetComponent<Text>(); t && !t->text.empty()) said[t].push_back(t->text);
             });
         const StringTable* table = languages.table(code);
+        const StringTable* keys = languages.table(Languages::kTest);  // made from every English key
         std::vector<std::string> out;
+        for (const auto& [text, englishTexts] : said)
+            for (const std::string& e : englishTexts)
+                if (e.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos && !keys->covers(e))
+                    out.push_back(text->gameObject().path() + ": no key for \"" + e + "\"");
         for (const Vec2 window : {Vec2{1280, 720}, Vec2{960, 720}}) {
             const LayoutFit fit = LayoutFit::of(window.x, window.y);
             UIRect::setCanvas(fit.canvas);

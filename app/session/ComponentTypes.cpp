@@ -81,6 +81,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ColourMark.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -116,6 +117,7 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<SettingsPanel>(),
         &typeInfoOf<ReadingPanel>(),
         &typeInfoOf<RelaxedModeNote>(),
+        &typeInfoOf<ColourMark>(),
         &typeInfoOf<NavMeshAgent>(),
         &typeInfoOf<NavMeshObstacle>(),
         &typeInfoOf<NavMeshArea>(),

@@ -227,6 +227,7 @@ void WindowView::draw() {
     look.hovered = input_.pointer().hovered(ui_);
     look.pressed = input_.pointer().pressedLook(ui_);
     look.time = run_.clock().unscaledTime();
+    look.colourMarks = reading.colourMarks;
     const LayoutFit fit = LayoutFit::of(display.x, display.y);
     painter_.paint(dl, imgui_.font(), ui_, fit, look);
     paintGoalPointers(dl, fit);

@@ -30,6 +30,8 @@ void readReadingSettings(const nlohmann::json& j, ReadingSettings& r) {
     }
     readFlag(j, "relaxed", r.relaxed);
     readFlag(j, "captions", r.captions);
+    readFlag(j, "colourMarks", r.colourMarks);
+    readFlag(j, "reducedMotion", r.reducedMotion);
 }
 
 void writeReadingSettings(nlohmann::json& j, const ReadingSettings& r) {
@@ -37,4 +39,6 @@ void writeReadingSettings(nlohmann::json& j, const ReadingSettings& r) {
     j["textSize"] = r.textSize;
     j["relaxed"] = r.relaxed;
     j["captions"] = r.captions;
+    j["colourMarks"] = r.colourMarks;
+    j["reducedMotion"] = r.reducedMotion;
 }

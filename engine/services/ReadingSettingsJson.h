@@ -4,6 +4,8 @@
 //   "textSize": 1      a step of the text sizes, 0 (the default) to 2
 //   "relaxed": true    countdowns give more time (false by default)
 //   "captions": true   the sound cues show as captions (false by default)
+//   "colourMarks": true  a colour that is an answer carries a pattern (false by default)
+//   "reducedMotion": true  no camera swings, short fades (false by default)
 // A missing key keeps the default; a value of the wrong kind throws with the key's name.
 #include <nlohmann/json.hpp>
 

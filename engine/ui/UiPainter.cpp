@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/text/ShownText.h"
+#include "engine/ui/MarkPatterns.h"
 #include "engine/ui/TextLayout.h"
 
 namespace {
@@ -158,6 +159,7 @@ void UiPainter::paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const 
                 if (clip) dl->PopClipRect();
             }
         }
+        if (w.mark && w.image && look.colourMarks) paintMarkPattern(dl, w.mark->pattern, p.min, p.max);
         if (w.stick) paintStick(dl, sprites_, w, p);
         if (w.text && !w.text->text.empty()) {
             ImVec4 c = toImGui(w.text->color);

@@ -15,6 +15,7 @@ struct UiLook {
     const Button* hovered = nullptr;
     const Button* pressed = nullptr;
     double time = 0;  // seconds, for the highlight's pulse
+    bool colourMarks = false;  // pictures carry their colour's pattern
 };
 
 class UiPainter {

@@ -20,10 +20,14 @@ void ReadingPanel::describe(Describe<ReadingPanel>& d) {
         .field("textSizeText", &ReadingPanel::textSizeText, "label that shows the text size")
         .field("relaxedText", &ReadingPanel::relaxedText, "label that shows whether relaxed mode is on")
         .field("captionsText", &ReadingPanel::captionsText, "label that shows whether the sound cues are captioned")
+        .field("marksText", &ReadingPanel::marksText, "label that shows whether colours carry their patterns")
+        .field("motionText", &ReadingPanel::motionText, "label that shows whether motion is reduced")
         .op("nextLanguage", &ReadingPanel::nextLanguage, "steps to the next language, after the last back to the system's")
         .op("nextTextSize", &ReadingPanel::nextTextSize, "steps to the next text size, after the largest back to normal")
         .op("toggleRelaxed", &ReadingPanel::toggleRelaxed, "switches relaxed mode (more time for countdowns) on or off")
         .op("toggleCaptions", &ReadingPanel::toggleCaptions, "switches the sound cues' captions on or off")
+        .op("toggleColourMarks", &ReadingPanel::toggleColourMarks, "switches the colours' patterns on or off")
+        .op("toggleReducedMotion", &ReadingPanel::toggleReducedMotion, "switches reduced motion (camera cuts, short fades) on or off")
         .op("Open", &ReadingPanel::Open, "shows the page (activates its object)")
         .op("Close", &ReadingPanel::Close, "hides the page (deactivates its object)");
 }
@@ -56,6 +60,20 @@ void ReadingPanel::toggleCaptions() {
     show();
 }
 
+void ReadingPanel::toggleColourMarks() {
+    PlayerSettings s = Preferences::Get();
+    s.reading.colourMarks = !s.reading.colourMarks;
+    Preferences::Set(s);
+    show();
+}
+
+void ReadingPanel::toggleReducedMotion() {
+    PlayerSettings s = Preferences::Get();
+    s.reading.reducedMotion = !s.reading.reducedMotion;
+    Preferences::Set(s);
+    show();
+}
+
 void ReadingPanel::Open() { gameObject().SetActive(true); }
 void ReadingPanel::Close() { gameObject().SetActive(false); }
 
@@ -70,4 +88,6 @@ void ReadingPanel::show() {
     if (Text* t = textSizeText.get()) t->text = std::string("Text size: ") + kTextSizes[size].name;
     if (Text* t = relaxedText.get()) t->text = s.reading.relaxed ? "Relaxed mode: on" : "Relaxed mode: off";
     if (Text* t = captionsText.get()) t->text = s.reading.captions ? "Captions: on" : "Captions: off";
+    if (Text* t = marksText.get()) t->text = s.reading.colourMarks ? "Colour marks: on" : "Colour marks: off";
+    if (Text* t = motionText.get()) t->text = s.reading.reducedMotion ? "Reduced motion: on" : "Reduced motion: off";
 }

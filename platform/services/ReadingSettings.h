@@ -9,12 +9,15 @@ struct ReadingSettings {
     int textSize = 0;      // a step of kTextSizes
     bool relaxed = false;  // countdowns give kRelaxedTime times their seconds
     bool captions = false;  // the sound cues show as lines of text
+    bool colourMarks = false;  // a colour that is an answer carries its pattern
+    bool reducedMotion = false;  // cameras cut instead of swinging, fades last kShortFade at most
     bool operator==(const ReadingSettings&) const = default;
 
     float textScale() const;
     // A countdown's seconds, in relaxed mode the longer time.
     float countdown(float seconds) const { return relaxed ? seconds * kRelaxedTime : seconds; }
     static constexpr float kRelaxedTime = 1.5f;
+    static constexpr float kShortFade = 0.25f;  // seconds
 };
 
 // The languages the settings offer, in the order a press steps through them; "" follows the

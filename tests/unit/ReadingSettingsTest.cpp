@@ -107,14 +107,15 @@ TEST(RelaxedMode, TheLevelSelectSaysSo) {
 
 TEST(ReadingSettingsFile, TheKeysReadBackAndAValueOutsideItsRangeIsRefused) {
     PlayerSettings s;
-    s.reading = {"de", 2, true, true};
+    s.reading = {"de", 2, true, true, true, true};
     std::string why;
     EXPECT_EQ(SettingsFile::parse(SettingsFile::text(s), why), s) << why;
     const struct {
         const char* json;
         const char* why;
     } bad[] = {{R"({"textSize": 3})", "textSize"}, {R"({"textSize": -1})", "textSize"}, {R"({"textSize": 1.5})", "textSize"},
-               {R"({"relaxed": 1})", "relaxed"}, {R"({"captions": "yes"})", "captions"}};
+               {R"({"relaxed": 1})", "relaxed"}, {R"({"captions": "yes"})", "captions"},
+               {R"({"reducedMotion": 2})", "reducedMotion"}};
     for (const auto& b : bad) {
         EXPECT_FALSE(SettingsFile::parse(b.json, why)) << b.json;
         EXPECT_NE(why.find(b.why), std::string::npos) << why;

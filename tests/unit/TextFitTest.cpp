@@ -82,6 +82,8 @@ void gather(SceneObject& o, Said& said) {
         for (const TextSizeChoice& c : kTextSizes) say(said, p->textSizeText, {std::string("Text size: ") + c.name});
         say(said, p->relaxedText, {"Relaxed mode: off", "Relaxed mode: on"});
         say(said, p->captionsText, {"Captions: off", "Captions: on"});
+        say(said, p->marksText, {"Colour marks: off", "Colour marks: on"});
+        say(said, p->motionText, {"Reduced motion: off", "Reduced motion: on"});
     }
     if (o.GetComponent<RelaxedModeNote>())
         if (auto* t = o.GetComponent<Text>()) said[t].push_back(RelaxedModeNote::kNote);

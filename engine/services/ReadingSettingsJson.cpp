@@ -32,6 +32,7 @@ void readReadingSettings(const nlohmann::json& j, ReadingSettings& r) {
     readFlag(j, "captions", r.captions);
     readFlag(j, "colourMarks", r.colourMarks);
     readFlag(j, "reducedMotion", r.reducedMotion);
+    readFlag(j, "toggleHolds", r.toggleHolds);
 }
 
 void writeReadingSettings(nlohmann::json& j, const ReadingSettings& r) {
@@ -41,4 +42,5 @@ void writeReadingSettings(nlohmann::json& j, const ReadingSettings& r) {
     j["captions"] = r.captions;
     j["colourMarks"] = r.colourMarks;
     j["reducedMotion"] = r.reducedMotion;
+    j["toggleHolds"] = r.toggleHolds;
 }

@@ -6,6 +6,7 @@
 //   "captions": true   the sound cues show as captions (false by default)
 //   "colourMarks": true  a colour that is an answer carries a pattern (false by default)
 //   "reducedMotion": true  no camera swings, short fades (false by default)
+//   "toggleHolds": true  a pedal latches at a press instead of being held (false by default)
 // A missing key keeps the default; a value of the wrong kind throws with the key's name.
 #include <nlohmann/json.hpp>
 

@@ -22,12 +22,14 @@ void ReadingPanel::describe(Describe<ReadingPanel>& d) {
         .field("captionsText", &ReadingPanel::captionsText, "label that shows whether the sound cues are captioned")
         .field("marksText", &ReadingPanel::marksText, "label that shows whether colours carry their patterns")
         .field("motionText", &ReadingPanel::motionText, "label that shows whether motion is reduced")
+        .field("holdsText", &ReadingPanel::holdsText, "label that shows whether a press toggles what the game asks to hold")
         .op("nextLanguage", &ReadingPanel::nextLanguage, "steps to the next language, after the last back to the system's")
         .op("nextTextSize", &ReadingPanel::nextTextSize, "steps to the next text size, after the largest back to normal")
         .op("toggleRelaxed", &ReadingPanel::toggleRelaxed, "switches relaxed mode (more time for countdowns) on or off")
         .op("toggleCaptions", &ReadingPanel::toggleCaptions, "switches the sound cues' captions on or off")
         .op("toggleColourMarks", &ReadingPanel::toggleColourMarks, "switches the colours' patterns on or off")
         .op("toggleReducedMotion", &ReadingPanel::toggleReducedMotion, "switches reduced motion (camera cuts, short fades) on or off")
+        .op("toggleHolds", &ReadingPanel::toggleHolds, "switches toggles for holds (a pedal latches at a press) on or off")
         .op("Open", &ReadingPanel::Open, "shows the page (activates its object)")
         .op("Close", &ReadingPanel::Close, "hides the page (deactivates its object)");
 }
@@ -74,6 +76,13 @@ void ReadingPanel::toggleReducedMotion() {
     show();
 }
 
+void ReadingPanel::toggleHolds() {
+    PlayerSettings s = Preferences::Get();
+    s.reading.toggleHolds = !s.reading.toggleHolds;
+    Preferences::Set(s);
+    show();
+}
+
 void ReadingPanel::Open() { gameObject().SetActive(true); }
 void ReadingPanel::Close() { gameObject().SetActive(false); }
 
@@ -90,4 +99,5 @@ void ReadingPanel::show() {
     if (Text* t = captionsText.get()) t->text = s.reading.captions ? "Captions: on" : "Captions: off";
     if (Text* t = marksText.get()) t->text = s.reading.colourMarks ? "Colour marks: on" : "Colour marks: off";
     if (Text* t = motionText.get()) t->text = s.reading.reducedMotion ? "Reduced motion: on" : "Reduced motion: off";
+    if (Text* t = holdsText.get()) t->text = s.reading.toggleHolds ? "Pedals: press to toggle" : "Pedals: hold";
 }

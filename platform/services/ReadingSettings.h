@@ -11,6 +11,7 @@ struct ReadingSettings {
     bool captions = false;  // the sound cues show as lines of text
     bool colourMarks = false;  // a colour that is an answer carries its pattern
     bool reducedMotion = false;  // cameras cut instead of swinging, fades last kShortFade at most
+    bool toggleHolds = false;    // a hold the game asks for (the car's pedals) latches at a press
     bool operator==(const ReadingSettings&) const = default;
 
     float textScale() const;

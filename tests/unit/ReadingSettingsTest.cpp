@@ -107,7 +107,7 @@ TEST(RelaxedMode, TheLevelSelectSaysSo) {
 
 TEST(ReadingSettingsFile, TheKeysReadBackAndAValueOutsideItsRangeIsRefused) {
     PlayerSettings s;
-    s.reading = {"de", 2, true, true, true, true};
+    s.reading = {"de", 2, true, true, true, true, true};
     std::string why;
     EXPECT_EQ(SettingsFile::parse(SettingsFile::text(s), why), s) << why;
     const struct {

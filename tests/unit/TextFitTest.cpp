@@ -84,6 +84,7 @@ void gather(SceneObject& o, Said& said) {
         say(said, p->captionsText, {"Captions: off", "Captions: on"});
         say(said, p->marksText, {"Colour marks: off", "Colour marks: on"});
         say(said, p->motionText, {"Reduced motion: off", "Reduced motion: on"});
+        say(said, p->holdsText, {"Pedals: hold", "Pedals: press to toggle"});
     }
     if (o.GetComponent<RelaxedModeNote>())
         if (auto* t = o.GetComponent<Text>()) said[t].push_back(RelaxedModeNote::kNote);

@@ -1,5 +1,7 @@
 #include "actors/EventCamera.h"
 
+#include "platform/services/PlayerSettings.h"
+
 void EventCamera::describe(Describe<EventCamera>& d) {
     d.field("StartPoint", &EventCamera::StartPoint, "optional pose it takes when it first runs")
         .field("Target", &EventCamera::Target, "the object it orbits and looks at, with Offset")
@@ -14,7 +16,9 @@ void EventCamera::start() {
 void EventCamera::update() {
     SceneObject& self = gameObject();
     const Vec3 centre = Target->position() + Offset;
-    const Quat turn = Quat::angleAxis(RotateSpeed * Time::timeScale(), Vec3::up());
+    // With reduced motion in the player's settings it stays where it stands, looking on.
+    const float speed = Preferences::Get().reading.reducedMotion ? 0 : RotateSpeed;
+    const Quat turn = Quat::angleAxis(speed * Time::timeScale(), Vec3::up());
     self.setPosition(centre + turn * (self.position() - centre));
     self.setRotation(turn * self.rotation());
     // Sitting on the centre there is no direction to look along; keep the turned pose.

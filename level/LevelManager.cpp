@@ -10,6 +10,7 @@
 #include "level/GameManager.h"
 #include "level/HUD_PopupManager.h"
 #include "level/ObjectiveManager.h"
+#include "platform/services/PlayerSettings.h"
 #include "platform/view/MinimapKit.h"
 #include "platform/services/Device.h"
 #include "platform/view/Camera.h"
@@ -122,7 +123,7 @@ void LevelManager::SetPlayerStartState() {
 
 void LevelManager::GetObjective() {
     ObjectiveName = objectiveManager->getObjectiveName(CurrentObjectiveCount);
-    ObjectiveTimer = objectiveManager->getObjectiveTime(CurrentObjectiveCount);
+    ObjectiveTimer = Preferences::Get().reading.countdown(objectiveManager->getObjectiveTime(CurrentObjectiveCount));
     CurrentObjectiveCount += 1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/animation/Animator.h"
+#include "platform/services/PlayerSettings.h"
 
 void LevelStartCutscene::describe(Describe<LevelStartCutscene>& d) {
     d.field("cutSceneType", &LevelStartCutscene::cutSceneType, "the motion of the camera")
@@ -26,6 +27,8 @@ void LevelStartCutscene::start() {
 }
 
 void LevelStartCutscene::update() {
+    // With reduced motion in the player's settings the opening holds its first view.
+    if (Preferences::Get().reading.reducedMotion) return;
     const float dt = Time::deltaTime();
     const float f = std::clamp(Speed * 0.1f * dt, 0.0f, 1.0f);
     SceneObject& self = gameObject();

@@ -66,6 +66,8 @@
 #include "platform/kits/PauseOnReturn.h"
 #include "platform/kits/QuizKit.h"
 #include "platform/kits/ControlsPage.h"
+#include "platform/kits/ReadingPanel.h"
+#include "platform/kits/RelaxedModeNote.h"
 #include "platform/kits/SettingsPanel.h"
 #include "platform/kits/SplashScreen.h"
 #include "platform/kits/SquaredFader.h"
@@ -81,6 +83,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/ActionPrompt.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ColourMark.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -115,6 +118,9 @@ const ComponentRegistry& gameComponentTypes() {
         &typeInfoOf<PauseOnReturn>(),
         &typeInfoOf<ControlsPage>(),
         &typeInfoOf<SettingsPanel>(),
+        &typeInfoOf<ReadingPanel>(),
+        &typeInfoOf<RelaxedModeNote>(),
+        &typeInfoOf<ColourMark>(),
         &typeInfoOf<NavMeshAgent>(),
         &typeInfoOf<NavMeshObstacle>(),
         &typeInfoOf<NavMeshArea>(),

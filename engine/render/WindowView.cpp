@@ -1,6 +1,9 @@
 #include "engine/render/WindowView.h"
 
+#include "engine/audio/RecordingAudio.h"
+#include "engine/core/GamePaths.h"
 #include "engine/render/GoalPointerPaint.h"
+#include "engine/text/ShownText.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/input/Bindings.h"
@@ -67,7 +70,8 @@ WindowView::WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceSe
       imgui_(window.sdl(), window.glContext()),
       sprites_(art),
       painter_(sprites_),
-      ad_(ads, [this] { send(InputEvent::Kind::AdClosed); }) {
+      ad_(ads, [this] { send(InputEvent::Kind::AdClosed); }),
+      languages_(shippedScenesFolder() + "/lang", systemLanguage(), [&run](const std::string& line) { run.log().error(line); }) {
     device_.applyToWindow();
 }
 
@@ -243,6 +247,8 @@ void WindowView::draw() {
     collectUi(run_, ui_);
     drawMinimaps();
 
+    const ReadingSettings& reading = settings_.settings().reading;
+    showTexts(languages_.table(languages_.chosen(reading.language)), reading.textScale());
     imgui_.beginFrame();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
@@ -251,11 +257,16 @@ void WindowView::draw() {
     look.pressed = input_.pointer().pressedLook(ui_);
     look.focused = UIFocus::current().focused();
     look.time = run_.clock().unscaledTime();
+    look.colourMarks = reading.colourMarks;
     const LayoutFit fit = LayoutFit::of(display.x, display.y);
     painter_.paint(dl, imgui_.font(), ui_, fit, look);
     paintGoalPointers(dl, fit);
     if (const auto& toasts = device_.toasts(); !toasts.empty())
         UiPainter::paintToast(dl, imgui_.font(), toasts.back().text, run_.clock().unscaledTime() - toasts.back().shownAt, fit, ui_);
+    // The run's audio records the cues it plays (it is the engine's own, so the cast holds).
+    if (auto* heard = dynamic_cast<const RecordingAudio*>(run_.services().get<AudioBackend>()))
+        captions_.follow(heard->oneShots(), reading.captions, run_.clock().unscaledTime());
+    captions_.paint(dl, imgui_.font(), fit, run_.clock().unscaledTime());
     ad_.paint(dl, imgui_.font(), display, sprites_);
     error_.paint(dl, imgui_.font(), display, sprites_);
     for (WindowPanel* p : panels_) p->paint(dl, imgui_.font(), display);

@@ -4,7 +4,7 @@
 // and the SDL events between frames: keys, gamepads and the mouse (buttons, sticks, dropdowns)
 // to the player's input, F1 to the overlay, F11 to fullscreen (kept in the player's settings). A window that shows a replay takes
 // no input of its own: the recording gives it. A refused scene file shows the error screen
-// over everything until its button is taken. A shown minimap kit with a
+// over everything until its button is taken. Its texts show in the player's language, with captions for the sound cues when the player asks for them. A shown minimap kit with a
 // player transform gets a live view from above the player in its rectangle.
 // A drawn frame is shown during the next one, once that frame's sun map is handed over: the
 // software rasteriser finishes the last frame and fills the map while this thread runs the
@@ -20,7 +20,9 @@
 #include "engine/render/GlWindow.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/services/DeviceService.h"
+#include "engine/text/Languages.h"
 #include "engine/ui/AdScreen.h"
+#include "engine/ui/Captions.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/ErrorScreen.h"
 #include "engine/ui/Gamepads.h"
@@ -86,6 +88,8 @@ private:
     ErrorScreen error_;
     DebugOverlay overlay_;
     Gamepads pads_;
+    Languages languages_;
+    Captions captions_;
     CharacterPose poser_;
     DrawList drawList_;
     UiFrame ui_;

@@ -10,6 +10,7 @@
 #include "engine/core/TextFile.h"
 #include "engine/services/BindingsJson.h"
 #include "engine/services/DataFolderSync.h"
+#include "engine/services/ReadingSettingsJson.h"
 
 namespace {
 float volumeOf(const nlohmann::json& j, const char* key, float fallback) {
@@ -38,6 +39,7 @@ std::optional<PlayerSettings> SettingsFile::parse(const std::string& text, std::
             if (!j.at("fullscreen").is_boolean()) throw std::runtime_error("fullscreen is not true or false");
             s.fullscreen = j.at("fullscreen").get<bool>();
         }
+        readReadingSettings(j, s.reading);
         return s;
     } catch (const std::exception& e) {
         why = e.what();
@@ -46,7 +48,8 @@ std::optional<PlayerSettings> SettingsFile::parse(const std::string& text, std::
 }
 
 std::string SettingsFile::text(const PlayerSettings& s) {
-    const nlohmann::json j = {{"musicVolume", s.musicVolume}, {"soundVolume", s.soundVolume}, {"fullscreen", s.fullscreen}};
+    nlohmann::json j = {{"musicVolume", s.musicVolume}, {"soundVolume", s.soundVolume}, {"fullscreen", s.fullscreen}};
+    writeReadingSettings(j, s.reading);
     return j.dump() + "\n";
 }
 

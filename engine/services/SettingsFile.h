@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings in settings.json in the data folder (the progress keeps its own store):
-//   {"musicVolume": 0.8, "soundVolume": 1, "fullscreen": false}
+//   {"musicVolume": 0.8, "soundVolume": 1, "fullscreen": false, "language": "de"}
+// (the language and reading keys: ReadingSettingsJson.h).
 // A missing file or key gives the default; a file that cannot be read as settings (not JSON, a
 // value of the wrong kind or outside 0…1) gives one error line and the defaults, and is
 // replaced at the next change. Each change is written at once, through a temporary file, so a

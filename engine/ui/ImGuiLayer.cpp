@@ -5,16 +5,11 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
-#include <filesystem>
-
 #include "engine/render/Gl.h"
+#include "engine/ui/UiFont.h"
 
 namespace {
-// Glyphs are drawn from this size and scaled to each text's size.
-constexpr float kFontPixels = 48;
 constexpr float kOverlayPixels = 16;  // ImGui's own windows (the debug overlay)
-const char* const kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                              "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf"};
 }  // namespace
 
 ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext) {
@@ -23,16 +18,9 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing written next to the game
     io.LogFilename = nullptr;
-    for (const char* path : kFonts) {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;
-        // Latin with its accents, for names and messages in scene data.
-        static const ImWchar ranges[] = {0x0020, 0x024F, 0x2010, 0x2027, 0};
-        font_ = io.Fonts->AddFontFromFileTTF(path, kFontPixels, nullptr, ranges);
-        if (font_) {
-            io.FontDefault = io.Fonts->AddFontFromFileTTF(path, kOverlayPixels, nullptr, ranges);
-            break;
-        }
+    if (const char* path = uiFontFile()) {
+        font_ = io.Fonts->AddFontFromFileTTF(path, kUiFontPixels, nullptr, uiGlyphRanges());
+        if (font_) io.FontDefault = io.Fonts->AddFontFromFileTTF(path, kOverlayPixels, nullptr, uiGlyphRanges());
     }
     if (!font_) {
         ImFontConfig config;

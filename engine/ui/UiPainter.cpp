@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/text/ShownText.h"
+#include "engine/ui/MarkPatterns.h"
+#include "engine/ui/TextLayout.h"
 
 namespace {
 const char* const kKnobSprite = "stick_knob";
@@ -92,13 +94,13 @@ void UiPainter::paintToast(ImDrawList* dl, ImFont* font, const std::string& text
                            const UiFrame& frame) {
     if (text.empty() || age < 0 || age >= kToastSeconds) return;
     const float fade = static_cast<float>(std::min(1.0, (kToastSeconds - age) / 0.5));
-    const float size = kToastFontSize;
-    const float width = font ? font->CalcTextSizeA(size, 1e9f, 0, text.c_str()).x : size * static_cast<float>(text.size()) * 0.5f;
+    const float size = kToastFontSize * shownTextScale();
+    const float width = font ? font->CalcTextSizeA(size, 1e9f, 0, shownText(text).c_str()).x : size * static_cast<float>(text.size()) * 0.5f;
     const LayoutRect pill = toastRect({width + 2 * size, 2 * size}, frame);
     const Vec2 a = fit.toWindow(pill.min), b = fit.toWindow(pill.max());
     const ImVec2 min{a.x, a.y}, max{b.x, b.y};
     dl->AddRectFilled(min, max, IM_COL32(25, 30, 40, static_cast<int>(215 * fade)), size * fit.scale);
-    paintText(dl, font, text.c_str(), size * fit.scale, min, max, IM_COL32(255, 255, 255, static_cast<int>(255 * fade)));
+    paintText(dl, font, text.c_str(), kToastFontSize * fit.scale, min, max, IM_COL32(255, 255, 255, static_cast<int>(255 * fade)));
 }
 
 ImVec4 UiPainter::greyed(ImVec4 c) {
@@ -116,33 +118,21 @@ ImVec4 UiPainter::buttonTint(ImVec4 c, bool interactable, bool hovered, bool pre
 
 void UiPainter::paintText(ImDrawList* dl, ImFont* font, const char* text, float size, ImVec2 min, ImVec2 max, ImU32 colour) {
     if (!font || !*text || size <= 0) return;
-    const float width = std::max(1.0f, max.x - min.x);
-    // Break into lines that fit, then centre each line and the block.
-    std::vector<std::pair<const char*, const char*>> lines;
-    const char* end = text + std::strlen(text);
-    for (const char* s = text; s < end;) {
-        const char* nl = std::find(s, end, '\n');
-        const char* wrap = font->CalcWordWrapPositionA(size / font->FontSize, s, nl, width);
-        if (wrap == s) wrap = s + 1;  // a word wider than the line takes a line of its own
-        if (wrap > nl) wrap = nl;
-        lines.emplace_back(s, wrap);
-        s = wrap;
-        while (s < nl && *s == ' ') ++s;
-        if (s == nl && nl < end) ++s;
-    }
-    const float lineHeight = size;
-    float y = (min.y + max.y) * 0.5f - lineHeight * static_cast<float>(lines.size()) * 0.5f;
+    const TextLayout set = TextLayout::of(font, shownText(text), size * shownTextScale(), {max.x - min.x, max.y - min.y});
+    // Each line centred, and the block.
+    float y = (min.y + max.y) * 0.5f - set.extent.y * 0.5f;
     // A soft shadow keeps light text readable over a bright scene; dark text needs none.
     const ImVec4 c = ImGui::ColorConvertU32ToFloat4(colour);
     const bool light = 0.3f * c.x + 0.59f * c.y + 0.11f * c.z > 0.5f;
     const ImU32 shadow = light ? IM_COL32(0, 0, 0, static_cast<int>(c.w * 64)) : 0;
-    const float drop = std::max(1.0f, size * 0.04f);
-    for (auto& [a, b] : lines) {
-        float w = font->CalcTextSizeA(size, 1e9f, 0, a, b).x;
-        ImVec2 at{(min.x + max.x) * 0.5f - w * 0.5f, y};
-        if (shadow) dl->AddText(font, size, {at.x + drop, at.y + drop}, shadow, a, b);
-        dl->AddText(font, size, at, colour, a, b);
-        y += lineHeight;
+    const float drop = std::max(1.0f, set.size * 0.04f);
+    for (const TextLayout::Line& line : set.lines) {
+        ImVec2 at{(min.x + max.x) * 0.5f - line.width * 0.5f, y};
+        const char* a = line.text.c_str();
+        const char* b = a + line.text.size();
+        if (shadow) dl->AddText(font, set.size, {at.x + drop, at.y + drop}, shadow, a, b);
+        dl->AddText(font, set.size, at, colour, a, b);
+        y += set.size;
     }
 }
 
@@ -180,6 +170,7 @@ void UiPainter::paint(ImDrawList* dl, ImFont* font, const UiFrame& frame, const 
                 if (clip) dl->PopClipRect();
             }
         }
+        if (w.mark && w.image && look.colourMarks) paintMarkPattern(dl, w.mark->pattern, p.min, p.max);
         if (w.stick) paintStick(dl, sprites_, w, p);
         if (w.button && w.button == look.focused) paintFocusRing(dl, p);
         if (w.text && !w.text->text.empty()) {

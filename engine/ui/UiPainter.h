@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame's UI into a Dear ImGui draw list, the reference layout fitted to the window:
-// images with their sprites, tints and fill, texts wrapped and centred in their rectangles,
+// images with their sprites, tints and fill, texts in the player's language fitted and centred
+// in their rectangles,
 // buttons by state (held, hovered, not interactable), expanded dropdown lists, the sticks'
 // knobs, and the screen faders over all of it.
 #include <imgui.h>
@@ -15,6 +16,7 @@ struct UiLook {
     const Button* pressed = nullptr;
     const Button* focused = nullptr;  // ringed: the keyboard's and the pad's button
     double time = 0;  // seconds, for the highlight's pulse
+    bool colourMarks = false;  // pictures carry their colour's pattern
 };
 
 class UiPainter {
@@ -32,7 +34,8 @@ public:
     static constexpr float kToastFontSize = 44;  // layout units; the pill is this much taller and wider
     static void paintToast(ImDrawList* dl, ImFont* font, const std::string& text, double age, const LayoutFit& fit,
                            const UiFrame& frame);
-    // The text's lines as drawn: wrapped to the width, each centred; exposed for tests.
+    // A text in the shown language (ShownText.h), set in its rectangle as TextLayout sets it,
+    // each line centred and the block too.
     static void paintText(ImDrawList* dl, ImFont* font, const char* text, float size, ImVec2 min, ImVec2 max, ImU32 colour);
 
 private:

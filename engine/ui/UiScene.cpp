@@ -66,6 +66,7 @@ void visit(SceneObject& o, const LayoutRect& parentRect, int layerOrder, const L
         else if (is<Dropdown>(c) && !u.dropdown) u.dropdown = static_cast<Dropdown*>(&c);
         else if ((is<MovementStick>(c) || is<TouchJoystick>(c)) && !u.stick) u.stick = static_cast<Stick*>(&c);
         else if (is<MinimapKit>(c) && !u.minimap) u.minimap = static_cast<MinimapKit*>(&c);
+        else if (is<ColourMark>(c) && !u.mark) u.mark = static_cast<const ColourMark*>(&c);
         else if (is<SquaredFader>(c)) w.out.faders.push_back(static_cast<SquaredFader*>(&c));
         else if (is<Animator>(c) && !highlight) highlight = static_cast<const Animator*>(&c);
     }

@@ -10,6 +10,7 @@
 #include "platform/kits/SquaredFader.h"
 #include "platform/kits/Stick.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ColourMark.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -28,6 +29,7 @@ struct UiWidget {
     Dropdown* dropdown = nullptr;
     Stick* stick = nullptr;
     MinimapKit* minimap = nullptr;  // the window draws the map's view into the rectangle
+    const ColourMark* mark = nullptr;  // the picture's colour pattern, drawn when the setting is on
     // The button the widget belongs to: its own, else the nearest enabled one above it (a
     // button's picture and label fade with it).
     const Button* owner = nullptr;

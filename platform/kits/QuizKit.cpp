@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/services/PlayerSettings.h"
 
 QuizQuestion Codec<QuizQuestion>::read(const Data& d, Resolver& r) {
     if (d.kind != Data::Kind::Object) reflectdetail::fail("expected {question, answers, right}, got " + d.toText());
@@ -116,7 +117,7 @@ void QuizKit::update() {
     case QuizState::Asking: {
         if (secondsPerQuestion <= 0) return;
         const bool up = timeIsUp();
-        timerBar->setFillAmount(timeLeft / secondsPerQuestion);
+        timerBar->setFillAmount(timeLeft / questionSeconds());
         if (up) answered(-1);
         return;
     }
@@ -152,11 +153,14 @@ void QuizKit::Answer(int choice) {
     answered(choice);
 }
 
+// Relaxed mode gives each question longer.
+float QuizKit::questionSeconds() const { return Preferences::Get().reading.countdown(secondsPerQuestion); }
+
 void QuizKit::ask(int question) {
     const QuizQuestion& q = questions[static_cast<size_t>(question)];
     current = question;
     state = QuizState::Asking;
-    runFor(secondsPerQuestion);
+    runFor(questionSeconds());
     questionText->text = q.question;
     progressText->text = "Question " + std::to_string(question + 1) + " of " + std::to_string(questions.size());
     for (size_t i = 0; i < answerButtons.size(); ++i) {

@@ -96,6 +96,7 @@ private:
     void showStatus();
     bool won() const { return livesLeft > 0; }
     void runFor(double seconds);
+    float questionSeconds() const;
     bool timeIsUp();
 
     struct EndListener {

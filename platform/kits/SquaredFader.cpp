@@ -1,8 +1,11 @@
 #include "platform/kits/SquaredFader.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/services/PlayerSettings.h"
 
 namespace {
 constexpr double kTimeSlack = 1e-6;  // frame times add up in floats
@@ -16,6 +19,7 @@ void SquaredFader::describe(Describe<SquaredFader>& d) {
 }
 
 void SquaredFader::request(float target, float seconds) {
+    if (Preferences::Get().reading.reducedMotion) seconds = std::min(seconds, ReadingSettings::kShortFade);
     bool idle = !fading();
     queue_.push_back({target, seconds});
     // An idle fader starts now; a queued request starts when the one before it ends.

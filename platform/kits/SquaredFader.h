@@ -2,7 +2,8 @@
 // The screen fader: a full-screen square of `color` whose alpha covers the view. A fade-in
 // covers the screen (alpha to 1), a fade-out uncovers it (alpha to 0), each over the given
 // seconds of scaled game time. Requests queue and run one after another in the order made; a
-// request whose end state already holds when its turn comes finishes at once.
+// request whose end state already holds when its turn comes finishes at once. With reduced
+// motion in the player's settings a fade lasts a quarter second at most.
 #include <deque>
 
 #include "platform/core/Component.h"

@@ -1,10 +1,14 @@
 #pragma once
 // The player's own settings, kept between runs in a file of their own beside the progress:
-// music and sound volume (0 to 1) and fullscreen. The window applies them as they change.
+// music and sound volume (0 to 1), fullscreen, and the language and reading settings. The
+// window applies them as they change.
+#include "platform/services/ReadingSettings.h"
+
 struct PlayerSettings {
     float musicVolume = 0.8f;
     float soundVolume = 1.0f;
     bool fullscreen = false;
+    ReadingSettings reading;
     bool operator==(const PlayerSettings&) const = default;
 };
 

@@ -21,7 +21,15 @@ public:
     Ref<CarPedal> steerLeft;
     Ref<CarPedal> steerRight;
 
+    // With toggles for holds in the player's settings a press of a pedal (its button or its
+    // key) keeps it down until the next press of either pedal.
+    void update() override;
     DriverInput read() const;
     // The keyboard's part alone.
     static DriverInput keys();
+
+private:
+    int latched_ = 0;  // the pedal kept down: 1 the throttle, -1 the brake
+    bool throttleWasHeld_ = false;
+    bool brakeWasHeld_ = false;
 };

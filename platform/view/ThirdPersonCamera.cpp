@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/PlayerSettings.h"
 #include "platform/ui/UILayer.h"
 
 namespace {
@@ -107,6 +108,9 @@ void ThirdPersonCamera::start() {
     if (!turnStick) turnStick = FindObjectOfType<TouchJoystick>(true);
 }
 
+// With reduced motion in the player's settings the camera cuts to where it would swing.
+float ThirdPersonCamera::swingStep(float seconds) const { return Preferences::Get().reading.reducedMotion ? 360 : followSpeed * seconds; }
+
 void ThirdPersonCamera::snapBehind() {
     placed_ = false;
     if (target) heading = yawOf(*target);
@@ -117,7 +121,7 @@ void ThirdPersonCamera::turn(float seconds) {
     TouchJoystick* stick = turnStick.get();
     held_ = stick && !stick->isActiveAndEnabled();
     if (!stick || held_) {
-        heading = towards(heading, heading + d, followSpeed * seconds);
+        heading = towards(heading, heading + d, swingStep(seconds));
         return;
     }
     float rate = stick->axes().x;
@@ -184,7 +188,7 @@ void ThirdPersonCamera::lateUpdate() {
     if (wanted.reach < closest) {
         // Swung round where there is little room; turned at once where it would be in her head.
         const bool cramped = !placed_ || wanted.reach < closest * 0.5f;
-        heading = towards(heading, roomyHeading(pivot), cramped ? 360 : followSpeed * seconds);
+        heading = towards(heading, roomyHeading(pivot), cramped ? 360 : swingStep(seconds));
         wanted = roomAt(pivot, heading);
     }
     if (!placed_) {

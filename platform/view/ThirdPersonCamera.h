@@ -39,6 +39,7 @@ public:
 
 private:
     void turn(float seconds);
+    float swingStep(float seconds) const;  // degrees it may swing round this frame
     void snapBehind();
     // How far back it can stand from the pivot along the pitch and yaw without entering scenery.
     float reachFor(Vec3 pivot, float down, float yaw) const;

@@ -268,3 +268,54 @@ TEST(VehicleKit, ThePedalsUnderTheMouseDriveItWhileTheVehicleLayerShows) {
     EXPECT_EQ(input().throttle, 0);
     EXPECT_EQ(input().steer, 0);
 }
+
+// With toggles for holds a tap of a pedal's key keeps it down until the next tap of either
+// pedal; a tap on the pedal's button does the same.
+TEST(VehicleKit, WithTogglesForHoldsAPressLatchesAPedal) {
+    Yard y(false, R"(,
+      {"name": "Vehicle", "components": [
+        {"type": "UILayer"},
+        {"type": "CarControls", "throttle": "./Go", "brake": "./Brake"}],
+       "children": [
+        {"name": "Go", "components": [{"type": "UIRect", "size": [200, 200]}, {"type": "Image", "sprite": "button"}, {"type": "CarPedal"}]},
+        {"name": "Brake", "components": [{"type": "UIRect", "position": [0, 300], "size": [200, 200]}, {"type": "Image"}, {"type": "CarPedal"}]}]})");
+    auto* controls = y.g.component<CarControls>("Vehicle");
+    {
+        Run::Scope s(y.g.run());
+        PlayerSettings settings = Preferences::Get();
+        settings.reading.toggleHolds = true;
+        Preferences::Set(settings);
+    }
+    auto throttle = [&] {
+        Run::Scope s(y.g.run());
+        return controls->read().throttle;
+    };
+    auto tap = [&](Key k) {
+        y.key(k, true);
+        y.g.frames(1);
+        y.key(k, false);
+        y.g.frames(1);
+    };
+    tap(Key::W);
+    EXPECT_EQ(throttle(), 1) << "the throttle stays down after the key is up";
+    y.g.frames(10);
+    EXPECT_EQ(throttle(), 1);
+    tap(Key::S);
+    EXPECT_EQ(throttle(), -1) << "the brake takes over";
+    tap(Key::S);
+    EXPECT_EQ(throttle(), 0) << "a second tap lets it up";
+    UiFrame frame;
+    UiPointer pointer;
+    {
+        Run::Scope s(y.g.run());
+        collectUi(y.g.run(), frame);
+        pointer.down({960, 540}, frame);
+    }
+    y.g.frames(1);
+    {
+        Run::Scope s(y.g.run());
+        pointer.up({960, 540}, frame);
+    }
+    y.g.frames(1);
+    EXPECT_EQ(throttle(), 1) << "a tap on the throttle's button latches it too";
+}

@@ -32,7 +32,7 @@ std::string hex(uint32_t v);
 std::string number(double v);
 std::string number(float v);
 
-// One input as a word of a frame line ("kd:w", "pd:960,540", "fl", …) and back.
+// One input as a word of a frame line ("kd:w", "pd:960,540", "fd:1,960,540,133", "fl", …) and back.
 std::string token(const InputEvent& e);
 std::optional<InputEvent> readToken(std::string_view t);
 

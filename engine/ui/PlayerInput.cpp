@@ -2,29 +2,61 @@
 
 #include "platform/run/Run.h"
 
+const UiPointer* PlayerInput::pointerOf(const InputEvent& e) const {
+    if (e.finger == 0) return &pointer_;
+    auto it = fingers_.find(e.finger);
+    return it == fingers_.end() ? nullptr : &it->second;
+}
+
+bool PlayerInput::anyCaptures() const {
+    if (pointer_.captures()) return true;
+    for (const auto& [finger, p] : fingers_)
+        if (p.captures()) return true;
+    return false;
+}
+
+const Button* PlayerInput::pressedLook(const UiFrame& frame) const {
+    if (const Button* b = pointer_.pressedLook(frame)) return b;
+    for (const auto& [finger, p] : fingers_)
+        if (const Button* b = p.pressedLook(frame)) return b;
+    return nullptr;
+}
+
+void PlayerInput::cancelAll() {
+    pointer_.cancel();
+    for (auto& [finger, p] : fingers_) p.cancel();
+    fingers_.clear();
+}
+
 bool PlayerInput::changes(const InputEvent& e) const {
+    const UiPointer* p = pointerOf(e);
     switch (e.kind) {
         case InputEvent::Kind::KeyDown:
         case InputEvent::Kind::KeyHeld: return held_.count(e.key) == 0;
         case InputEvent::Kind::KeyUp: return held_.count(e.key) != 0;
         // A move without a drag only changes what the pointer hovers over, which the run never sees.
-        case InputEvent::Kind::PointerMove: return pointer_.dragging();
-        case InputEvent::Kind::PointerCancel: return pointer_.captures();
-        case InputEvent::Kind::FocusLost: return !device_.inBackground() || pointer_.captures() || !held_.empty();
+        case InputEvent::Kind::PointerMove: return p && p->dragging();
+        case InputEvent::Kind::PointerCancel: return p && p->captures();
+        case InputEvent::Kind::FocusLost: return !device_.inBackground() || anyCaptures() || !held_.empty();
         case InputEvent::Kind::FocusGained: return device_.inBackground();
         case InputEvent::Kind::AdClosed: return ads_.showing().has_value();
         case InputEvent::Kind::BackToMenu: return true;
-        case InputEvent::Kind::PointerDown:
-        case InputEvent::Kind::PointerUp: return true;
+        case InputEvent::Kind::PointerDown: return e.finger <= kMaxFingers;
+        // A finger that was let go of already (a cancel, a scene change) has nothing to lift.
+        case InputEvent::Kind::PointerUp: return p != nullptr;
     }
     return true;
 }
 
 void PlayerInput::apply(const InputEvent& e) {
     Run::Scope scope(run_);
-    if (e.kind == InputEvent::Kind::PointerMove && !pointer_.dragging()) {
-        pointer_.move(e.at, ui_);
-        return;
+    if (e.kind == InputEvent::Kind::PointerMove) {
+        UiPointer* p = e.finger == 0 ? &pointer_ : nullptr;
+        if (auto it = fingers_.find(e.finger); e.finger != 0 && it != fingers_.end()) p = &it->second;
+        if (p && !p->dragging()) {
+            p->move(e.at, ui_);
+            return;
+        }
     }
     if (!changes(e)) return;
     if (watcher_) watcher_(e);
@@ -43,16 +75,25 @@ void PlayerInput::apply(const InputEvent& e) {
             break;
         case InputEvent::Kind::PointerDown:
         case InputEvent::Kind::PointerMove:
-        case InputEvent::Kind::PointerUp:
+        case InputEvent::Kind::PointerUp: {
             collectUi(run_, ui_);  // afresh: objects may have gone at the end of the last frame
-            if (e.kind == InputEvent::Kind::PointerDown) pointer_.down(e.at, ui_);
-            else if (e.kind == InputEvent::Kind::PointerUp) pointer_.up(e.at, ui_);
-            else pointer_.move(e.at, ui_);
+            UiPointer& p = e.finger == 0 ? pointer_ : fingers_[e.finger];
+            if (e.kind == InputEvent::Kind::PointerDown) p.down(e.at, ui_, e.reach);
+            else if (e.kind == InputEvent::Kind::PointerUp) p.up(e.at, ui_);
+            else p.move(e.at, ui_);
+            if (e.kind == InputEvent::Kind::PointerUp && e.finger != 0) fingers_.erase(e.finger);
             break;
-        case InputEvent::Kind::PointerCancel: pointer_.cancel(); break;
+        }
+        case InputEvent::Kind::PointerCancel:
+            if (e.finger == 0) pointer_.cancel();
+            else if (auto it = fingers_.find(e.finger); it != fingers_.end()) {
+                it->second.cancel();
+                fingers_.erase(it);
+            }
+            break;
         case InputEvent::Kind::FocusLost:
             // Nothing stays held down while the window cannot hear it go up.
-            pointer_.cancel();
+            cancelAll();
             for (Key k : held_) run_.input().queueKey(k, false);
             held_.clear();
             device_.setInBackground(true);

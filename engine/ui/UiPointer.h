@@ -5,13 +5,16 @@
 // button it went down on, through the button's press queue (the path a playtest's press
 // takes), so the listeners run in the next UI-event step. Sticks follow the drag. A drag that
 // starts on the right half of the screen away from every widget swipes the shown touch
-// joystick (the camera's turn).
+// joystick (the camera's turn). A finger takes a stick only while no other finger holds it, and
+// reaches a little further than the mouse: where it touches no control, the nearest one whose
+// area grown to the finger's reach holds the point takes it.
 #include "engine/ui/UiScene.h"
 #include "platform/kits/TouchJoystick.h"
 
 class UiPointer {
 public:
-    void down(Vec2 p, const UiFrame& frame);
+    // `reach`: the smallest target this pointer takes, layout points (0 for the mouse).
+    void down(Vec2 p, const UiFrame& frame, float reach = 0);
     void move(Vec2 p, const UiFrame& frame);
     void up(Vec2 p, const UiFrame& frame);
     // A drag or press in progress ends without effect (the window lost the mouse, a scene change).
@@ -29,11 +32,12 @@ public:
         Dropdown* dropdown = nullptr;
         int row = -1;  // an option row of an expanded dropdown
     };
-    static Target hit(Vec2 p, const UiFrame& frame);
+    static Target hit(Vec2 p, const UiFrame& frame, float reach = 0);
 
 private:
     void release();
     Vec2 at_;
+    float reach_ = 0;
     Ref<Button> held_;
     Ref<Stick> stick_;
     Ref<Dropdown> dropdownHeld_;

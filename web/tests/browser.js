@@ -137,6 +137,24 @@ class GamePage {
     return false;
   }
 
+  // Level LEVEL by touch alone, from the main menu: opened in the progress first when it is not
+  // the first, its start popup taken.
+  async playByTouch(touch, level) {
+    const tapOn = async (target) => {
+      const p = await this.pointOf(target);
+      await touch.tap(p.x, p.y);
+    };
+    await this.waitForScene("Menu");
+    if (level > 1) await this.probe(`store openlevel ${level}`);
+    await tapOn("Canvas/PlayButton");
+    await this.waitForScene("levelselecion");
+    await this.closeAdIfShown();
+    await tapOn(`Canvas/Levels/Level${level}`);
+    await this.waitForScene("1");
+    await tapOn("@HUD_PopupManager.StartOKButton");
+    await this.closeAdIfShown(10000);
+  }
+
   // Held as long as a person holds a key: the game reads keys in its frame, and a browser
   // grants the full screen only inside an input event, so the frame that asks for it must
   // come before the key is let go (an instant press can let go first).

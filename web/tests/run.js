@@ -66,23 +66,6 @@ const STICK = "GameManager/PlayerControls/MovePad/Stick";
 const PAUSE_POPUP = "GameManager/PopCanvas/PausePopup";
 const centre = (r) => ({x: r.x + r.width / 2, y: r.y + r.height / 2});
 
-// Level LEVEL by touch alone: opened in the progress first when it is not the first, its start
-// popup taken. Returns the tap on a target.
-async function playByTouch(g, touch, level) {
-  const tapOn = async (target) => {
-    const p = await g.pointOf(target);
-    await touch.tap(p.x, p.y);
-  };
-  await g.waitForScene("Menu");
-  if (level > 1) await g.probe(`store openlevel ${level}`);
-  await toLevelSelect(g, tapOn);
-  await tapOn(`Canvas/Levels/Level${level}`);
-  await g.waitForScene("1");
-  await tapOn("@HUD_PopupManager.StartOKButton");
-  await g.closeAdIfShown(10000);
-  return tapOn;
-}
-
 // How far the player has gone from FROM, metres across the ground.
 async function walkedFrom(g, from) {
   const p = await g.probe("player");
@@ -273,7 +256,7 @@ const tests = {
   async "on a phone the canvas is sharp at a capped ratio, a drag on the stick walks, and a finger reaches a small button"() {
     await withBrowser("", async (g) => {
       const touch = await Touch.of(g.page);
-      await playByTouch(g, touch, 1);
+      await g.playByTouch(touch, 1);
       await g.pointOf("@HUD_PopupManager.PauseButton");  // on foot, the controls show
       const [w, h] = await g.page.evaluate(() => [canvas.width, canvas.height]);
       assert.deepEqual([w, h], [844 * 2, 390 * 2], "two canvas pixels a CSS pixel on a screen of three");
@@ -300,7 +283,7 @@ const tests = {
   async "two fingers at once: one walks on the stick while the other presses the pause button"() {
     await withBrowser("", async (g) => {
       const touch = await Touch.of(g.page);
-      await playByTouch(g, touch, 1);
+      await g.playByTouch(touch, 1);
       await g.pointOf("@HUD_PopupManager.PauseButton");
       const stick = centre(await g.probe(`rect ${STICK}`));
       const start = await g.probe("player");
@@ -317,7 +300,7 @@ const tests = {
   async "in the car one finger steers while another holds the pedal, and each lets go on its own"() {
     await withBrowser("", async (g) => {
       const touch = await Touch.of(g.page);
-      await playByTouch(g, touch, 10);  // a level that starts at the wheel
+      await g.playByTouch(touch, 10);  // a level that starts at the wheel
       let last;
       const asks = (throttle, steer) => g.waitFor(`the car asked for throttle ${throttle}, steering ${steer}`, async () => {
         last = await g.probe("drive");

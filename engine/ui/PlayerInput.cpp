@@ -22,6 +22,14 @@ const Button* PlayerInput::pressedLook(const UiFrame& frame) const {
     return nullptr;
 }
 
+std::vector<const Stick*> PlayerInput::sticksHeldBesides(const UiPointer& pointer) const {
+    std::vector<const Stick*> held;
+    if (&pointer != &pointer_ && pointer_.stick()) held.push_back(pointer_.stick());
+    for (const auto& [finger, p] : fingers_)
+        if (&p != &pointer && p.stick()) held.push_back(p.stick());
+    return held;
+}
+
 void PlayerInput::cancelAll() {
     pointer_.cancel();
     for (auto& [finger, p] : fingers_) p.cancel();
@@ -78,7 +86,7 @@ void PlayerInput::apply(const InputEvent& e) {
         case InputEvent::Kind::PointerUp: {
             collectUi(run_, ui_);  // afresh: objects may have gone at the end of the last frame
             UiPointer& p = e.finger == 0 ? pointer_ : fingers_[e.finger];
-            if (e.kind == InputEvent::Kind::PointerDown) p.down(e.at, ui_, e.reach);
+            if (e.kind == InputEvent::Kind::PointerDown) p.down(e.at, ui_, e.reach, sticksHeldBesides(p));
             else if (e.kind == InputEvent::Kind::PointerUp) p.up(e.at, ui_);
             else p.move(e.at, ui_);
             if (e.kind == InputEvent::Kind::PointerUp && e.finger != 0) fingers_.erase(e.finger);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/services/DeviceService.h"
@@ -60,6 +61,7 @@ private:
     bool changes(const InputEvent& e) const;
     const UiPointer* pointerOf(const InputEvent& e) const;  // null: a finger not down
     void cancelAll();
+    std::vector<const Stick*> sticksHeldBesides(const UiPointer& pointer) const;
 
     Run& run_;
     LocalAdService& ads_;

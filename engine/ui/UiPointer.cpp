@@ -81,14 +81,14 @@ UiPointer::Target UiPointer::hit(Vec2 p, const UiFrame& frame, float reach) {
     return nearest ? handlerOf(nearest->object) : Target{};
 }
 
-void UiPointer::down(Vec2 p, const UiFrame& frame, float reach) {
+void UiPointer::down(Vec2 p, const UiFrame& frame, float reach, const std::vector<const Stick*>& heldByOthers) {
     cancel();
     at_ = p;
     reach_ = reach;
     Target t = hit(p, frame, reach);
     if (t.button && t.button->canPress()) {
         held_ = t.button;
-    } else if (t.stick && !t.stick->dragging()) {
+    } else if (t.stick && std::find(heldByOthers.begin(), heldByOthers.end(), t.stick) == heldByOthers.end()) {
         stick_ = t.stick;
         t.stick->beginDrag(p);
     } else if (t.dropdown && t.dropdown->interactable) {

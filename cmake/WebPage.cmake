@@ -16,12 +16,13 @@ else()
   message(WARNING "no ${font} (fonts-dejavu-core): the page draws its text in ImGui's own font")
 endif()
 file(GLOB_RECURSE scene_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*.json)
-target_link_options(busyday PRIVATE
+set(pixel_ratio ${CMAKE_SOURCE_DIR}/engine/render/PixelRatioWeb.js)  # the canvas's pixels, capped
+target_link_options(busyday PRIVATE "SHELL:--js-library ${pixel_ratio}"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency -lidbfs.js
   "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_funcs}"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/share/busyday/scenes" ${font_package})
-set_property(TARGET busyday APPEND PROPERTY LINK_DEPENDS ${scene_files} ${library_funcs})
+set_property(TARGET busyday APPEND PROPERTY LINK_DEPENDS ${scene_files} ${library_funcs} ${pixel_ratio})
 
 # game_icon runs under node at build time, writing to the real disk.
 add_executable(game_icon GameIconMain.cpp)

@@ -18,6 +18,8 @@
 //   1 0.016666668
 //   2 0.0171 kd:w pd:960,540 pu:960,540      keys down/up, pointer down/move(drag)/up at a
 //   …                                        layout point, pc (cancel), fl (focus lost), ad (closed)
+//   3 0.0166 fd:1,200,900,133 fm:1,220,880   a finger's: down (its number, the point, its reach),
+//   …        fu:1,220,880 fc:1               move, up, cancel
 //   9 0.0167 bd:south ax:left-y=-0.8 pg      a gamepad's button down/up/held, an axis moved, the pad gone
 //   end 1234
 // app/RecordingReader.h reads it back.

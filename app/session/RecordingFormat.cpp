@@ -1,11 +1,13 @@
 #include "app/session/RecordingFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace recording {
 namespace {
@@ -62,8 +64,59 @@ std::string hex(uint32_t v) {
 std::string number(double v) { return shortest(v); }
 std::string number(float v) { return shortest(v); }
 
+namespace {
+// A finger's: "fd:2,960,540,133" (its number, the point, its reach), "fm:2,980,540",
+// "fu:2,980,540", "fc:2". The mouse's keep their older words.
+std::string fingerToken(const InputEvent& e) {
+    const std::string finger = std::to_string(e.finger), point = "," + number(e.at.x) + "," + number(e.at.y);
+    switch (e.kind) {
+        case InputEvent::Kind::PointerDown: return "fd:" + finger + point + "," + number(e.reach);
+        case InputEvent::Kind::PointerMove: return "fm:" + finger + point;
+        case InputEvent::Kind::PointerUp: return "fu:" + finger + point;
+        default: return "fc:" + finger;
+    }
+}
+
+std::optional<InputEvent> readFingerToken(std::string_view tag, std::string_view rest) {
+    using Kind = InputEvent::Kind;
+    static const std::pair<std::string_view, Kind> kinds[] = {
+        {"fd", Kind::PointerDown}, {"fm", Kind::PointerMove}, {"fu", Kind::PointerUp}, {"fc", Kind::PointerCancel}};
+    InputEvent e;
+    auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return k.first == tag; });
+    if (kind == std::end(kinds)) return std::nullopt;
+    e.kind = kind->second;
+    std::vector<std::string_view> fields;
+    for (size_t from = 0;;) {
+        const size_t comma = rest.find(',', from);
+        fields.push_back(rest.substr(from, comma - from));
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    const size_t wanted = e.kind == Kind::PointerDown ? 4 : e.kind == Kind::PointerCancel ? 1 : 3;
+    if (fields.size() != wanted) return std::nullopt;
+    int finger = 0;
+    const auto [end, ec] = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), finger);
+    if (ec != std::errc() || end != fields[0].data() + fields[0].size() || finger < 1 || finger > kMaxFingers) return std::nullopt;
+    e.finger = static_cast<uint8_t>(finger);
+    if (wanted >= 3) {
+        const std::optional<float> x = readCoordinate(fields[1]), y = readCoordinate(fields[2]);
+        if (!x || !y) return std::nullopt;
+        e.at = {*x, *y};
+    }
+    if (wanted == 4) {
+        const std::optional<float> reach = readCoordinate(fields[3]);
+        if (!reach || *reach < 0) return std::nullopt;
+        e.reach = *reach;
+    }
+    return e;
+}
+}  // namespace
+
 std::string token(const InputEvent& e) {
     const auto point = [&](const char* tag) { return std::string(tag) + number(e.at.x) + "," + number(e.at.y); };
+    const bool pointer = e.kind == InputEvent::Kind::PointerDown || e.kind == InputEvent::Kind::PointerMove ||
+                         e.kind == InputEvent::Kind::PointerUp || e.kind == InputEvent::Kind::PointerCancel;
+    if (pointer && e.finger != 0) return fingerToken(e);
     switch (e.kind) {
         case InputEvent::Kind::KeyDown: return "kd:" + keyName(e.key);
         case InputEvent::Kind::KeyUp: return "ku:" + keyName(e.key);
@@ -100,6 +153,7 @@ std::optional<InputEvent> readToken(std::string_view t) {
         }
     if (t.size() < 4 || t[2] != ':') return std::nullopt;
     const std::string_view tag = t.substr(0, 2), rest = t.substr(3);
+    if (tag[0] == 'f') return readFingerToken(tag, rest);
     for (auto& [name, kind] : keyed)
         if (tag == name) {
             const std::optional<Key> k = keyFromName(std::string(rest));

@@ -35,8 +35,9 @@ std::string number(float v);
 bool readNumber(std::string_view s, double& v);
 bool readNumber(std::string_view s, float& v);
 
-// One input as a word of a frame line ("kd:w", "pd:960,540", "fl", "bd:south", "ax:left-x=-0.5",
-// …) and back. The pad's words came later: a recording without them reads as before.
+// One input as a word of a frame line ("kd:w", "pd:960,540", "fd:1,960,540,133", "fl", "bd:south",
+// "ax:left-x=-0.5", …) and back. The finger's and pad's words came later: a recording without them
+// reads as before.
 std::string token(const InputEvent& e);
 std::optional<InputEvent> readToken(std::string_view t);
 

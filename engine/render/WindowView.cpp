@@ -15,6 +15,8 @@
 namespace {
 constexpr float kMapHeight = 40;    // metres above the player
 constexpr float kMapHalfSize = 10;  // metres from the map's centre to its top edge
+// The smallest target a finger takes, in window points (CSS pixels in a browser): about 9 mm.
+constexpr float kFingerReach = 48;
 glm::vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
 SceneLight lightOf(const Lighting& l) {
@@ -76,12 +78,15 @@ WindowView::WindowView(GlWindow& window, Run& run, LocalAdService& ads, DeviceSe
 }
 
 void WindowView::send(InputEvent::Kind kind, Vec2 at, Key key) {
-    if (!live_) return;
     InputEvent e;
     e.kind = kind;
     e.at = at;
     e.key = key;
-    input_.apply(e);
+    send(e);
+}
+
+void WindowView::send(InputEvent e) {
+    if (live_) input_.apply(e);
 }
 
 Vec2 WindowView::windowPoint(Vec2 layout) const {
@@ -107,7 +112,11 @@ bool WindowView::handle(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
         if (!imguiWants) keyEvent(e);
     } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION) {
-        if (!imguiWants || input_.pointer().captures()) pointerEvent(e);
+        // SDL also plays the first finger as the mouse: the finger's own events act for it.
+        const bool fromFinger = (e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID;
+        if (!fromFinger && (!imguiWants || input_.anyCaptures())) pointerEvent(e);
+    } else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION) {
+        if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) fingerEvent(e);
     }
     return true;
 }
@@ -163,24 +172,66 @@ void WindowView::pointerEvent(const SDL_Event& e) {
         at = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
     else
         at = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+    const bool left = e.type != SDL_MOUSEMOTION && e.button.button == SDL_BUTTON_LEFT;
+    if (error_.showing() || ad_.takesInput()) {
+        // The advertisement closes on any button's release, the error screen's buttons on the left's.
+        const bool released = e.type == SDL_MOUSEBUTTONUP && (left || !error_.showing());
+        coveredPointer(0, at, released);
+        return;
+    }
+    if (e.type != SDL_MOUSEMOTION && !left) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.sdl(), &w, &h);
-    if (error_.showing()) {
-        send(InputEvent::Kind::PointerCancel);
-        const LayoutFit fit = LayoutFit::of(static_cast<float>(w), static_cast<float>(h));
-        if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT && live_) take(error_.click(fit.toLayout(at), fit.canvas));
-        return;
-    }
-    if (ad_.takesInput()) {
-        send(InputEvent::Kind::PointerCancel);
-        if (e.type == SDL_MOUSEBUTTONUP && live_) ad_.dismiss();
-        return;
-    }
-    if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) return;
     const Vec2 p = LayoutFit::of(static_cast<float>(w), static_cast<float>(h)).toLayout(at);
     if (e.type == SDL_MOUSEBUTTONDOWN) send(InputEvent::Kind::PointerDown, p);
     else if (e.type == SDL_MOUSEBUTTONUP) send(InputEvent::Kind::PointerUp, p);
     else send(InputEvent::Kind::PointerMove, p);
+}
+
+bool WindowView::coveredPointer(uint8_t finger, Vec2 windowAt, bool released) {
+    if (!error_.showing() && !ad_.takesInput()) return false;
+    InputEvent cancel;
+    cancel.kind = InputEvent::Kind::PointerCancel;
+    cancel.finger = finger;
+    send(cancel);
+    if (!released || !live_) return true;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    const LayoutFit fit = LayoutFit::of(static_cast<float>(w), static_cast<float>(h));
+    if (error_.showing()) take(error_.click(fit.toLayout(windowAt), fit.canvas));
+    else ad_.dismiss();
+    return true;
+}
+
+void WindowView::fingerEvent(const SDL_Event& e) {
+    // Numbered from 1 while down, the lowest number free: a browser's ids can be any number.
+    uint8_t finger = 0;
+    if (auto it = fingers_.find(e.tfinger.fingerId); it != fingers_.end()) {
+        finger = it->second;
+    } else {
+        if (e.type != SDL_FINGERDOWN) return;  // went down before the window saw it
+        for (uint8_t n = 1; n <= kMaxFingers && !finger; ++n) {
+            bool taken = false;
+            for (const auto& [id, number] : fingers_) taken = taken || number == n;
+            if (!taken) finger = n;
+        }
+        if (!finger) return;  // more fingers than any control needs
+        fingers_[e.tfinger.fingerId] = finger;
+    }
+    if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    const Vec2 at{e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h)};
+    if (coveredPointer(finger, at, e.type == SDL_FINGERUP)) return;
+    const LayoutFit fit = LayoutFit::of(static_cast<float>(w), static_cast<float>(h));
+    InputEvent f;
+    f.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
+             : e.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
+                                      : InputEvent::Kind::PointerMove;
+    f.at = fit.toLayout(at);
+    f.finger = finger;
+    if (f.kind == InputEvent::Kind::PointerDown) f.reach = kFingerReach / fit.scale;
+    send(f);
 }
 
 void WindowView::sceneRefused(const std::string& scene, const std::string& why) { error_.show(scene, why); }
@@ -254,7 +305,7 @@ void WindowView::draw() {
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     UiLook look;
     look.hovered = input_.pointer().hovered(ui_);
-    look.pressed = input_.pointer().pressedLook(ui_);
+    look.pressed = input_.pressedLook(ui_);
     look.focused = UIFocus::current().focused();
     look.time = run_.clock().unscaledTime();
     look.colourMarks = reading.colourMarks;

@@ -1,8 +1,8 @@
 #pragma once
 // What the window shows and how it is played: a frame stage that draws the scene through the
 // active camera (step 8), then the UI, the advertisement placeholder and the debug overlay;
-// and the SDL events between frames: keys, gamepads and the mouse (buttons, sticks, dropdowns)
-// to the player's input, F1 to the overlay, F11 to fullscreen (kept in the player's settings). A window that shows a replay takes
+// and the SDL events between frames: keys, gamepads, the mouse and each finger on a touch screen
+// (buttons, sticks, dropdowns) to the player's input, F1 to the overlay, F11 to fullscreen (kept in the player's settings). A window that shows a replay takes
 // no input of its own: the recording gives it. A refused scene file shows the error screen
 // over everything until its button is taken. Its texts show in the player's language, with captions for the sound cues when the player asks for them. A shown minimap kit with a
 // player transform gets a live view from above the player in its rectangle.
@@ -11,6 +11,7 @@
 // frame's logic and sets up its shadow casters, instead of one after the other.
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -67,7 +68,12 @@ public:
 
 private:
     void send(InputEvent::Kind kind, Vec2 at = {}, Key key = Key::Escape);  // to the player's input, when live
+    void send(InputEvent e);
     void pointerEvent(const SDL_Event& e);
+    void fingerEvent(const SDL_Event& e);
+    // Whether a pointer's event goes to the error screen or the advertisement instead (its
+    // press or drag then ends); `released`: the pointer went up, which takes their buttons.
+    bool coveredPointer(uint8_t finger, Vec2 windowAt, bool released);
     void take(ErrorScreen::Action a);
     void keyEvent(const SDL_Event& e);
     void padEvent(InputEvent e);
@@ -93,6 +99,7 @@ private:
     CharacterPose poser_;
     DrawList drawList_;
     UiFrame ui_;
+    std::map<SDL_FingerID, uint8_t> fingers_;  // SDL's ids of the fingers down, and their numbers
     double now_ = 0;
     bool unshown_ = false;  // a frame is drawn and waits to be shown
     std::vector<WindowPanel*> panels_;

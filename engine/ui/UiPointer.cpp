@@ -1,5 +1,8 @@
 #include "engine/ui/UiPointer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/SceneObject.h"
 
 namespace {
@@ -27,6 +30,21 @@ UiPointer::Target handlerOf(SceneObject* o) {
 // texts let it through to what they label.
 bool blocks(const UiWidget& w) { return w.image || w.button || w.stick || w.dropdown; }
 
+bool takesPointer(const UiWidget& w) { return w.button || w.stick || w.dropdown; }
+
+// How far P lies outside R (0 inside).
+float distance(Vec2 p, const LayoutRect& r) {
+    const Vec2 lo = r.min, hi = r.max();
+    const float dx = std::max({lo.x - p.x, 0.f, p.x - hi.x}), dy = std::max({lo.y - p.y, 0.f, p.y - hi.y});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// R grown about its centre to at least `reach` on each side.
+LayoutRect grown(const LayoutRect& r, float reach) {
+    const Vec2 size{std::max(r.size.x, reach), std::max(r.size.y, reach)};
+    return {r.centre() - size * 0.5f, size};
+}
+
 TouchJoystick* shownJoystick(const UiFrame& frame) {
     for (const UiWidget& w : frame.widgets)
         if (auto* j = dynamic_cast<TouchJoystick*>(w.stick); j && j->isActiveAndEnabled()) return j;
@@ -34,7 +52,7 @@ TouchJoystick* shownJoystick(const UiFrame& frame) {
 }
 }  // namespace
 
-UiPointer::Target UiPointer::hit(Vec2 p, const UiFrame& frame) {
+UiPointer::Target UiPointer::hit(Vec2 p, const UiFrame& frame, float reach) {
     // Expanded lists are drawn over everything.
     for (auto it = frame.widgets.rbegin(); it != frame.widgets.rend(); ++it) {
         if (!it->dropdown || !it->dropdown->expanded()) continue;
@@ -42,18 +60,35 @@ UiPointer::Target UiPointer::hit(Vec2 p, const UiFrame& frame) {
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].contains(p)) return {nullptr, nullptr, it->dropdown, static_cast<int>(i)};
     }
-    for (auto it = frame.widgets.rbegin(); it != frame.widgets.rend(); ++it)
-        if (blocks(*it) && it->rect.contains(p)) return handlerOf(it->object);
-    return {};
+    auto top = frame.widgets.rbegin();
+    for (; top != frame.widgets.rend(); ++top)
+        if (blocks(*top) && top->rect.contains(p)) break;
+    if (top != frame.widgets.rend()) {
+        Target t = handlerOf(top->object);
+        if (t.button || t.stick || t.dropdown || reach <= 0) return t;
+    }
+    if (reach <= 0) return {};
+    // A finger off every control: the nearest one within its reach, drawn over what it touches.
+    const UiWidget* nearest = nullptr;
+    float best = 0;
+    for (auto it = frame.widgets.rbegin(); it != top; ++it) {
+        if (!takesPointer(*it) || !grown(it->rect, reach).contains(p)) continue;
+        const float d = distance(p, it->rect);
+        if (nearest && d >= best) continue;
+        nearest = &*it;
+        best = d;
+    }
+    return nearest ? handlerOf(nearest->object) : Target{};
 }
 
-void UiPointer::down(Vec2 p, const UiFrame& frame) {
+void UiPointer::down(Vec2 p, const UiFrame& frame, float reach, const std::vector<const Stick*>& heldByOthers) {
     cancel();
     at_ = p;
-    Target t = hit(p, frame);
+    reach_ = reach;
+    Target t = hit(p, frame, reach);
     if (t.button && t.button->canPress()) {
         held_ = t.button;
-    } else if (t.stick) {
+    } else if (t.stick && std::find(heldByOthers.begin(), heldByOthers.end(), t.stick) == heldByOthers.end()) {
         stick_ = t.stick;
         t.stick->beginDrag(p);
     } else if (t.dropdown && t.dropdown->interactable) {
@@ -72,7 +107,7 @@ void UiPointer::move(Vec2 p, const UiFrame&) {
 
 void UiPointer::up(Vec2 p, const UiFrame& frame) {
     at_ = p;
-    Target t = hit(p, frame);
+    Target t = hit(p, frame, reach_);
     if (Button* b = held_.get(); b && t.button == b) b->Press();
     if (Stick* s = stick_.get()) s->endDrag();
     if (Dropdown* d = dropdownHeld_.get(); d && t.dropdown == d && t.row == rowHeld_) {
@@ -103,9 +138,9 @@ void UiPointer::release() {
     swiping_ = nullptr;
 }
 
-const Button* UiPointer::hovered(const UiFrame& frame) const { return hit(at_, frame).button; }
+const Button* UiPointer::hovered(const UiFrame& frame) const { return hit(at_, frame, reach_).button; }
 
 const Button* UiPointer::pressedLook(const UiFrame& frame) const {
     Button* b = held_.get();
-    return b && hit(at_, frame).button == b ? b : nullptr;
+    return b && hit(at_, frame, reach_).button == b ? b : nullptr;
 }

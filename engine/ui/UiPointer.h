@@ -5,13 +5,17 @@
 // button it went down on, through the button's press queue (the path a playtest's press
 // takes), so the listeners run in the next UI-event step. Sticks follow the drag. A drag that
 // starts on the right half of the screen away from every widget swipes the shown touch
-// joystick (the camera's turn).
+// joystick (the camera's turn). A finger takes a stick only while no other pointer holds it, and
+// reaches a little further than the mouse: where it touches no control, the nearest one whose
+// area grown to the finger's reach holds the point takes it.
 #include "engine/ui/UiScene.h"
 #include "platform/kits/TouchJoystick.h"
 
 class UiPointer {
 public:
-    void down(Vec2 p, const UiFrame& frame);
+    // `reach`: the smallest target this pointer takes, layout points (0 for the mouse);
+    // `heldByOthers`: the sticks other pointers hold, which this one leaves to them.
+    void down(Vec2 p, const UiFrame& frame, float reach = 0, const std::vector<const Stick*>& heldByOthers = {});
     void move(Vec2 p, const UiFrame& frame);
     void up(Vec2 p, const UiFrame& frame);
     // A drag or press in progress ends without effect (the window lost the mouse, a scene change).
@@ -22,6 +26,7 @@ public:
     const Button* pressedLook(const UiFrame& frame) const;
     bool captures() const { return held_ || stick_ || dropdownHeld_ || swiping_; }
     bool dragging() const { return stick_ || swiping_; }  // a move now moves a stick or swipes
+    const Stick* stick() const { return stick_.get(); }   // the stick it holds, if any
 
     struct Target {
         Button* button = nullptr;
@@ -29,11 +34,12 @@ public:
         Dropdown* dropdown = nullptr;
         int row = -1;  // an option row of an expanded dropdown
     };
-    static Target hit(Vec2 p, const UiFrame& frame);
+    static Target hit(Vec2 p, const UiFrame& frame, float reach = 0);
 
 private:
     void release();
     Vec2 at_;
+    float reach_ = 0;
     Ref<Button> held_;
     Ref<Stick> stick_;
     Ref<Dropdown> dropdownHeld_;

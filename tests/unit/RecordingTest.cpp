@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/session/Recording.h"
+#include "app/session/RecordingFormat.h"
 #include "app/session/RecordingReader.h"
 #include "tests/support/ChildProcess.h"
 
@@ -60,6 +61,12 @@ struct RecordingFixture : ::testing::Test {
         InputEvent e = event(InputEvent::Kind::AxisMove);
         e.axis = a;
         e.value = value;
+        return e;
+    }
+    static InputEvent finger(InputEvent::Kind kind, uint8_t number, Vec2 at = {}, float reach = 0) {
+        InputEvent e = event(kind, at);
+        e.finger = number;
+        e.reach = reach;
         return e;
     }
     // A recording of the dice scene: a press and release on its button, the space key.
@@ -115,7 +122,10 @@ TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
         event(InputEvent::Kind::KeyHeld, {}, Key::S),        pad(InputEvent::Kind::ButtonDown, PadButton::South),
         pad(InputEvent::Kind::ButtonUp, PadButton::DpadLeft), pad(InputEvent::Kind::ButtonHeld, PadButton::Start),
         axis(PadAxis::LeftY, -0.37f),                        axis(PadAxis::RightTrigger, 1),
-        event(InputEvent::Kind::PadGone)};
+        event(InputEvent::Kind::PadGone),
+        finger(InputEvent::Kind::PointerDown, 1, {200, 900}, 132.5f),  finger(InputEvent::Kind::PointerDown, 10, {1700, 800}, 0),
+        finger(InputEvent::Kind::PointerMove, 1, {250.25f, 880}),      finger(InputEvent::Kind::PointerUp, 10, {1700, 800}),
+        finger(InputEvent::Kind::PointerCancel, 1)};
     const std::string file = (dir / "sub" / "all.rec").string();
     std::string error;
     {
@@ -144,6 +154,21 @@ TEST_F(RecordingFixture, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(r->frames[1].dt, 0.1 + 1e-12);
     EXPECT_EQ(r->frames[1].inputs, inputs);
     EXPECT_EQ(r->frames[2].dt, 0);
+}
+
+TEST(RecordingWords, TheMousesWordsStayAsTheyWereAndAFingersOutOfRangeAreRefused) {
+    InputEvent mouse;
+    mouse.kind = InputEvent::Kind::PointerDown;
+    mouse.at = {960, 540};
+    EXPECT_EQ(recording::token(mouse), "pd:960,540") << "older recordings read as they always did";
+    EXPECT_EQ(recording::readToken("pd:960,540"), mouse);
+    InputEvent down = mouse;
+    down.finger = 2;
+    down.reach = 133;
+    EXPECT_EQ(recording::token(down), "fd:2,960,540,133");
+    for (const char* bad : {"fd:0,1,1,1", "fd:11,1,1,1", "fd:1,1,1", "fd:1,1,1,-5", "fd:1,1,1,1,1", "fm:1,1", "fm:x,1,1", "fu:1,1,1e9",
+                            "fc:1,1", "fc:", "fx:1", "fd:+1,1,1,1", "fm:1, 1,1"})
+        EXPECT_FALSE(recording::readToken(bad)) << bad;
 }
 
 TEST_F(RecordingFixture, ADamagedOrCutRecordingIsRefusedNamingWhereItBreaks) {

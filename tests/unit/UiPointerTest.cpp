@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/PlayerInput.h"
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiScene.h"
 #include "platform/kits/MovementStick.h"
@@ -167,4 +168,63 @@ TEST_F(UiFixture, ADragOnTheRightHalfAwayFromWidgetsSwipesTheTouchJoystickAndOnT
     pointer.down({1500, 300}, frame());
     pointer.move({1540, 300}, frame());
     EXPECT_EQ(look->takeSwipe(), (Vec2{0, 0})) << "a disabled joystick takes no swipe";
+}
+
+TEST_F(UiFixture, AFingerOffEveryControlTakesTheNearestWithinItsReachButNotThroughADimmer) {
+    // Play spans y 480…600; these points lie 30 below it.
+    const Vec2 below{960, 630};
+    auto tap = [&](float reach) {
+        {
+            Run::Scope s(g.run());
+            pointer.down(below, frame(), reach);
+            pointer.up(below, frame());
+        }
+        g.frames(1);
+        Lines log = g.takeLog();
+        std::erase_if(log, [](const std::string& l) { return l.rfind("ui: ", 0) != 0; });
+        return log;
+    };
+    EXPECT_EQ(tap(0), Lines{}) << "the mouse takes only what it is over";
+    EXPECT_EQ(tap(40), Lines{}) << "out of a small finger's reach";
+    EXPECT_EQ(tap(200), Lines{"ui: play"});
+    show("Popup/Dimmer", true);
+    EXPECT_EQ(tap(200), Lines{});
+}
+
+TEST_F(UiFixture, EachFingerHoldsItsOwnControlAndNoneTakesAStickAnotherHolds) {
+    LocalAdService ads;
+    DeviceService device;
+    PlayerInput input(g.run(), ads, device);
+    auto* stick = g.component<MovementStick>("Canvas/Stick");
+    auto finger = [&](InputEvent::Kind kind, uint8_t number, Vec2 at) {
+        InputEvent e;
+        e.kind = kind;
+        e.finger = number;
+        e.at = at;
+        input.apply(e);
+    };
+    using K = InputEvent::Kind;
+    const Vec2 pad{100, 980}, pushed{150, 930};
+    finger(K::PointerDown, 1, pad);
+    finger(K::PointerMove, 1, pushed);
+    finger(K::PointerDown, 2, kCentre);
+    finger(K::PointerUp, 2, kCentre);
+    g.frames(1);
+    EXPECT_EQ(g.takeLog(), Lines{"ui: play"}) << "a second finger presses while the first walks";
+    EXPECT_NEAR(stick->knobAxes().x, 0.5f, 1e-4f);
+    finger(K::PointerDown, 3, pad);
+    finger(K::PointerMove, 3, pad + Vec2{-50, 0});
+    finger(K::PointerUp, 3, pad);
+    EXPECT_NEAR(stick->knobAxes().x, 0.5f, 1e-4f) << "the stick stays with the finger that holds it";
+    finger(K::PointerUp, 1, pushed);
+    EXPECT_EQ(stick->knobAxes(), (Vec2{0, 0}));
+
+    finger(K::PointerDown, 1, pad);
+    finger(K::PointerMove, 1, pushed);
+    EXPECT_TRUE(input.anyCaptures());
+    InputEvent lost;
+    lost.kind = K::FocusLost;
+    input.apply(lost);
+    EXPECT_EQ(stick->knobAxes(), (Vec2{0, 0})) << "losing the focus lets every finger go";
+    EXPECT_FALSE(input.anyCaptures());
 }

@@ -137,6 +137,24 @@ class GamePage {
     return false;
   }
 
+  // Level LEVEL by touch alone, from the main menu: opened in the progress first when it is not
+  // the first, its start popup taken.
+  async playByTouch(touch, level) {
+    const tapOn = async (target) => {
+      const p = await this.pointOf(target);
+      await touch.tap(p.x, p.y);
+    };
+    await this.waitForScene("Menu");
+    if (level > 1) await this.probe(`store openlevel ${level}`);
+    await tapOn("Canvas/PlayButton");
+    await this.waitForScene("levelselecion");
+    await this.closeAdIfShown();
+    await tapOn(`Canvas/Levels/Level${level}`);
+    await this.waitForScene("1");
+    await tapOn("@HUD_PopupManager.StartOKButton");
+    await this.closeAdIfShown(10000);
+  }
+
   // Held as long as a person holds a key: the game reads keys in its frame, and a browser
   // grants the full screen only inside an input event, so the frame that asks for it must
   // come before the key is let go (an instant press can let go first).
@@ -145,20 +163,41 @@ class GamePage {
   }
 }
 
-// Touches as a phone's screen sends them, through the DevTools protocol: each point is
-// {x, y, id}; several at once are several fingers.
+// Touches as a phone's screen sends them, through the DevTools protocol. Fingers go down, move
+// and lift one by one, each by its id, while the others stay where they are. A start or a move
+// names every finger on the screen; an end names the fingers that lift (Chromium lifts those
+// it is given, and all of them when given none).
 class Touch {
-  constructor(cdp) { this.cdp = cdp; }
-  static async of(page) { return new Touch(await page.context().newCDPSession(page)); }
-  send(type, points) {
-    return this.cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points.map((p) => ({x: p.x, y: p.y, id: p.id ?? 0}))});
+  constructor(cdp) {
+    this.cdp = cdp;
+    this.down = new Map();  // id -> {x, y}
   }
-  start(points) { return this.send("touchStart", points); }
-  move(points) { return this.send("touchMove", points); }
-  end() { return this.send("touchEnd", []); }
-  async tap(x, y) {
-    await this.start([{x, y}]);
-    await this.end();
+  static async of(page) { return new Touch(await page.context().newCDPSession(page)); }
+  send(type, fingers = [...this.down]) {
+    const touchPoints = fingers.map(([id, p]) => ({x: p.x, y: p.y, id}));
+    return this.cdp.send("Input.dispatchTouchEvent", {type, touchPoints});
+  }
+  press(id, x, y) {
+    this.down.set(id, {x, y});
+    return this.send("touchStart");
+  }
+  move(id, x, y) {
+    this.down.set(id, {x, y});
+    return this.send("touchMove");
+  }
+  lift(id) {
+    const at = this.down.get(id);
+    this.down.delete(id);
+    return this.send("touchEnd", [[id, at]]);
+  }
+  // A finger pressed at (x, y) and drawn to (toX, toY) in a few steps, left down there.
+  async drag(id, x, y, toX, toY, steps = 5) {
+    await this.press(id, x, y);
+    for (let i = 1; i <= steps; i++) await this.move(id, x + ((toX - x) * i) / steps, y + ((toY - y) * i) / steps);
+  }
+  async tap(x, y, id = 0) {
+    await this.press(id, x, y);
+    await this.lift(id);
   }
 }
 

@@ -59,6 +59,19 @@ async function toLevelSelect(g, press) {
   await g.closeAdIfShown();
 }
 
+// A phone held in landscape: a small screen of three pixels a CSS pixel, played by touch.
+const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+// The level's controls, under the HUD's root.
+const STICK = "GameManager/PlayerControls/MovePad/Stick";
+const PAUSE_POPUP = "GameManager/PopCanvas/PausePopup";
+const centre = (r) => ({x: r.x + r.width / 2, y: r.y + r.height / 2});
+
+// How far the player has gone from FROM, metres across the ground.
+async function walkedFrom(g, from) {
+  const p = await g.probe("player");
+  return Math.hypot(p.x - from.x, p.z - from.z);
+}
+
 // Frame times over a few seconds of what shows, from the display callbacks' times.
 async function frameTimes(g, seconds) {
   const times = await g.page.evaluate((s) => new Promise((done) => {
@@ -238,6 +251,75 @@ const tests = {
       await g.click("Canvas/PlayButton");
       await g.waitForScene("levelselecion");
     });
+  },
+
+  async "on a phone the canvas is sharp at a capped ratio, a drag on the stick walks, and a finger reaches a small button"() {
+    await withBrowser("", async (g) => {
+      const touch = await Touch.of(g.page);
+      await g.playByTouch(touch, 1);
+      await g.pointOf("@HUD_PopupManager.PauseButton");  // on foot, the controls show
+      const [w, h] = await g.page.evaluate(() => [canvas.width, canvas.height]);
+      assert.deepEqual([w, h], [844 * 2, 390 * 2], "two canvas pixels a CSS pixel on a screen of three");
+      // The controls a thumb holds are drawn at least 48 CSS pixels (about 9 mm) across.
+      for (const control of [STICK, "GameManager/PlayerControls/Joystick", "GameManager/HUD/ActionButton",
+                             "GameManager/VehicleCanvas/SteerLeft", "GameManager/VehicleCanvas/Throttle", "GameManager/VehicleCanvas/Brake"]) {
+        const r = await g.probe(`rect ${control}`);
+        assert.ok(Math.min(r.width, r.height) >= 48, `${control} is ${r.width.toFixed(1)} x ${r.height.toFixed(1)} CSS px`);
+      }
+      const stick = centre(await g.probe(`rect ${STICK}`));
+      const start = await g.probe("player");
+      await touch.drag(1, stick.x, stick.y, stick.x, stick.y - 45);
+      await g.waitFor("the player to walk", async () => (await walkedFrom(g, start)) > 0.5, 30000);
+      await touch.lift(1);
+      // The pause button is drawn smaller than a fingertip: a tap just below it still takes it.
+      const pause = await g.probe("rect GameManager/HUD/PauseButton");
+      assert.ok(pause.height < 48, "the pause button is the small one this tap is for");
+      await touch.tap(pause.x + pause.width / 2, Math.floor(pause.y + pause.height) + 1);
+      await g.waitFor("the pause popup", async () => (await g.probe(`rect ${PAUSE_POPUP}`)).shown, 20000);
+      assert.deepEqual(problems(g), []);
+    }, {device: PHONE});
+  },
+
+  async "two fingers at once: one walks on the stick while the other presses the pause button"() {
+    await withBrowser("", async (g) => {
+      const touch = await Touch.of(g.page);
+      await g.playByTouch(touch, 1);
+      await g.pointOf("@HUD_PopupManager.PauseButton");
+      const stick = centre(await g.probe(`rect ${STICK}`));
+      const start = await g.probe("player");
+      await touch.drag(1, stick.x, stick.y, stick.x, stick.y - 45);
+      await g.waitFor("the player to walk", async () => (await walkedFrom(g, start)) > 0.3, 30000);
+      const pause = await g.pointOf("@HUD_PopupManager.PauseButton");
+      await touch.tap(pause.x, pause.y, 2);  // the first finger stays on the stick
+      await g.waitFor("the pause popup", async () => (await g.probe(`rect ${PAUSE_POPUP}`)).shown, 20000);
+      await touch.lift(1);
+      assert.deepEqual(problems(g), []);
+    }, {device: PHONE});
+  },
+
+  async "in the car one finger steers while another holds the pedal, and each lets go on its own"() {
+    await withBrowser("", async (g) => {
+      const touch = await Touch.of(g.page);
+      await g.playByTouch(touch, 10);  // a level that starts at the wheel
+      let last;
+      const asks = (throttle, steer) => g.waitFor(`the car asked for throttle ${throttle}, steering ${steer}`, async () => {
+        last = await g.probe("drive");
+        return !last.error && last.throttle === throttle && last.steer === steer;
+      }, 20000).catch((e) => {
+        throw new Error(`${e.message}: asked for ${JSON.stringify(last)}`);
+      });
+      await asks(0, 0);
+      const left = centre(await g.probe("rect GameManager/VehicleCanvas/SteerLeft"));
+      const gas = centre(await g.probe("rect GameManager/VehicleCanvas/Throttle"));
+      await touch.press(1, left.x, left.y);
+      await touch.press(2, gas.x, gas.y);
+      await asks(1, -1);
+      await touch.lift(1);
+      await asks(1, 0);
+      await touch.lift(2);
+      await asks(0, 0);
+      assert.deepEqual(problems(g), []);
+    }, {device: PHONE});
   },
 
   async "a store the browser refuses is said once, and the game plays on"() {

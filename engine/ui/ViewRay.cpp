@@ -1,6 +1,5 @@
 #include "engine/ui/ViewRay.h"
 
-#include <cmath>
 #include <limits>
 
 #include "platform/core/SceneObject.h"
@@ -14,22 +13,8 @@ constexpr float kThinPlane = 0.02f;  // a plane's depth, for a click to land on 
 std::optional<float> hit(const SceneObject& o, Vec3 origin, Vec3 dir) {
     const Visual& v = o.visual();
     const Quat toLocal = o.rotation().inverse();
-    const Vec3 lo = toLocal * (origin - o.position()), ld = toLocal * dir;
     const Vec3 half{v.size.x / 2, v.shape == Visual::Shape::Plane ? kThinPlane : v.size.y / 2, v.size.z / 2};
-    float enter = 0, leave = std::numeric_limits<float>::max();
-    const float from[3] = {lo.x, lo.y, lo.z}, step[3] = {ld.x, ld.y, ld.z}, extent[3] = {half.x, half.y, half.z};
-    for (int a = 0; a < 3; ++a) {
-        if (std::fabs(step[a]) < 1e-9f) {
-            if (std::fabs(from[a]) > extent[a]) return std::nullopt;
-            continue;
-        }
-        float t0 = (-extent[a] - from[a]) / step[a], t1 = (extent[a] - from[a]) / step[a];
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-        if (enter > leave) return std::nullopt;
-    }
-    return enter;
+    return rayEntersBox(toLocal * (origin - o.position()), toLocal * dir, half, std::numeric_limits<float>::max());
 }
 
 void pickIn(SceneObject& o, Vec3 origin, Vec3 dir, SceneObject*& best, float& nearest) {

@@ -108,3 +108,20 @@ std::string toText(const Color& c) {
     std::snprintf(b, sizeof b, "RGBA(%.3f, %.3f, %.3f, %.3f)", c.r, c.g, c.b, c.a);
     return b;
 }
+
+std::optional<float> rayEntersBox(Vec3 from, Vec3 dir, Vec3 half, float reach) {
+    float lo = 0, hi = reach;
+    const float o[3] = {from.x, from.y, from.z}, d[3] = {dir.x, dir.y, dir.z}, h[3] = {half.x, half.y, half.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-6f) {
+            if (std::abs(o[i]) > h[i]) return std::nullopt;
+            continue;
+        }
+        float a = (-h[i] - o[i]) / d[i], b = (h[i] - o[i]) / d[i];
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+        if (lo > hi) return std::nullopt;
+    }
+    return lo;
+}

@@ -2,6 +2,7 @@
 // Small value types for positions, rotations and colours. Game code sees only these;
 // the engine converts to its libraries' types at the boundary.
 #include <cmath>
+#include <optional>
 #include <string>
 
 struct Vec3 {
@@ -29,6 +30,9 @@ inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 // Spherical interpolation of two positions taken as vectors from the origin: the direction
 // turns by t of the angle between them, the length changes linearly.
 Vec3 slerp(Vec3 a, Vec3 b, float t);
+// Where a ray from `from` along `dir` enters a box of half size `half` about the origin, as a
+// distance along it in units of `dir`, if it does within `reach` (slabs); 0 from inside.
+std::optional<float> rayEntersBox(Vec3 from, Vec3 dir, Vec3 half, float reach);
 
 // Screen-space values: UI placement in the reference layout, stick axes.
 struct Vec2 {

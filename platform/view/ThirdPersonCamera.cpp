@@ -60,25 +60,6 @@ void findDoors(SceneObject& o, std::vector<Ref<SceneObject>>& out) {
     if (doorController(o)) out.emplace_back(&o);
     for (size_t i = 0; i < o.childCount(); ++i) findDoors(*o.child(i), out);
 }
-
-// Where a ray from `from` along the unit `dir` enters a box of half size `half` about the origin,
-// if it does within `reach` (slabs).
-std::optional<float> entersBox(Vec3 from, Vec3 dir, Vec3 half, float reach) {
-    float lo = 0, hi = reach;
-    const float o[3] = {from.x, from.y, from.z}, d[3] = {dir.x, dir.y, dir.z}, h[3] = {half.x, half.y, half.z};
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(d[i]) < 1e-6f) {
-            if (std::abs(o[i]) > h[i]) return std::nullopt;
-            continue;
-        }
-        float a = (-h[i] - o[i]) / d[i], b = (h[i] - o[i]) / d[i];
-        if (a > b) std::swap(a, b);
-        lo = std::max(lo, a);
-        hi = std::min(hi, b);
-        if (lo > hi) return std::nullopt;
-    }
-    return lo;
-}
 }  // namespace
 
 void ThirdPersonCamera::describe(Describe<ThirdPersonCamera>& d) {
@@ -146,7 +127,7 @@ float ThirdPersonCamera::beforeShutDoors(Vec3 pivot, Vec3 back, float reach) con
         const Vec3 size = door->visual().size;
         const Vec3 half = Vec3{std::abs(size.x), std::abs(size.y), std::abs(size.z)} * 0.5f + Vec3{radius, radius, radius};
         // A door the sphere already stands in is one she is going through.
-        if (const auto at = entersBox(toDoor * (pivot - door->position()), toDoor * back, half, reach); at && *at > 0) reach = *at;
+        if (const auto at = rayEntersBox(toDoor * (pivot - door->position()), toDoor * back, half, reach); at && *at > 0) reach = *at;
     }
     return reach;
 }

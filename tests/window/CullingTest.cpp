@@ -14,7 +14,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"
 #include "tests/window/PlayerViews.h"
-#include "tests/window/XvfbDisplay.h"
+#include "tests/window/XvfbWindow.h"
 
 namespace {
 constexpr int kWidth = 1280, kHeight = 720;
@@ -53,22 +53,10 @@ Drawn draw(SceneRenderer& renderer, const WindowView& view, bool cullHidden) {
 
 int main(int argc, char** argv) {
     const std::string shots = argc > 1 ? argv[1] : "";  // a folder for the pictures that differ
-    XvfbDisplay display;
+    XvfbWindow x;
+    if (const int status = x.open(kWidth, kHeight, "culling test")) return status;
+    GlWindow* window = x.window.get();
     std::string why;
-    if (!display.start(kWidth, kHeight, why)) {
-        std::printf("culling test: skipped: %s\n", why.c_str());
-        return 77;
-    }
-    setenv("DISPLAY", display.name().c_str(), 1);
-    GlWindow::Options o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.vsync = false;
-    std::unique_ptr<GlWindow> window = GlWindow::open(o, why);
-    if (!window) {
-        std::printf("culling test: %s\n", why.c_str());
-        return 1;
-    }
     for (const PlayerView& v : playerViews()) {
         Game game{GameOptions{}};
         if (!reachView(game, v, why)) {

@@ -13,7 +13,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowView.h"
 #include "tests/window/XScreen.h"
-#include "tests/window/XvfbDisplay.h"
+#include "tests/window/XvfbWindow.h"
 
 namespace {
 constexpr int kWidth = 640, kHeight = 360;
@@ -42,22 +42,11 @@ void check(bool ok, const std::string& what) {
 }  // namespace
 
 int main() {
-    XvfbDisplay display;
+    XvfbWindow x;
+    if (const int status = x.open(kWidth, kHeight, "shown frame test")) return status;
+    XvfbDisplay& display = x.display;
+    GlWindow* window = x.window.get();
     std::string why;
-    if (!display.start(kWidth, kHeight, why)) {
-        std::printf("shown frame test: skipped: %s\n", why.c_str());
-        return 77;
-    }
-    setenv("DISPLAY", display.name().c_str(), 1);
-    GlWindow::Options o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.vsync = false;
-    std::unique_ptr<GlWindow> window = GlWindow::open(o, why);
-    if (!window) {
-        std::printf("shown frame test: %s\n", why.c_str());
-        return 1;
-    }
     Game game{GameOptions{}};
     if (!game.engine().loadScene("Menu", &why)) {
         std::printf("shown frame test: %s\n", why.c_str());
